@@ -1,0 +1,40 @@
+// quorbel: command line, component registration, then the engine from the start scene.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Runner.h"
+#include "game/GameRegistration.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"quorbel: steer a growing train through curved tracks"};
+    eng::RunOptions options;
+    options.executablePath = argv[0];
+    long seed = -1;
+    cli.add_flag("--headless", options.headless, "run without a window at a fixed 1/60 s step");
+    cli.add_option("--frames", options.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--data-dir", options.dataDir, "persistent data folder (saves, prefs, log)");
+    cli.add_option("--seed", seed, "seed of the random generator")->check(CLI::NonNegativeNumber);
+    cli.add_option("--settings", options.settingsFile, "settings file whose keys replace the shipped ones")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--assets", options.assetsDir, "assets folder (found next to the binary by default)")
+        ->check(CLI::ExistingDirectory);
+    cli.set_version_flag("--version", std::string("quorbel ") + QUORBEL_VERSION);
+    CLI11_PARSE(cli, argc, argv);
+    if (seed >= 0) options.seed = static_cast<uint32_t>(seed);
+
+    if (!options.headless) {
+        std::fprintf(stderr, "quorbel: only headless mode is available yet; run with --headless\n");
+        return 2;
+    }
+    try {
+        eng::Runner::Prepare(options);
+        Tovric::RegisterGameComponents();
+        return eng::Runner::RunHeadless(options);
+    } catch (const std::exception& e) {
+        eng::Log::Error(e.what());
+        std::fprintf(stderr, "quorbel: %s\n", e.what());
+        return 1;
+    }
+}

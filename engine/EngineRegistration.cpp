@@ -1,0 +1,9 @@
+#include "engine/EngineRegistration.h"
+
+#include "engine/scene/Registry.h"
+
+namespace eng {
+
+void RegisterEngineComponents() {}
+
+}  // namespace eng

@@ -1,0 +1,339 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+#include "engine/core/Guard.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Dispatcher.h"
+#include "engine/platform/Log.h"
+
+namespace eng {
+
+namespace {
+Engine* gCurrent = nullptr;
+const auto gStartClock = std::chrono::steady_clock::now();
+}  // namespace
+
+float Time::DeltaTime() { return gCurrent ? gCurrent->DeltaTime() : 0.0f; }
+double Time::RunningTime() { return gCurrent ? gCurrent->RunningTime() : 0.0; }
+long Time::FrameCount() { return gCurrent ? gCurrent->FrameCount() : 0; }
+double Time::RealtimeSinceStartup() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - gStartClock).count();
+}
+
+Engine::Engine() {
+    mPersistentScene.name = "DontDestroyOnLoad";
+    mPersistentScene.handle = -1;
+    gCurrent = this;
+}
+
+Engine::~Engine() {
+    // Closing the game destroys everything, so OnDestroy hooks (and singletons) see the end.
+    for (auto& o : mObjects)
+        if (!o->Parent()) Destroy(o.get());
+    FlushDestroyed();
+    mRoutines.clear();
+    mSystems.clear();
+    mPrefabObjects.clear();
+    Dispatcher::Clear();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!gCurrent) throw std::logic_error("no engine is running");
+    return *gCurrent;
+}
+
+Engine* Engine::CurrentOrNull() { return gCurrent; }
+
+void Destroy(Object* object) { Engine::Current().Destroy(object); }
+
+SceneObject* CreateObject(const std::string& name, SceneObject* parent) {
+    return Engine::Current().CreateObject(name, parent);
+}
+
+SceneObject* Engine::CreateObject(const std::string& name, SceneObject* parent, Scene* scene) {
+    auto obj = std::make_shared<SceneObject>(name);
+    SceneObject* raw = obj.get();
+    mObjects.push_back(std::move(obj));
+    if (parent) {
+        raw->SetParent(parent, false);
+    } else {
+        if (!scene) scene = mActiveScene;
+        if (!scene) scene = mActiveScene = CreateScene("Untitled", "");
+        raw->mScene = scene;
+    }
+    return raw;
+}
+
+SceneObject* Engine::CreatePrefabObject(const std::string& name) {
+    auto obj = std::make_shared<SceneObject>(name);
+    obj->mIsPrefabAsset = true;
+    mPrefabObjects.push_back(obj);
+    return obj.get();
+}
+
+Scene* Engine::CreateScene(const std::string& name, const std::string& path) {
+    mScenes.push_back(Scene{name, path, mNextSceneHandle++, true});
+    return &mScenes.back();
+}
+
+std::vector<Scene*> Engine::LoadedScenes() {
+    std::vector<Scene*> out;
+    for (auto& s : mScenes)
+        if (s.isLoaded) out.push_back(&s);
+    return out;
+}
+
+void Engine::RemoveScene(Scene* scene) {
+    for (SceneObject* root : RootsOf(scene)) Destroy(root);
+    scene->isLoaded = false;
+    if (mActiveScene == scene) {
+        mActiveScene = nullptr;
+        for (auto& s : mScenes)
+            if (s.isLoaded) {
+                mActiveScene = &s;
+                break;
+            }
+    }
+}
+
+std::vector<SceneObject*> Engine::RootsOf(const Scene* scene) const {
+    std::vector<SceneObject*> out;
+    for (auto& o : mObjects)
+        if (!o->Parent() && o->mScene == scene && !o->IsPendingDestroy()) out.push_back(o.get());
+    return out;
+}
+
+std::vector<SceneObject*> Engine::AllObjects() const {
+    std::vector<SceneObject*> out;
+    out.reserve(mObjects.size());
+    for (auto& o : mObjects)
+        if (!o->IsDestroyed()) out.push_back(o.get());
+    return out;
+}
+
+SceneObject* Engine::FindObjectById(int id) const {
+    for (auto& o : mObjects)
+        if (o->InstanceId() == id && !o->IsDestroyed()) return o.get();
+    for (auto& o : mPrefabObjects)
+        if (o->InstanceId() == id) return o.get();
+    return nullptr;
+}
+
+SceneObject* Engine::Find(const std::string& name) const {
+    for (auto& o : mObjects)
+        if (o->Name() == name && o->ActiveInHierarchy() && !o->IsDestroyed()) return o.get();
+    return nullptr;
+}
+
+void Engine::Register(Component* c) {
+    if (!c->GetObject()->IsPrefabAsset())
+        mComponents.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
+}
+
+void Engine::CallHook(Component* c, const char* hook, void (Component::*fn)()) {
+    Guard::Run(c->Describe(hook), [&] { (c->*fn)(); });
+}
+
+void Engine::Wake(Component* c) {
+    SceneObject* o = c->GetObject();
+    if (o->IsPrefabAsset() || c->IsDestroyed() || !o->ActiveInHierarchy()) return;
+    if (!c->mAwoken) {
+        c->mAwoken = true;
+        CallHook(c, "Awake", &Component::Awake);
+    }
+    if (c->mEnabled && !c->mEnableCalled && o->ActiveInHierarchy() && !c->IsDestroyed()) EnableComponent(c);
+}
+
+void Engine::Wake(SceneObject* object) {
+    // Copy: a hook may add components.
+    auto comps = object->Components();
+    for (auto& c : comps) Wake(c.get());
+}
+
+void Engine::EnableComponent(Component* c) {
+    c->mEnableCalled = true;
+    CallHook(c, "OnEnable", &Component::OnEnable);
+}
+
+void Engine::DisableComponent(Component* c) {
+    c->mEnableCalled = false;
+    StopRoutinesOf(c);
+    CallHook(c, "OnDisable", &Component::OnDisable);
+}
+
+void Engine::ActiveChanged(SceneObject*, const std::vector<std::pair<SceneObject*, bool>>& before) {
+    for (auto& [obj, wasActive] : before) {
+        const bool now = obj->ActiveInHierarchy();
+        if (now == wasActive || obj->IsPrefabAsset()) continue;
+        auto comps = obj->Components();
+        for (auto& c : comps) {
+            if (now)
+                Wake(c.get());
+            else if (c->mEnableCalled)
+                DisableComponent(c.get());
+        }
+    }
+}
+
+void Engine::ComponentEnabledChanged(Component* c) {
+    if (!c->mAwoken || !c->GetObject()->ActiveInHierarchy()) return;
+    if (c->mEnabled && !c->mEnableCalled) EnableComponent(c);
+    if (!c->mEnabled && c->mEnableCalled) {
+        c->mEnableCalled = false;
+        CallHook(c, "OnDisable", &Component::OnDisable);
+    }
+}
+
+void Engine::Destroy(Object* object) {
+    if (!object || object->IsDestroyed() || object->IsPendingDestroy()) return;
+    object->mPendingDestroy = true;
+    mDestroyQueue.push_back(object);
+}
+
+void Engine::FlushDestroyed() {
+    while (!mDestroyQueue.empty()) {
+        auto queue = std::move(mDestroyQueue);
+        mDestroyQueue.clear();
+        for (Object* o : queue) DestroyNow(o);
+    }
+    std::erase_if(mObjects, [](auto& o) { return o->IsDestroyed(); });
+    std::erase_if(mComponents, [](auto& w) {
+        auto c = w.lock();
+        return !c || c->IsDestroyed();
+    });
+}
+
+void Engine::DestroyNow(Object* object) {
+    if (object->IsDestroyed()) return;
+    // Keep the object alive while its hooks run.
+    auto keep = object->shared_from_this();
+    auto finishComponent = [this](Component* c) {
+        if (c->mEnableCalled) DisableComponent(c);
+        StopRoutinesOf(c);
+        if (c->mAwoken) CallHook(c, "OnDestroy", &Component::OnDestroy);
+        c->mDestroyed = true;
+    };
+    if (auto* comp = dynamic_cast<Component*>(object)) {
+        finishComponent(comp);
+        auto& list = comp->GetObject()->mComponents;
+        std::erase_if(list, [comp](auto& c) { return c.get() == comp; });
+        return;
+    }
+    auto* obj = static_cast<SceneObject*>(object);
+    std::vector<SceneObject*> subtree;
+    obj->CollectSubtree(subtree);
+    for (SceneObject* o : subtree) {
+        auto comps = o->Components();
+        for (auto& c : comps) finishComponent(c.get());
+    }
+    if (obj->mParent) {
+        auto& siblings = obj->mParent->mChildren;
+        std::erase(siblings, obj);
+        obj->mParent = nullptr;
+    }
+    for (SceneObject* o : subtree) o->mDestroyed = true;
+}
+
+RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
+    if (!routine.Valid()) return 0;
+    if (!owner->GetObject()->ActiveInHierarchy()) {
+        Log::Error("Routine '" + owner->Describe("StartRoutine") + "' could not start: its object is inactive");
+        return 0;
+    }
+    mRoutines.push_back(RoutineEntry{mNextRoutine++, owner, owner->weak_from_this(), std::move(routine)});
+    RoutineEntry& e = mRoutines.back();
+    const RoutineHandle id = e.id;
+    StepRoutine(e);
+    return id;
+}
+
+bool Engine::StepRoutine(RoutineEntry& e) {
+    bool done = true;
+    e.running = true;
+    Guard::Run(e.owner->Describe("routine"), [&] { done = e.routine.Step(); });
+    e.running = false;
+    if (done) e.stopped = true;
+    return done;
+}
+
+void Engine::StopRoutine(RoutineHandle handle) {
+    for (auto& e : mRoutines)
+        if (e.id == handle) e.stopped = true;
+}
+
+void Engine::StopRoutinesOf(const Component* owner) {
+    for (auto& e : mRoutines)
+        if (e.owner == owner) e.stopped = true;
+}
+
+size_t Engine::RunningRoutineCount() const {
+    return std::count_if(mRoutines.begin(), mRoutines.end(), [](auto& e) { return !e.stopped; });
+}
+
+void Engine::RunRoutines(bool endOfFrame) {
+    // Routines started during this pass (appended) wait for the next one.
+    const size_t count = mRoutines.size();
+    auto it = mRoutines.begin();
+    for (size_t i = 0; i < count && it != mRoutines.end(); ++i, ++it) {
+        RoutineEntry& e = *it;
+        if (e.stopped) continue;
+        auto owner = e.ownerAlive.lock();
+        if (!owner || static_cast<Component*>(owner.get())->IsDestroyed()) {
+            e.stopped = true;
+            continue;
+        }
+        const WaitState& w = e.routine.Leaf().promise().wait;
+        if (Routine::Ready(w, mFrame, mTime, endOfFrame)) StepRoutine(e);
+    }
+    SweepRoutines();
+}
+
+void Engine::SweepRoutines() {
+    mRoutines.remove_if([](const RoutineEntry& e) { return e.stopped && !e.running; });
+}
+
+template <class F>
+void Engine::ForEachLive(F&& f) {
+    const size_t count = mComponents.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto c = mComponents[i].lock();
+        if (!c || c->IsDestroyed() || !c->mAwoken || !c->IsActiveAndEnabled()) continue;
+        f(c.get());
+    }
+}
+
+void Engine::Step(float dt) {
+    ++mFrame;
+    mDelta = dt;
+    mTime += dt;
+
+    Dispatcher::Drain();
+    for (auto& [t, s] : mSystems) s->OnInput();
+    for (auto& [t, s] : mSystems) s->OnTriggers();
+
+    ForEachLive([this](Component* c) {
+        if (c->mStarted) return;
+        c->mStarted = true;
+        CallHook(c, "Start", &Component::Start);
+    });
+    ForEachLive([this](Component* c) {
+        if (c->mStarted) CallHook(c, "Update", &Component::Update);
+    });
+    RunRoutines(false);
+    for (auto& [t, s] : mSystems) s->OnTweens();
+    ForEachLive([this](Component* c) {
+        if (c->mStarted) CallHook(c, "LateUpdate", &Component::LateUpdate);
+    });
+    for (auto& [t, s] : mSystems) s->OnDraw();
+
+    RunRoutines(true);
+    FlushDestroyed();
+    for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i].second->OnEndOfFrame();
+    FlushDestroyed();
+}
+
+}  // namespace eng

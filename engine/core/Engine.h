@@ -1,0 +1,181 @@
+#pragma once
+// The engine: owns every scene object, runs the frame in its fixed order and carries out
+// destruction at the end of the frame.
+//
+// Frame order: dispatcher queue, input, trigger pass, Start of new components, Update,
+// routines, tweens, LateUpdate, drawing, end of frame (end-of-frame waits, destruction,
+// scene operations).
+#include <list>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+
+namespace eng {
+
+struct Scene {
+    std::string name;
+    std::string path;
+    int handle = 0;
+    bool isLoaded = true;
+};
+
+// A part of the engine that takes part in the frame (input, physics, tweens, drawing, scenes).
+class System {
+public:
+    virtual ~System() = default;
+    virtual void OnInput() {}
+    virtual void OnTriggers() {}
+    virtual void OnTweens() {}
+    virtual void OnDraw() {}
+    virtual void OnEndOfFrame() {}
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // Creates an active object in `scene` (default: the parent's scene, else the active scene).
+    SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr, Scene* scene = nullptr);
+    // Takes effect at the end of the frame.
+    void Destroy(Object* object);
+    // Carries out every pending destruction now.
+    void FlushDestroyed();
+
+    // Runs one frame of `deltaTime` seconds.
+    void Step(float deltaTime);
+    long FrameCount() const { return mFrame; }
+    double RunningTime() const { return mTime; }
+    float DeltaTime() const { return mDelta; }
+
+    void RequestQuit() { mQuit = true; }
+    bool QuitRequested() const { return mQuit; }
+
+    // Systems are created on first use and live as long as the engine.
+    template <class T>
+    T& GetSystem();
+    template <class T>
+    T* FindSystem() const;
+
+    // Scenes.
+    Scene* CreateScene(const std::string& name, const std::string& path);
+    Scene* ActiveScene() const { return mActiveScene; }
+    void SetActiveScene(Scene* s) { mActiveScene = s; }
+    Scene* PersistentScene() { return &mPersistentScene; }
+    std::vector<Scene*> LoadedScenes();
+    void RemoveScene(Scene* scene);
+    std::vector<SceneObject*> RootsOf(const Scene* scene) const;
+
+    // Objects in loaded scenes (prefab templates excluded), in creation order.
+    std::vector<SceneObject*> AllObjects() const;
+    SceneObject* FindObjectById(int instanceId) const;
+    // The first active object with this name.
+    SceneObject* Find(const std::string& name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // Prefab templates: objects outside every scene that are never woken.
+    SceneObject* CreatePrefabObject(const std::string& name);
+
+    // Hooks used by SceneObject and Component.
+    void Register(Component* component);
+    void Wake(Component* component);
+    void Wake(SceneObject* object);
+    void ActiveChanged(SceneObject* object, const std::vector<std::pair<SceneObject*, bool>>& before);
+    void ComponentEnabledChanged(Component* component);
+
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutinesOf(const Component* owner);
+    size_t RunningRoutineCount() const;
+
+private:
+    struct RoutineEntry {
+        RoutineHandle id;
+        Component* owner;
+        std::weak_ptr<Object> ownerAlive;
+        Routine routine;
+        bool stopped = false;
+        bool running = false;
+    };
+    void RunRoutines(bool endOfFrame);
+    bool StepRoutine(RoutineEntry& entry);
+    void SweepRoutines();
+    void CallHook(Component* c, const char* hook, void (Component::*fn)());
+    void DestroyNow(Object* object);
+    void EnableComponent(Component* c);
+    void DisableComponent(Component* c);
+    template <class F>
+    void ForEachLive(F&& f);
+
+    long mFrame = 0;
+    double mTime = 0;
+    float mDelta = 0;
+    bool mQuit = false;
+
+    std::vector<std::shared_ptr<SceneObject>> mObjects;
+    std::vector<std::shared_ptr<SceneObject>> mPrefabObjects;
+    std::vector<std::weak_ptr<Component>> mComponents;
+    std::vector<Object*> mDestroyQueue;
+
+    std::list<Scene> mScenes;
+    Scene mPersistentScene;
+    Scene* mActiveScene = nullptr;
+    int mNextSceneHandle = 1;
+
+    std::list<RoutineEntry> mRoutines;
+    RoutineHandle mNextRoutine = 1;
+
+    std::vector<std::pair<std::type_index, std::unique_ptr<System>>> mSystems;
+};
+
+// Shorthands for the current engine.
+void Destroy(Object* object);
+SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
+
+template <class T>
+T& Engine::GetSystem() {
+    if (T* s = FindSystem<T>()) return *s;
+    auto sys = std::make_unique<T>();
+    T* raw = sys.get();
+    mSystems.emplace_back(std::type_index(typeid(T)), std::move(sys));
+    return *raw;
+}
+
+template <class T>
+T* Engine::FindSystem() const {
+    for (auto& [type, sys] : mSystems)
+        if (type == std::type_index(typeid(T))) return static_cast<T*>(sys.get());
+    return nullptr;
+}
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
+    auto all = FindObjectsOfType<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (SceneObject* o : AllObjects()) {
+        if (!includeInactive && !o->ActiveInHierarchy()) continue;
+        for (T* t : o->GetComponents<T>()) out.push_back(t);
+    }
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,138 @@
+#pragma once
+// An object in a scene: name, tag, active flag, place in the hierarchy, transform and components.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class Component;
+struct Scene;
+
+class SceneObject : public Object {
+public:
+    explicit SceneObject(std::string name);
+    ~SceneObject() override;
+
+    Transform& GetTransform() { return mTransform; }
+    const Transform& GetTransform() const { return mTransform; }
+
+    const std::string& Tag() const { return mTag; }
+    void SetTag(std::string tag) { mTag = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return mTag == tag; }
+
+    bool ActiveSelf() const { return mActiveSelf; }
+    bool ActiveInHierarchy() const;
+    // Runs OnEnable/OnDisable (and a first Awake) on every component whose effective state changes.
+    void SetActive(bool active);
+
+    SceneObject* Parent() const { return mParent; }
+    // Keeps the world pose by default, like re-parenting in an editor does.
+    void SetParent(SceneObject* parent, bool worldPositionStays = true);
+    const std::vector<SceneObject*>& Children() const { return mChildren; }
+    // Finds a descendant by a slash-separated path of names ("Panel/Button").
+    SceneObject* FindChild(const std::string& path) const;
+    SceneObject* Root();
+
+    const std::vector<std::shared_ptr<Component>>& Components() const { return mComponents; }
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false);
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false);
+    template <class T>
+    T* GetComponentInParent();
+    // Adds and wakes a component at once (Awake, then OnEnable when active), as code expects.
+    template <class T>
+    T* AddComponent();
+    Component* AddComponent(std::shared_ptr<Component> component, bool wake = true);
+
+    Scene* GetScene() const;
+    // Keeps this object's root across single-mode scene loads.
+    void MarkPersistent();
+    bool IsPersistent() const;
+    // Template objects loaded from prefab files: never woken, never updated.
+    bool IsPrefabAsset() const { return mIsPrefabAsset; }
+    const std::string& PrefabPath() const { return mPrefabPath; }
+
+private:
+    friend class Engine;
+    friend struct SceneLoaderAccess;
+    void CollectSubtree(std::vector<SceneObject*>& out);
+
+    Transform mTransform;
+    std::string mTag = "Untagged";
+    bool mActiveSelf = true;
+    SceneObject* mParent = nullptr;
+    std::vector<SceneObject*> mChildren;
+    std::vector<std::shared_ptr<Component>> mComponents;
+    Scene* mScene = nullptr;  // meaningful on roots
+    bool mIsPrefabAsset = false;
+    std::string mPrefabPath;
+};
+
+}  // namespace eng
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+// Lets the scene loader set flags on objects that are not woken yet, without running hooks.
+struct SceneLoaderAccess {
+    static void SetActiveFlag(SceneObject* o, bool active) { o->mActiveSelf = active; }
+    static void SetEnabledFlag(Component* c, bool enabled) { c->mEnabled = enabled; }
+    static void SetPrefabPath(SceneObject* o, const std::string& path) { o->mPrefabPath = path; }
+};
+
+template <class T>
+T* SceneObject::GetComponent() const {
+    for (const auto& c : mComponents)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : mComponents)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) {
+    auto all = GetComponentsInChildren<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) {
+    std::vector<SceneObject*> objs;
+    CollectSubtree(objs);
+    std::vector<T*> out;
+    for (SceneObject* o : objs) {
+        if (!includeInactive && !o->ActiveInHierarchy()) continue;
+        for (T* t : o->GetComponents<T>()) out.push_back(t);
+    }
+    return out;
+}
+
+template <class T>
+T* SceneObject::GetComponentInParent() {
+    for (SceneObject* o = this; o; o = o->Parent())
+        if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+T* SceneObject::AddComponent() {
+    return static_cast<T*>(AddComponent(std::make_shared<T>(), true));
+}
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#include "engine/core/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/Euler.h"
+
+namespace eng {
+
+Transform* Transform::Parent() const {
+    SceneObject* p = mOwner ? mOwner->Parent() : nullptr;
+    return p ? &p->GetTransform() : nullptr;
+}
+
+glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(mLocalRotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) { mLocalRotation = EulerToQuat(d); }
+
+glm::mat4 Transform::LocalMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1), mLocalPosition);
+    m *= glm::mat4_cast(mLocalRotation);
+    return glm::scale(m, mLocalScale);
+}
+
+glm::mat4 Transform::LocalToWorld() const {
+    const Transform* p = Parent();
+    return p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
+}
+
+glm::vec3 Transform::Position() const {
+    const Transform* p = Parent();
+    return p ? p->TransformPoint(mLocalPosition) : mLocalPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& pos) {
+    const Transform* p = Parent();
+    mLocalPosition = p ? p->InverseTransformPoint(pos) : pos;
+}
+
+glm::quat Transform::Rotation() const {
+    const Transform* p = Parent();
+    return p ? p->Rotation() * mLocalRotation : mLocalRotation;
+}
+
+void Transform::SetRotation(const glm::quat& r) {
+    const Transform* p = Parent();
+    mLocalRotation = p ? glm::inverse(p->Rotation()) * r : r;
+}
+
+glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(EulerToQuat(d)); }
+
+glm::vec3 Transform::LossyScale() const {
+    const Transform* p = Parent();
+    return p ? p->LossyScale() * mLocalScale : mLocalScale;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& pt) const {
+    return glm::vec3(LocalToWorld() * glm::vec4(pt, 1));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& pt) const {
+    return glm::vec3(WorldToLocal() * glm::vec4(pt, 1));
+}
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+#pragma once
+// Position, rotation and scale of a scene object relative to its parent; world values are
+// derived through the parent chain on demand.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace eng {
+
+class SceneObject;
+
+class Transform {
+public:
+    explicit Transform(SceneObject* owner) : mOwner(owner) {}
+
+    const glm::vec3& LocalPosition() const { return mLocalPosition; }
+    const glm::quat& LocalRotation() const { return mLocalRotation; }
+    const glm::vec3& LocalScale() const { return mLocalScale; }
+    void SetLocalPosition(const glm::vec3& p) { mLocalPosition = p; }
+    void SetLocalRotation(const glm::quat& r) { mLocalRotation = r; }
+    void SetLocalScale(const glm::vec3& s) { mLocalScale = s; }
+    glm::vec3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& p);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& r);
+    glm::vec3 EulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+    glm::vec3 LossyScale() const;
+
+    glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+
+    glm::mat4 LocalMatrix() const;
+    glm::mat4 LocalToWorld() const;
+    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    glm::vec3 TransformPoint(const glm::vec3& p) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
+    glm::vec3 TransformDirection(const glm::vec3& d) const { return Rotation() * d; }
+    void Translate(const glm::vec3& worldDelta) { SetPosition(Position() + worldDelta); }
+
+    SceneObject* Owner() const { return mOwner; }
+    Transform* Parent() const;
+
+private:
+    SceneObject* mOwner;
+    glm::vec3 mLocalPosition{0};
+    glm::quat mLocalRotation{1, 0, 0, 0};
+    glm::vec3 mLocalScale{1};
+};
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+// What the game asks of the platform: data folder, platform and time zone names, quitting,
+// network reachability, vibration and sending the app to the background.
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class Application {
+public:
+    static void SetPersistentDataPath(const std::string& path);
+    static const std::string& PersistentDataPath();
+    // Default data folder: $XDG_DATA_HOME/quorbel, else ~/.local/share/quorbel.
+    static std::string DefaultDataPath();
+
+    static std::string Platform();
+    static std::string TimeZoneName();
+    static void SetHeadless(bool headless);
+    static bool IsHeadless();
+
+    static void Quit();
+    // From the setting "network_reachable" (true unless set otherwise).
+    static bool InternetReachable();
+
+    // Backends install these; headless runs only log.
+    static void SetBackgroundHandler(std::function<void()> handler);
+    static void SendToBackground();
+    static void SetVibrateHandler(std::function<void(int milliseconds)> handler);
+    static void Vibrate(int milliseconds = 400);
+};
+
+}  // namespace eng

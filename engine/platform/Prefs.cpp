@@ -1,0 +1,85 @@
+#include "engine/platform/Prefs.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/FileUtil.h"
+#include "engine/platform/Log.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+struct PrefsState {
+    std::string path;
+    nlohmann::json values = nlohmann::json::object();
+};
+PrefsState& State() {
+    static PrefsState s;
+    return s;
+}
+
+void EnsureOpen() {
+    if (State().path.empty()) Prefs::Open(Application::PersistentDataPath());
+}
+
+void Save() { WriteFileAtomic(State().path, State().values.dump(2)); }
+
+template <class T>
+T Get(const std::string& key, T fallback) {
+    EnsureOpen();
+    auto& v = State().values;
+    auto it = v.find(key);
+    if (it == v.end()) return fallback;
+    try {
+        return it->get<T>();
+    } catch (const nlohmann::json::exception&) {
+        return fallback;
+    }
+}
+
+template <class T>
+void Set(const std::string& key, T value) {
+    EnsureOpen();
+    State().values[key] = value;
+    Save();
+}
+}  // namespace
+
+void Prefs::Open(const std::string& dataDir) {
+    auto& s = State();
+    s.path = (fs::path(dataDir) / "prefs.json").string();
+    s.values = nlohmann::json::object();
+    RemoveStaleTempFiles(dataDir);
+    std::error_code ec;
+    if (!fs::exists(s.path, ec)) return;
+    try {
+        auto j = nlohmann::json::parse(ReadFile(s.path));
+        if (!j.is_object()) throw std::runtime_error("not a JSON object");
+        s.values = std::move(j);
+    } catch (const std::exception& e) {
+        Log::Error("prefs file '" + s.path + "' is damaged (" + e.what() + "); kept as prefs.json.bad, starting empty");
+        fs::rename(s.path, s.path + ".bad", ec);
+    }
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& fallback) { return Get(key, fallback); }
+int Prefs::GetInt(const std::string& key, int fallback) { return Get(key, fallback); }
+float Prefs::GetFloat(const std::string& key, float fallback) { return Get(key, fallback); }
+void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void Prefs::SetInt(const std::string& key, int value) { Set(key, value); }
+void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+
+bool Prefs::HasKey(const std::string& key) {
+    EnsureOpen();
+    return State().values.contains(key);
+}
+
+void Prefs::DeleteKey(const std::string& key) {
+    EnsureOpen();
+    if (State().values.erase(key)) Save();
+}
+
+}  // namespace eng

@@ -1,0 +1,23 @@
+#pragma once
+// Key-value preferences kept as prefs.json in the data folder; each change is written at once
+// (atomically), so nothing set is lost when the game is killed.
+#include <string>
+
+namespace eng {
+
+class Prefs {
+public:
+    // Loads <dataDir>/prefs.json; a damaged file is logged, set aside as prefs.json.bad and
+    // replaced by empty preferences.
+    static void Open(const std::string& dataDir);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static int GetInt(const std::string& key, int fallback = 0);
+    static float GetFloat(const std::string& key, float fallback = 0);
+    static void SetString(const std::string& key, const std::string& value);
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+};
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+#include "engine/platform/Runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/SceneManager.h"
+
+namespace eng {
+
+void Runner::Prepare(const RunOptions& o) {
+    Assets::SetRoot(o.assetsDir.empty() ? Assets::Locate(o.executablePath) : o.assetsDir);
+    Settings::Load(Assets::Path("settings.json"), o.settingsFile);
+    const std::string data = o.dataDir.empty() ? Application::DefaultDataPath() : o.dataDir;
+    std::filesystem::create_directories(data);
+    Application::SetPersistentDataPath(std::filesystem::absolute(data).string());
+    Application::SetHeadless(o.headless);
+    Log::Init(Application::PersistentDataPath(), o.headless);
+    Prefs::Open(Application::PersistentDataPath());
+    if (o.seed) Random::Seed(*o.seed);
+}
+
+int Runner::RunHeadless(const RunOptions& o) {
+    constexpr float kStep = 1.0f / 60.0f;
+    const auto wallStart = std::chrono::steady_clock::now();
+    Engine engine;
+    SceneManager::LoadScene(Settings::GetString("start_scene", "Start"));
+    while (!engine.QuitRequested() && (o.frames <= 0 || engine.FrameCount() < o.frames)) engine.Step(kStep);
+    const auto wallMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("headless run: %ld frames, %.3f simulated seconds, %lld ms wall\n", engine.FrameCount(),
+                engine.RunningTime(), static_cast<long long>(wallMs));
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace eng

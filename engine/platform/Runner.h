@@ -1,0 +1,28 @@
+#pragma once
+// Sets the platform up from the command line and runs the frame loop.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+struct RunOptions {
+    bool headless = false;
+    long frames = 0;  // 0: until the game quits
+    std::string dataDir;
+    std::optional<uint32_t> seed;
+    std::string settingsFile;
+    std::string assetsDir;
+    std::string executablePath;
+};
+
+class Runner {
+public:
+    // Assets, settings, data folder, log, prefs and the random seed. Throws on bad settings.
+    static void Prepare(const RunOptions& options);
+    // Runs the fixed-step headless loop from the scene named by the "start_scene" setting and
+    // prints a one-line summary. Returns the process exit code.
+    static int RunHeadless(const RunOptions& options);
+};
+
+}  // namespace eng

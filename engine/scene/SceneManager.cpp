@@ -1,0 +1,114 @@
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Guard.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+SceneManager& SceneManager::Get() { return Engine::Current().GetSystem<SceneManager>(); }
+
+std::string SceneManager::NameOf(const std::string& nameOrPath) {
+    std::string n = nameOrPath;
+    const std::string prefix = "scenes/";
+    if (n.size() > prefix.size()) {
+        std::string head = n.substr(0, prefix.size());
+        std::transform(head.begin(), head.end(), head.begin(), ::tolower);
+        if (head == prefix) n = n.substr(prefix.size());
+    }
+    if (n.size() > 5 && n.ends_with(".json")) n.resize(n.size() - 5);
+    return n;
+}
+
+std::string SceneManager::ScenePath(const std::string& nameOrPath) {
+    const std::string name = NameOf(nameOrPath);
+    if (name.empty() || name.find("..") != std::string::npos) return "";
+    const std::string direct = "scenes/" + name + ".json";
+    if (Assets::Exists(direct)) return direct;
+    // Scenes may sit in sub-folders; they are still known by their own name.
+    std::error_code ec;
+    const fs::path root = Assets::Path("scenes");
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->path().stem() == name && it->path().extension() == ".json")
+            return "scenes/" + fs::relative(it->path(), root).string();
+    return "";
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& nameOrPath, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    const std::string file = ScenePath(nameOrPath);
+    if (file.empty()) {
+        Log::Error("Scene '" + nameOrPath + "' couldn't be loaded: the game does not carry a scene of that name");
+        return op;
+    }
+    Get().mQueue.push_back({true, NameOf(nameOrPath), file, mode, op});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& nameOrPath) {
+    auto op = std::make_shared<AsyncOperation>();
+    const std::string name = NameOf(nameOrPath);
+    if (!GetSceneByName(name)) {
+        Log::Error("Scene '" + nameOrPath + "' couldn't be unloaded: it is not loaded");
+        return op;
+    }
+    Get().mQueue.push_back({false, name, "", LoadSceneMode::Additive, op});
+    return op;
+}
+
+Scene* SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode) {
+    const std::string file = ScenePath(nameOrPath);
+    if (file.empty()) throw SceneError("scene '" + nameOrPath + "' is not among the scenes the game carries");
+    return Get().Perform({true, NameOf(nameOrPath), file, mode, nullptr});
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) {
+    for (Scene* s : Engine::Current().LoadedScenes())
+        if (s->name == name || s->path == name) return s;
+    return nullptr;
+}
+
+std::vector<Scene*> SceneManager::LoadedScenes() { return Engine::Current().LoadedScenes(); }
+
+Scene* SceneManager::Perform(const Operation& o) {
+    Engine& engine = Engine::Current();
+    if (!o.isLoad) {
+        if (Scene* s = GetSceneByName(o.name)) engine.RemoveScene(s);
+        engine.FlushDestroyed();
+        return nullptr;
+    }
+    if (o.mode == LoadSceneMode::Single) {
+        // The old scenes go first, so their managers are gone before the new ones wake.
+        for (Scene* s : engine.LoadedScenes()) engine.RemoveScene(s);
+        engine.FlushDestroyed();
+    }
+    const nlohmann::json doc = SceneLoader::ReadDocument(o.file);
+    Scene* scene = engine.CreateScene(o.name, o.file);
+    if (o.mode == LoadSceneMode::Single || !engine.ActiveScene()) engine.SetActiveScene(scene);
+    try {
+        SceneLoader::Load(doc, o.file, scene);
+    } catch (...) {
+        engine.RemoveScene(scene);
+        throw;
+    }
+    return scene;
+}
+
+void SceneManager::OnEndOfFrame() {
+    // Operations requested while these run wait for the next frame.
+    auto batch = std::move(mQueue);
+    mQueue.clear();
+    for (const Operation& o : batch) {
+        const char* what = o.isLoad ? "loading scene '" : "unloading scene '";
+        if (Guard::Run(std::string(what) + o.name + "'", [&] { Perform(o); }) && o.op) o.op->mDone = true;
+    }
+}
+
+}  // namespace eng

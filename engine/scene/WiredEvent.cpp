@@ -1,0 +1,26 @@
+#include "engine/scene/WiredEvent.h"
+
+#include "engine/core/Guard.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Registry.h"
+
+namespace eng {
+
+void WiredEvent::Invoke() const {
+    auto calls_ = calls;  // a call may rewire the event
+    for (const auto& call : calls_) {
+        SceneObject* target = call.target.Get();
+        if (!target) {
+            Log::Warning("wired call '" + call.method + "' skipped: its target object no longer exists");
+            continue;
+        }
+        Guard::Run("wired call " + call.method + " on '" + target->Name() + "'", [&] {
+            if (!Registry::Invoke(target, call.component, call.method, call.arg))
+                Log::Error("wired call: no method '" + call.method + "' on object '" + target->Name() + "'");
+        });
+    }
+    mRuntime.Invoke();
+}
+
+}  // namespace eng

@@ -1,0 +1,12 @@
+#include "game/GameRegistration.h"
+
+#include "engine/EngineRegistration.h"
+
+namespace Tovric {
+
+void RegisterGameComponents() {
+    eng::RegisterEngineComponents();
+    RegisterShell();
+}
+
+}  // namespace Tovric

@@ -1,0 +1,36 @@
+#pragma once
+// Base of every manager: one live instance per type, reachable from anywhere. A second
+// component of the same type removes its whole object, so a scene may carry a manager that
+// already exists (a scene loaded again) without making a duplicate.
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+
+namespace Tovric {
+
+template <class T>
+class Singleton : public eng::Component {
+public:
+    // The live instance, or null before the first one is created and after it is destroyed.
+    static T* instance() { return sInstance.Get(); }
+    static bool instanceExists() { return sInstance.Get() != nullptr; }
+
+protected:
+    void Awake() override {
+        if (instanceExists()) {
+            eng::Destroy(GetObject());
+            return;
+        }
+        sInstance = static_cast<T*>(this);
+    }
+    void OnDestroy() override {
+        if (sInstance.Get() == this) sInstance = nullptr;
+    }
+    static void SetInstance(T* value) { sInstance = value; }
+    // True when this component is the live instance (not a duplicate waiting to be removed).
+    bool IsInstance() const { return sInstance.Get() == this; }
+
+private:
+    static inline eng::Ref<T> sInstance;
+};
+
+}  // namespace Tovric

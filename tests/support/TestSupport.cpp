@@ -1,0 +1,69 @@
+#include "tests/support/TestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Settings.h"
+#include "game/GameRegistration.h"
+
+namespace fs = std::filesystem;
+
+namespace test {
+
+std::string SourceDir() { return QUORBEL_SOURCE_DIR; }
+
+std::string MakeTempDir(const std::string& tag) {
+    static std::mt19937 gen{std::random_device{}()};
+    fs::path p = fs::temp_directory_path() / ("quorbel-" + tag + "-" + std::to_string(gen()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p.string();
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void EngineTest::SetUp() {
+    dataDir = MakeTempDir("data");
+    assetsDir = SourceDir() + "/assets";
+    eng::Assets::SetRoot(assetsDir);
+    eng::Settings::Load(eng::Assets::Path("settings.json"));
+    eng::Application::SetPersistentDataPath(dataDir);
+    eng::Application::SetHeadless(true);
+    eng::Log::Init(dataDir, false);
+    eng::Log::Clear();
+    eng::Prefs::Open(dataDir);
+    Tovric::RegisterGameComponents();
+    engine = std::make_unique<eng::Engine>();
+}
+
+void EngineTest::TearDown() {
+    engine.reset();
+    eng::Log::Shutdown();
+    std::error_code ec;
+    fs::remove_all(dataDir, ec);
+    if (assetsDir.find("quorbel-assets") != std::string::npos) fs::remove_all(assetsDir, ec);
+}
+
+void EngineTest::Frames(int n, float dt) {
+    for (int i = 0; i < n; ++i) engine->Step(dt);
+}
+
+void EngineTest::UseTempAssets() {
+    assetsDir = MakeTempDir("assets");
+    fs::copy_file(SourceDir() + "/assets/settings.json", assetsDir + "/settings.json");
+    eng::Assets::SetRoot(assetsDir);
+}
+
+void EngineTest::WriteAsset(const std::string& relative, const std::string& text) {
+    WriteText(assetsDir + "/" + relative, text);
+}
+
+}  // namespace test
