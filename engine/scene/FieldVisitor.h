@@ -86,6 +86,10 @@ void FieldVisitor::Field(const char* name, T& value) {
         int i = static_cast<int>(value);
         Value(name, i);
         if (Loading()) value = static_cast<T>(i);
+    } else if constexpr (std::is_same_v<T, TextAsset>) {
+        Asset(name, value);
+    } else if constexpr (std::is_same_v<T, WiredEvent>) {
+        Event(name, value);
     } else if constexpr (IsRef<T>::value) {
         Reference(name, value, RefKindFor<typename IsRef<T>::Element>());
     } else if constexpr (IsVector<T>::value) {
