@@ -20,18 +20,21 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--assets", options.assetsDir, "assets folder (found next to the binary by default)")
         ->check(CLI::ExistingDirectory);
+    auto* shot = cli.add_option("--screenshot", options.screenshotFile,
+                                "write frame N (of --frames N) as a PNG and exit; frames advance at 1/60 s");
+    shot->needs("--frames")->excludes("--headless");
     cli.set_version_flag("--version", std::string("quorbel ") + QUORBEL_VERSION);
     CLI11_PARSE(cli, argc, argv);
     if (seed >= 0) options.seed = static_cast<uint32_t>(seed);
 
-    if (!options.headless) {
-        std::fprintf(stderr, "quorbel: only headless mode is available yet; run with --headless\n");
+    if (!options.screenshotFile.empty() && options.frames < 1) {
+        std::fprintf(stderr, "quorbel: --screenshot needs --frames N with N of at least 1\n");
         return 2;
     }
     try {
         eng::Runner::Prepare(options);
         Tovric::RegisterGameComponents();
-        return eng::Runner::RunHeadless(options);
+        return options.headless ? eng::Runner::RunHeadless(options) : eng::Runner::RunWindow(options);
     } catch (const std::exception& e) {
         eng::Log::Error(e.what());
         std::fprintf(stderr, "quorbel: %s\n", e.what());

@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/WindowLoop.h"
 #include "engine/scene/SceneManager.h"
 
 namespace eng {
@@ -39,6 +40,10 @@ int Runner::RunHeadless(const RunOptions& o) {
                 engine.RunningTime(), static_cast<long long>(wallMs));
     std::fflush(stdout);
     return 0;
+}
+
+int Runner::RunWindow(const RunOptions& o) {
+    return WindowLoop::Run(o);
 }
 
 }  // namespace eng

@@ -14,6 +14,7 @@ struct RunOptions {
     std::string settingsFile;
     std::string assetsDir;
     std::string executablePath;
+    std::string screenshotFile;  // window runs: frame `frames` is written here as a PNG
 };
 
 class Runner {
@@ -23,6 +24,8 @@ public:
     // Runs the fixed-step headless loop from the scene named by the "start_scene" setting and
     // prints a one-line summary. Returns the process exit code.
     static int RunHeadless(const RunOptions& options);
+    // Opens the window and plays from the same scene with real frame time (WindowLoop.h).
+    static int RunWindow(const RunOptions& options);
 };
 
 }  // namespace eng

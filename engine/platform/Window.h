@@ -1,0 +1,48 @@
+#pragma once
+// The game's window with its OpenGL 3.3 core context. Without a display SDL falls back to its
+// offscreen driver (EGL), which still renders through Mesa, so screenshots work anywhere.
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace eng {
+
+struct WindowConfig {
+    std::string title = "quorbel";
+    int width = 540;  // window points
+    int height = 960;
+    bool vsync = true;
+};
+
+class Window {
+public:
+    // Starts SDL's video (trying the offscreen driver when no display answers), opens the
+    // window and makes its context current. Throws std::runtime_error saying what failed.
+    static std::unique_ptr<Window> Open(const WindowConfig& config);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void Swap();
+    void Minimise();
+    bool Minimised() const;
+    // Window points, which mouse and touch positions are given in.
+    int Width() const;
+    int Height() const;
+    // Pixels of the drawing surface (more than points on high-density displays).
+    int DrawableWidth() const;
+    int DrawableHeight() const;
+    // Keeps eng::Screen in step with the drawable size.
+    void UpdateScreen() const;
+    SDL_Window* Handle() const { return mWindow; }
+    // "x11", "wayland", "offscreen", ...
+    static std::string VideoDriver();
+
+private:
+    Window() = default;
+    SDL_Window* mWindow = nullptr;
+    void* mContext = nullptr;
+};
+
+}  // namespace eng

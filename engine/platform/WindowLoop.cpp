@@ -1,0 +1,142 @@
+#include "engine/platform/WindowLoop.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FrameClock.h"
+#include "engine/platform/HeapTuning.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/SceneManager.h"
+
+namespace eng {
+
+namespace {
+constexpr const char* kWidthKey = "window_width";
+constexpr const char* kHeightKey = "window_height";
+
+// A remembered size that no longer makes sense (a hand-edited prefs file) is not worth a
+// window that cannot be seen or grabbed.
+int RememberedSize(const char* key, int fallback) {
+    const int v = Prefs::GetInt(key, fallback);
+    return v >= 100 && v <= 8192 ? v : fallback;
+}
+
+std::string GlString(GLenum name) {
+    const auto* s = reinterpret_cast<const char*>(glGetString(name));
+    return s ? s : "?";
+}
+
+class Loop {
+public:
+    explicit Loop(const RunOptions& o) : mOptions(o) {}
+
+    int Run() {
+        KeepHeapForRendering();
+        WindowConfig config;
+        config.width = RememberedSize(kWidthKey, Screen::kDefaultWidth);
+        config.height = RememberedSize(kHeightKey, Screen::kDefaultHeight);
+        config.vsync = mOptions.screenshotFile.empty() && Settings::GetBool("window_vsync", true);
+        mWindow = Window::Open(config);
+        mOffscreen = Window::VideoDriver() == "offscreen";
+        Log::Info("window " + std::to_string(mWindow->Width()) + "x" + std::to_string(mWindow->Height()) + " on " +
+                  Window::VideoDriver() + ", " + GlString(GL_RENDERER) + ", OpenGL " + GlString(GL_VERSION));
+        Application::SetBackgroundHandler([this] { mWindow->Minimise(); });
+
+        int code = 0;
+        {
+            Engine engine;
+            engine.GetSystem<Renderer>();
+            SceneManager::LoadScene(Settings::GetString("start_scene", "Start"));
+            code = Frames(engine);
+        }
+        Application::SetBackgroundHandler(nullptr);
+        RememberSize();
+        mWindow.reset();
+        SDL_Quit();
+        return code;
+    }
+
+private:
+    int Frames(Engine& engine) {
+        constexpr float kFixedStep = 1.0f / 60.0f;
+        const bool fixedStep = !mOptions.screenshotFile.empty();
+        FrameClock clock;
+        double busySeconds = 0;  // time spent on frames, pauses left out
+        while (!mClosed && !engine.QuitRequested()) {
+            PumpEvents();
+            if (mClosed) break;
+            if (mWindow->Minimised()) {
+                clock.Reset();
+                continue;
+            }
+            const auto start = std::chrono::steady_clock::now();
+            const double now = std::chrono::duration<double>(start.time_since_epoch()).count();
+            const float dt = clock.Tick(now);
+            mWindow->UpdateScreen();
+            engine.Step(fixedStep ? kFixedStep : dt);
+            if (fixedStep && engine.FrameCount() >= mOptions.frames) {
+                WritePng(mOptions.screenshotFile, ReadFrame(Screen::Width(), Screen::Height()));
+                Log::Info("screenshot of frame " + std::to_string(engine.FrameCount()) + " written to " +
+                          mOptions.screenshotFile);
+                mClosed = true;
+            } else {
+                mWindow->Swap();
+                // The offscreen driver's swap shows nothing and so waits for nothing: finish
+                // the frame here, or the frame rate would count frames not yet drawn.
+                if (mOffscreen) glFinish();
+            }
+            busySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (mOptions.frames > 0 && engine.FrameCount() >= mOptions.frames) break;
+        }
+        const long frames = engine.FrameCount();
+        std::printf("window run: %ld frames at %dx%d, %.1f frames/s, %.2f ms per frame (%s, %s)\n", frames,
+                    Screen::Width(), Screen::Height(),
+                    busySeconds > 0 ? static_cast<double>(frames) / busySeconds : 0.0,
+                    frames > 0 ? busySeconds * 1000.0 / static_cast<double>(frames) : 0.0,
+                    Window::VideoDriver().c_str(), GlString(GL_RENDERER).c_str());
+        std::fflush(stdout);
+        return 0;
+    }
+
+    void PumpEvents() {
+        SDL_Event e;
+        // While minimised, sleep until something happens instead of spinning.
+        if (mWindow->Minimised() && SDL_WaitEventTimeout(&e, 500)) Handle(e);
+        while (SDL_PollEvent(&e)) Handle(e);
+    }
+
+    void Handle(const SDL_Event& e) {
+        if (e.type == SDL_QUIT) mClosed = true;
+    }
+
+    void RememberSize() {
+        if (!mWindow || mWindow->Minimised()) return;
+        const int w = mWindow->Width(), h = mWindow->Height();
+        if (Prefs::GetInt(kWidthKey, -1) != w) Prefs::SetInt(kWidthKey, w);
+        if (Prefs::GetInt(kHeightKey, -1) != h) Prefs::SetInt(kHeightKey, h);
+    }
+
+    const RunOptions& mOptions;
+    std::unique_ptr<Window> mWindow;
+    bool mClosed = false;
+    bool mOffscreen = false;
+};
+}  // namespace
+
+int WindowLoop::Run(const RunOptions& options) {
+    return Loop(options).Run();
+}
+
+}  // namespace eng

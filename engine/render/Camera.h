@@ -1,0 +1,38 @@
+#pragma once
+// A perspective camera. The main camera is the one the renderer draws through and the one game
+// code asks to map between the world and the screen; it works the same in headless runs.
+//
+// Viewport points run 0..1 from the bottom-left corner of the view, screen points are pixels
+// from the bottom-left corner; the z of both is the distance in front of the camera.
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/math/Ray.h"
+
+namespace eng {
+
+class Camera : public Component {
+    ENG_COMPONENT(Camera)
+public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    glm::vec4 backgroundColor{0.53f, 0.81f, 0.98f, 1.0f};
+
+    void Visit(FieldVisitor& v) override;
+
+    // The enabled camera on an active object tagged "MainCamera", else the first enabled camera.
+    static Camera* Main();
+
+    float Aspect() const;
+    glm::mat4 ViewMatrix() const;
+    glm::mat4 ProjectionMatrix() const;
+
+    glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
+    Ray ViewportPointToRay(const glm::vec2& viewport) const;
+    Ray ScreenPointToRay(const glm::vec2& screen) const;
+};
+
+}  // namespace eng

@@ -1,0 +1,149 @@
+#include "engine/render/Font.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/platform/FileUtil.h"
+#include "engine/platform/Log.h"
+
+namespace eng {
+
+struct Font::Face {
+    std::string path;
+    std::string data;
+    stbtt_fontinfo info{};
+    int ascent = 0, descent = 0, lineGap = 0;
+
+    float Scale(int pixelHeight) const { return stbtt_ScaleForPixelHeight(&info, static_cast<float>(pixelHeight)); }
+};
+
+namespace {
+constexpr char32_t kBoxKey = 0xFFFFFFFF;
+uint64_t Key(char32_t cp, int px) {
+    return (static_cast<uint64_t>(cp) << 16) | static_cast<uint64_t>(px & 0xFFFF);
+}
+}  // namespace
+
+Font::Font(const std::vector<std::string>& files, int atlasSize) : mAtlas(atlasSize) {
+    for (size_t i = 0; i < files.size(); ++i) {
+        auto face = std::make_unique<Face>();
+        face->path = files[i];
+        std::string problem;
+        try {
+            face->data = ReadFile(files[i]);
+        } catch (const std::exception& e) {
+            problem = e.what();
+        }
+        const auto* bytes = reinterpret_cast<const unsigned char*>(face->data.data());
+        if (problem.empty() && (stbtt_GetNumberOfFonts(bytes) < 1 ||
+                                !stbtt_InitFont(&face->info, bytes, stbtt_GetFontOffsetForIndex(bytes, 0))))
+            problem = "not a TrueType font";
+        if (!problem.empty()) {
+            if (i == 0) throw std::runtime_error("font '" + files[i] + "': " + problem);
+            Log::Warning("font '" + files[i] + "' left out: " + problem);
+            continue;
+        }
+        stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);
+        mFaces.push_back(std::move(face));
+    }
+    if (mFaces.empty()) throw std::runtime_error("no font file given");
+}
+
+Font::~Font() = default;
+
+bool Font::HasGlyph(char32_t cp) const {
+    for (const auto& f : mFaces)
+        if (stbtt_FindGlyphIndex(&f->info, static_cast<int>(cp)) != 0) return true;
+    return false;
+}
+
+float Font::Ascent(int px) const {
+    return static_cast<float>(mFaces[0]->ascent) * mFaces[0]->Scale(px);
+}
+
+float Font::LineHeight(int px) const {
+    const Face& f = *mFaces[0];
+    return static_cast<float>(f.ascent - f.descent + f.lineGap) * f.Scale(px);
+}
+
+float Font::Kerning(char32_t left, char32_t right, int px) const {
+    const Face& f = *mFaces[0];
+    const int a = stbtt_FindGlyphIndex(&f.info, static_cast<int>(left));
+    const int b = stbtt_FindGlyphIndex(&f.info, static_cast<int>(right));
+    if (a == 0 || b == 0) return 0;
+    return static_cast<float>(stbtt_GetGlyphKernAdvance(&f.info, a, b)) * f.Scale(px);
+}
+
+void Font::BeginFrame() {
+    if (!mAtlasFull) return;
+    mAtlas.Clear();
+    mGlyphs.clear();
+    mAtlasFull = false;
+}
+
+const Glyph& Font::GetGlyph(char32_t cp, int px) {
+    px = std::clamp(px, 1, 512);
+    auto it = mGlyphs.find(Key(cp, px));
+    if (it != mGlyphs.end()) return it->second;
+    const Glyph g = cp == kBoxKey ? RenderBox(px) : HasGlyph(cp) ? Render(cp, px) : GetGlyph(kBoxKey, px);
+    return mGlyphs.emplace(Key(cp, px), g).first->second;
+}
+
+Glyph Font::Render(char32_t cp, int px) {
+    const Face* face = mFaces[0].get();
+    int index = 0;
+    for (const auto& f : mFaces)
+        if ((index = stbtt_FindGlyphIndex(&f->info, static_cast<int>(cp))) != 0) {
+            face = f.get();
+            break;
+        }
+    // Fallback faces are sized to the first face's line so that mixed text shares a baseline.
+    const float scale = face->Scale(px);
+    Glyph g;
+    int advance = 0, bearing = 0;
+    stbtt_GetGlyphHMetrics(&face->info, index, &advance, &bearing);
+    g.advance = static_cast<float>(advance) * scale;
+    int x0, y0, x1, y1;
+    stbtt_GetGlyphBitmapBox(&face->info, index, scale, scale, &x0, &y0, &x1, &y1);
+    g.offsetX = static_cast<float>(x0);
+    g.offsetY = static_cast<float>(y0);
+    if (x1 <= x0 || y1 <= y0) return g;
+    auto rect = mAtlas.Reserve(x1 - x0, y1 - y0);
+    if (!rect) {
+        mAtlasFull = true;
+        return g;
+    }
+    g.rect = *rect;
+    stbtt_MakeGlyphBitmap(&face->info, mAtlas.At(g.rect), g.rect.width, g.rect.height, mAtlas.Size(), scale, scale,
+                          index);
+    return g;
+}
+
+Glyph Font::RenderBox(int px) {
+    Glyph g;
+    g.missing = true;
+    const int w = std::max(3, static_cast<int>(std::lround(px * 0.5))),
+              h = std::max(4, static_cast<int>(std::lround(px * 0.7)));
+    const int stroke = std::max(1, px / 14);
+    g.advance = static_cast<float>(w) + static_cast<float>(px) * 0.15f;
+    g.offsetX = static_cast<float>(px) * 0.07f;
+    g.offsetY = -static_cast<float>(h);
+    auto rect = mAtlas.Reserve(w, h);
+    if (!rect) {
+        mAtlasFull = true;
+        return g;
+    }
+    g.rect = *rect;
+    uint8_t* p = mAtlas.At(g.rect);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool edge = x < stroke || y < stroke || x >= w - stroke || y >= h - stroke;
+            p[static_cast<size_t>(y) * static_cast<size_t>(mAtlas.Size()) + static_cast<size_t>(x)] = edge ? 255 : 0;
+        }
+    return g;
+}
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+#include "engine/render/GlMesh.h"
+
+#include <cstddef>
+
+namespace eng {
+
+static_assert(sizeof(MeshInstance) == (16 + 9 + 4) * sizeof(float), "instance data must be tightly packed");
+
+namespace {
+// Attribute slots shared with the mesh shader.
+constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kNormalMatrix = 6, kColor = 9;
+
+void InstanceAttribute(GLuint slot, GLint size, size_t offset) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(slot, 1);
+}
+}  // namespace
+
+GlMesh::GlMesh(const MeshData& data) : mIndexCount(static_cast<GLsizei>(data.indices.size())) {
+    glGenVertexArrays(1, &mVao);
+    glBindVertexArray(mVao);
+
+    glGenBuffers(1, &mVertices);
+    glBindBuffer(GL_ARRAY_BUFFER, mVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+
+    glGenBuffers(1, &mIndices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+
+    glGenBuffers(1, &mInstances);
+    glBindBuffer(GL_ARRAY_BUFFER, mInstances);
+    for (GLuint column = 0; column < 4; ++column)
+        InstanceAttribute(kModel + column, 4, offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
+    for (GLuint column = 0; column < 3; ++column)
+        InstanceAttribute(kNormalMatrix + column, 3, offsetof(MeshInstance, normal) + column * sizeof(glm::vec3));
+    InstanceAttribute(kColor, 4, offsetof(MeshInstance, color));
+    glBindVertexArray(0);
+}
+
+GlMesh::~GlMesh() {
+    glDeleteBuffers(1, &mInstances);
+    glDeleteBuffers(1, &mIndices);
+    glDeleteBuffers(1, &mVertices);
+    glDeleteVertexArrays(1, &mVao);
+}
+
+void GlMesh::DrawInstances(const std::vector<MeshInstance>& instances) {
+    if (instances.empty()) return;
+    glBindVertexArray(mVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mInstances);
+    const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance));
+    if (instances.size() > mInstanceCapacity) {
+        mInstanceCapacity = instances.size() * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mInstanceCapacity * sizeof(MeshInstance)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+    glDrawElementsInstanced(GL_TRIANGLES, mIndexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    glBindVertexArray(0);
+}
+
+}  // namespace eng

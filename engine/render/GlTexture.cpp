@@ -1,0 +1,58 @@
+#include "engine/render/GlTexture.h"
+
+#include <stb_image.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace eng {
+
+GlTexture::GlTexture(Kind kind, int width, int height, const uint8_t* pixels, bool smooth)
+    : mKind(kind), mWidth(width), mHeight(height) {
+    glGenTextures(1, &mId);
+    glBindTexture(GL_TEXTURE_2D, mId);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (kind == Kind::Mask) {
+        const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+}
+
+GlTexture::GlTexture(GlTexture&& o) noexcept : mKind(o.mKind), mWidth(o.mWidth), mHeight(o.mHeight), mId(o.mId) {
+    o.mId = 0;
+}
+
+GlTexture::~GlTexture() {
+    if (mId) glDeleteTextures(1, &mId);
+}
+
+GlTexture GlTexture::FromFile(const std::string& path) {
+    int w = 0, h = 0, channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(path.c_str(), &w, &h, &channels, 4), stbi_image_free);
+    if (!pixels) throw std::runtime_error("picture '" + path + "': " + stbi_failure_reason());
+    return GlTexture(Kind::Rgba, w, h, pixels.get());
+}
+
+void GlTexture::Update(const uint8_t* pixels) {
+    glBindTexture(GL_TEXTURE_2D, mId);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (mKind == Kind::Mask)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, mWidth, mHeight, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void GlTexture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, mId);
+}
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+#include "engine/render/MeshDrawList.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+namespace eng {
+
+void MeshDrawList::Clear() {
+    for (auto& v : mOpaque) v.clear();
+    for (auto& v : mTransparent) v.clear();
+}
+
+void MeshDrawList::Add(MeshKind kind, const glm::mat4& model, const glm::vec4& color) {
+    const glm::mat3 m{model};
+    // A shape scaled to nothing along an axis has no inverse; it is invisible anyway.
+    if (glm::abs(glm::determinant(m)) < 1e-12f) return;
+    auto& list = color.a < 1.0f ? mTransparent[Index(kind)] : mOpaque[Index(kind)];
+    list.push_back({model, glm::inverseTranspose(m), color});
+}
+
+size_t MeshDrawList::Count() const {
+    size_t n = 0;
+    for (auto& v : mOpaque) n += v.size();
+    for (auto& v : mTransparent) n += v.size();
+    return n;
+}
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <filesystem>
+
+#include "engine/platform/Assets.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/SceneCollector.h"
+#include "engine/render/UiPass.h"
+
+namespace eng {
+
+namespace {
+std::string AssetOrAbsolute(const std::string& path) {
+    return std::filesystem::path(path).is_absolute() ? path : Assets::Path(path);
+}
+}  // namespace
+
+std::vector<std::string> Renderer::UiFontFiles() {
+    std::vector<std::string> files{
+        AssetOrAbsolute(Settings::GetString("ui_font", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"))};
+    const std::string fallback =
+        Settings::GetString("ui_font_fallback", "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf");
+    if (!fallback.empty()) files.push_back(AssetOrAbsolute(fallback));
+    return files;
+}
+
+Renderer::Renderer() : mMeshPass(std::make_unique<MeshPass>()), mUiPass(std::make_unique<UiPass>()) {
+    try {
+        mFont = std::make_unique<Font>(UiFontFiles());
+    } catch (const std::exception& e) {
+        Log::Error(std::string("UI text will not be drawn: ") + e.what());
+    }
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::OnDraw() {
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+    const Camera* camera = Camera::Main();
+    const glm::vec4 background = camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1);
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glClearDepth(1.0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    mMeshes.Clear();
+    if (camera) {
+        CollectMeshRenderers(mMeshes);
+        mMeshPass->Draw(mMeshes, ViewFrom(*camera), CurrentLighting());
+    }
+    mLastShapes = mMeshes.Count();
+
+    if (mFont) mFont->BeginFrame();
+    mUiPass->Begin(Screen::Width(), Screen::Height());
+    mUiPass->End();
+}
+
+}  // namespace eng

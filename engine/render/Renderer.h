@@ -1,0 +1,41 @@
+#pragma once
+// Draws each frame into the current GL context: the 3D scene through the main camera, then
+// the UI on top. Only a windowed run creates it; headless runs draw nothing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/MeshDrawList.h"
+
+namespace eng {
+
+class Font;
+class MeshPass;
+class UiPass;
+
+class Renderer : public System {
+public:
+    // Needs a current OpenGL 3.3 context; throws std::runtime_error when the shaders fail.
+    // A missing UI font is logged and leaves text undrawn.
+    Renderer();
+    ~Renderer() override;
+
+    void OnDraw() override;
+    // Shapes drawn in the last frame.
+    size_t LastShapeCount() const { return mLastShapes; }
+    Font* UiFont() { return mFont.get(); }
+    UiPass& Ui() { return *mUiPass; }
+
+    // The settings "ui_font" and "ui_font_fallback": paths relative to assets/ or absolute.
+    static std::vector<std::string> UiFontFiles();
+
+private:
+    MeshDrawList mMeshes;
+    std::unique_ptr<MeshPass> mMeshPass;
+    std::unique_ptr<UiPass> mUiPass;
+    std::unique_ptr<Font> mFont;
+    size_t mLastShapes = 0;
+};
+
+}  // namespace eng

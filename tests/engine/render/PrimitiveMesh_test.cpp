@@ -1,0 +1,66 @@
+// The primitive shapes must be closed the right way round (the renderer culls back faces),
+// fit their unit cube, and carry unit normals.
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/PrimitiveMesh.h"
+
+namespace {
+
+struct ShapeCase {
+    eng::MeshKind kind;
+    glm::vec3 extent;  // half size along each axis
+};
+
+class PrimitiveMeshTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(PrimitiveMeshTest, FitsItsBoxWindsOutwardsAndHasUnitNormals) {
+    const ShapeCase c = GetParam();
+    const eng::MeshData m = eng::BuildPrimitive(c.kind, 16);
+    ASSERT_FALSE(m.indices.empty());
+    ASSERT_EQ(m.indices.size() % 3, 0u);
+
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (const auto& v : m.vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+        EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(hi[axis], c.extent[axis], 1e-4f) << "axis " << axis;
+        EXPECT_NEAR(lo[axis], -c.extent[axis], 1e-4f) << "axis " << axis;
+    }
+
+    // Every shape is convex around its centre (the plane only has one side, facing up), so a
+    // face turned outwards points away from the centre.
+    for (size_t i = 0; i < m.indices.size(); i += 3) {
+        const glm::vec3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
+                        d = m.vertices[m.indices[i + 2]].position;
+        const glm::vec3 face = glm::cross(b - a, d - a);
+        if (glm::length(face) < 1e-8f) continue;
+        const glm::vec3 away = c.kind == eng::MeshKind::Plane ? glm::vec3(0, 1, 0) : (a + b + d) / 3.0f;
+        EXPECT_GT(glm::dot(face, away), 0.0f) << eng::MeshKindName(c.kind) << " triangle " << i / 3;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest,
+                         ::testing::Values(ShapeCase{eng::MeshKind::Box, {0.5f, 0.5f, 0.5f}},
+                                           ShapeCase{eng::MeshKind::Cylinder, {0.5f, 0.5f, 0.5f}},
+                                           ShapeCase{eng::MeshKind::Cone, {0.5f, 0.5f, 0.5f}},
+                                           ShapeCase{eng::MeshKind::Sphere, {0.5f, 0.5f, 0.5f}},
+                                           ShapeCase{eng::MeshKind::Disc, {0.5f, 0.05f, 0.5f}},
+                                           ShapeCase{eng::MeshKind::Plane, {0.5f, 0.0f, 0.5f}}));
+
+TEST(MeshKindTest, NamesReadInAnyCaseAndUnknownNamesAreRefused) {
+    EXPECT_EQ(eng::ParseMeshKind("cone"), eng::MeshKind::Cone);
+    EXPECT_EQ(eng::ParseMeshKind("DISC"), eng::MeshKind::Disc);
+    EXPECT_FALSE(eng::ParseMeshKind("Torus"));
+    EXPECT_FALSE(eng::ParseMeshKind(""));
+    for (int i = 0; i < eng::kMeshKindCount; ++i) {
+        const auto kind = static_cast<eng::MeshKind>(i);
+        EXPECT_EQ(eng::ParseMeshKind(eng::MeshKindName(kind)), kind);
+    }
+}
+
+}  // namespace
