@@ -1,40 +1,44 @@
 #include "engine/platform/Screen.h"
 
-#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Engine.h"
 
 namespace eng {
 
 namespace {
-struct ScreenState {
+// Kept per engine, so that every test starts from the default size.
+struct ScreenState : System {
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
-    float pixelScale = 1.0f;
 };
-ScreenState& State() {
-    static ScreenState s;
-    return s;
+
+// Reading never creates the state: systems may ask for the size while the engine walks its
+// list of systems.
+const ScreenState* Find() {
+    Engine* e = Engine::CurrentOrNull();
+    return e ? e->FindSystem<ScreenState>() : nullptr;
 }
 }  // namespace
 
 int Screen::Width() {
-    return State().width;
+    const ScreenState* s = Find();
+    return s ? s->width : kDefaultWidth;
 }
+
 int Screen::Height() {
-    return State().height;
-}
-float Screen::PixelScale() {
-    return State().pixelScale;
+    const ScreenState* s = Find();
+    return s ? s->height : kDefaultHeight;
 }
 
-void Screen::SetSize(int width, int height, float pixelScale) {
-    // A minimised window may report zero; keep the maths away from a division by zero.
-    State().width = std::max(1, width);
-    State().height = std::max(1, height);
-    State().pixelScale = pixelScale > 0 ? pixelScale : 1.0f;
-}
-
-void Screen::Reset() {
-    State() = ScreenState{};
+void Screen::SetSize(int width, int height) {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("Screen::SetSize: the size must be positive, got " + std::to_string(width) + "x" +
+                                    std::to_string(height));
+    auto& s = Engine::Current().GetSystem<ScreenState>();
+    s.width = width;
+    s.height = height;
 }
 
 }  // namespace eng

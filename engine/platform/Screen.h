@@ -1,6 +1,7 @@
 #pragma once
-// Size of the drawing surface in pixels. The window keeps it current; headless runs keep the
-// portrait default, so that cameras and the UI lay out exactly as they would on screen.
+// The size of the screen (the window's drawable area) in pixels. Screen coordinates everywhere
+// in the engine have their origin at the bottom-left corner with +Y up, as on a phone held
+// upright. Headless runs keep the default portrait size unless a test sets another.
 namespace eng {
 
 class Screen {
@@ -10,10 +11,9 @@ public:
 
     static int Width();
     static int Height();
-    // Pixels per window point (above 1 on high-density displays).
-    static float PixelScale();
-    static void SetSize(int width, int height, float pixelScale = 1.0f);
-    static void Reset();
+    // The window backend calls this when the window is resized. Throws std::invalid_argument
+    // for a size that is not positive.
+    static void SetSize(int width, int height);
 };
 
 }  // namespace eng

@@ -46,7 +46,6 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config) {
     SDL_GL_MakeCurrent(w->mWindow, w->mContext);
     if (SDL_GL_SetSwapInterval(config.vsync ? 1 : 0) != 0 && config.vsync)
         Log::Warning(std::string("vsync is not available: ") + SDL_GetError());
-    w->UpdateScreen();
     return w;
 }
 
@@ -87,11 +86,15 @@ int Window::DrawableHeight() const {
     return h;
 }
 
-void Window::UpdateScreen() const {
+float Window::PixelScale() const {
     const int points = Width();
-    const int pixels = DrawableWidth();
-    Screen::SetSize(pixels, DrawableHeight(),
-                    points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f);
+    return points > 0 ? static_cast<float>(DrawableWidth()) / static_cast<float>(points) : 1.0f;
+}
+
+void Window::UpdateScreen() const {
+    const int w = DrawableWidth(), h = DrawableHeight();
+    // A minimised window may report no size; the last real one stays.
+    if (w > 0 && h > 0 && (w != Screen::Width() || h != Screen::Height())) Screen::SetSize(w, h);
 }
 
 std::string Window::VideoDriver() {

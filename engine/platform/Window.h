@@ -33,7 +33,9 @@ public:
     // Pixels of the drawing surface (more than points on high-density displays).
     int DrawableWidth() const;
     int DrawableHeight() const;
-    // Keeps eng::Screen in step with the drawable size.
+    // Pixels per point (above 1 on high-density displays).
+    float PixelScale() const;
+    // Keeps the current engine's eng::Screen in step with the drawable size.
     void UpdateScreen() const;
     SDL_Window* Handle() const { return mWindow; }
     // "x11", "wayland", "offscreen", ...

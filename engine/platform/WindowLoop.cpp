@@ -57,6 +57,7 @@ public:
         int code = 0;
         {
             Engine engine;
+            mWindow->UpdateScreen();
             engine.GetSystem<Renderer>();
             SceneManager::LoadScene(Settings::GetString("start_scene", "Start"));
             code = Frames(engine);

@@ -1,0 +1,82 @@
+// The windowed binary as CI runs it: no display, SDL's offscreen driver, a screenshot.
+#include <stb_image.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/FileUtil.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+};
+
+Result RunWindowed(const std::string& args) {
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen " + std::string(QUORBEL_BINARY) + " " + args + " 2>&1";
+    Result r{-1, ""};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+    const int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+class WindowBinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = test::MakeTempDir("window");
+        test::WriteText(dir + "/show.json", R"({"start_scene": "RenderShowcase"})");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string dir;
+};
+
+TEST_F(WindowBinaryTest, ScreenshotOfAChosenFrameAndTheWindowSizeRemembered) {
+    const std::string png = dir + "/shot.png";
+    Result r =
+        RunWindowed("--settings " + dir + "/show.json --data-dir " + dir + "/data --screenshot " + png + " --frames 2");
+    if (r.code != 0 && r.out.find("OpenGL") != std::string::npos) GTEST_SKIP() << "no OpenGL here: " << r.out;
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("window run: 2 frames at 540x960"), std::string::npos) << r.out;
+
+    int w = 0, h = 0, n = 0;
+    stbi_uc* pixels = stbi_load(png.c_str(), &w, &h, &n, 3);
+    ASSERT_NE(pixels, nullptr) << "not a picture: " << png;
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+    // The showcase's ground is green at the bottom-left corner.
+    const stbi_uc* corner = pixels + (static_cast<size_t>(h - 5) * w + 5) * 3;
+    EXPECT_GT(corner[1], corner[0] + 40);
+    EXPECT_GT(corner[1], corner[2] + 40);
+    stbi_image_free(pixels);
+
+    const auto prefs = nlohmann::json::parse(eng::ReadFile(dir + "/data/prefs.json"));
+    EXPECT_EQ(prefs.value("window_width", 0), 540);
+    EXPECT_EQ(prefs.value("window_height", 0), 960);
+}
+
+TEST_F(WindowBinaryTest, ScreenshotNeedsAFrameNumberAndAWindow) {
+    EXPECT_NE(RunWindowed("--screenshot " + dir + "/a.png").code, 0);
+    EXPECT_NE(RunWindowed("--headless --screenshot " + dir + "/a.png --frames 3").code, 0);
+    EXPECT_NE(RunWindowed("--screenshot " + dir + "/a.png --frames 0 --data-dir " + dir).code, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/a.png"));
+}
+
+TEST_F(WindowBinaryTest, AnUnwritableScreenshotIsAnErrorNamingTheFile) {
+    const std::string bad = dir + "/no/such/folder/shot.png";
+    Result r =
+        RunWindowed("--settings " + dir + "/show.json --data-dir " + dir + "/data --screenshot " + bad + " --frames 1");
+    if (r.out.find("OpenGL") != std::string::npos && r.out.find("screenshot") == std::string::npos)
+        GTEST_SKIP() << "no OpenGL here";
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.out.find(bad), std::string::npos) << r.out;
+}
+
+}  // namespace

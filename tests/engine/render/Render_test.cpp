@@ -1,0 +1,105 @@
+// Draws small scenes offscreen and looks for what must be in the picture, not at a stored one.
+#include <glm/glm.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/UiPass.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace {
+
+// Camera behind and above, looking towards +Z, over green ground; a red box on the ground.
+const char* kScene = R"(
+  {"id": 1, "name": "Main Camera", "tag": "MainCamera", "position": [0, 8, -10], "rotation": [25, 0, 0],
+   "components": [{"type": "Camera", "fields": {"backgroundColor": [0.5, 0.8, 1, 1]}}]},
+  {"id": 2, "name": "Sun", "rotation": [90, 0, 0],
+   "components": [{"type": "DirectionalLight", "fields": {"ambient": 0.5}}]},
+  {"id": 3, "name": "Ground", "scale": [200, 1, 400],
+   "components": [{"type": "MeshRenderer", "fields": {"mesh": "Plane", "color": [0.2, 0.8, 0.2, 1]}}]},
+  {"id": 4, "name": "Car", "position": [2, 0.5, 6],
+   "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "color": [1, 0, 0, 1]}}]})";
+
+class SceneRenderTest : public test::RenderTest {
+protected:
+    // Where the camera sees a world point, as a pixel from the picture's top-left corner.
+    glm::ivec2 PixelOf(const glm::vec3& world) {
+        const glm::vec3 s = eng::Camera::Main()->WorldToScreenPoint(world);
+        return {static_cast<int>(s.x), 960 - 1 - static_cast<int>(s.y)};
+    }
+};
+
+TEST_F(SceneRenderTest, GroundBelowSkyAboveAndTheBoxWhereTheCameraProjectsIt) {
+    Load(kScene);
+    const eng::Picture pic = Frame();
+    ASSERT_EQ(renderer->LastShapeCount(), 2u);
+
+    // Lit from straight above, the ground shows its full colour.
+    int green = 0, samples = 0;
+    for (int y = 500; y < 960; y += 40)
+        for (int x = 10; x < 540; x += 40, ++samples) green += test::Near(pic.At(x, y), 0.2f, 0.8f, 0.2f) ? 1 : 0;
+    EXPECT_GT(green, samples * 8 / 10) << "the lower half is mostly ground";
+    EXPECT_TRUE(test::Near(pic.At(270, 5), 0.5f, 0.8f, 1.0f, 60)) << "sky at the top, faded by fog at the horizon";
+
+    const glm::ivec2 car = PixelOf({2, 1.0f, 6});  // the top face's centre
+    const auto p = pic.At(car.x, car.y);
+    EXPECT_GT(p.r, 150) << "red box at " << car.x << "," << car.y;
+    EXPECT_LT(p.g, 60);
+    EXPECT_GT(car.x, 270) << "+X lands right of the centre";
+}
+
+TEST_F(SceneRenderTest, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
+    Load(kScene);
+    const glm::ivec2 car = PixelOf({2, 1.0f, 6});
+    engine->Find("Car")->SetActive(false);
+    EXPECT_LT(Frame().At(car.x, car.y).r, 120);
+    engine->Find("Ground")->GetComponent<eng::MeshRenderer>()->SetEnabled(false);
+    EXPECT_TRUE(test::Near(Frame().At(270, 900), 0.5f, 0.8f, 1.0f, 30)) << "background where the ground was";
+    EXPECT_EQ(renderer->LastShapeCount(), 0u);
+}
+
+TEST_F(SceneRenderTest, TransparentShapesBlendOverTheGround) {
+    Load(R"({"id": 1, "name": "Cam", "rotation": [90, 0, 0], "position": [0, 10, 0],
+             "components": [{"type": "Camera", "fields": {"backgroundColor": [0, 0, 0, 1]}}]},
+            {"id": 2, "name": "Sun", "rotation": [90, 0, 0], "components": [{"type": "DirectionalLight", "fields": {"ambient": 0}}]},
+            {"id": 3, "name": "Ground", "scale": [100, 1, 100],
+             "components": [{"type": "MeshRenderer", "fields": {"mesh": "Plane", "color": [0, 0, 1, 1]}}]},
+            {"id": 4, "name": "Glass", "position": [0, 1, 0], "scale": [4, 0.1, 4],
+             "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "color": [1, 0, 0, 0.5]}}]})");
+    const auto p = Frame().At(270, 480);
+    EXPECT_NEAR(p.r, 128, 20);
+    EXPECT_NEAR(p.b, 128, 20);
+}
+
+TEST_F(SceneRenderTest, NoCameraShowsBlackAndDrawsNoShapes) {
+    Load(R"({"id": 1, "name": "Box", "components": [{"type": "MeshRenderer"}]})");
+    EXPECT_TRUE(test::Near(Frame().At(270, 480), 0, 0, 0, 2));
+    EXPECT_EQ(renderer->LastShapeCount(), 0u);
+}
+
+TEST_F(SceneRenderTest, TextPixelsFillTheLabelsBoxAndNothingOutside) {
+    Load(
+        R"({"id": 1, "name": "Cam", "components": [{"type": "Camera", "fields": {"backgroundColor": [0, 0, 0, 1]}}]})");
+    engine->Step(1.0f / 60.0f);
+    eng::Font* font = renderer->UiFont();
+    ASSERT_NE(font, nullptr);
+    eng::TextStyle style;
+    style.pixelHeight = 48;
+    const eng::TextLayout layout = eng::LayoutText(*font, "Lv 12 关卡", {40, 60, 460, 60}, style);
+    eng::UiPass& ui = renderer->Ui();
+    ui.Begin(540, 960);
+    ui.Text(*font, layout, {1, 1, 1, 1});
+    ui.End();
+    const eng::Picture pic = eng::ReadFrame(540, 960);
+
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x) {
+            if (pic.At(x, y).r < 128) continue;
+            (x >= 40 && x < 40 + layout.width + 2 && y >= 60 && y < 60 + layout.height) ? ++inside : ++outside;
+        }
+    EXPECT_GT(inside, 1000) << "glyph pixels in the label's box";
+    EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
