@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/HeapTuning.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
@@ -38,6 +39,22 @@ std::string GlString(GLenum name) {
     return s ? s : "?";
 }
 
+// What the game asks of the device while the window is open; handed back on the way out,
+// however that happens.
+class PlatformHandlers {
+public:
+    PlatformHandlers(Window& window, Haptics& haptics) {
+        Application::SetBackgroundHandler([&window] { window.Minimise(); });
+        if (haptics.Available()) Application::SetVibrateHandler([&haptics](int ms) { haptics.Vibrate(ms); });
+    }
+    ~PlatformHandlers() {
+        Application::SetBackgroundHandler(nullptr);
+        Application::SetVibrateHandler(nullptr);
+    }
+    PlatformHandlers(const PlatformHandlers&) = delete;
+    PlatformHandlers& operator=(const PlatformHandlers&) = delete;
+};
+
 class Loop {
 public:
     explicit Loop(const RunOptions& o) : mOptions(o) {}
@@ -52,17 +69,17 @@ public:
         mOffscreen = Window::VideoDriver() == "offscreen";
         Log::Info("window " + std::to_string(mWindow->Width()) + "x" + std::to_string(mWindow->Height()) + " on " +
                   Window::VideoDriver() + ", " + GlString(GL_RENDERER) + ", OpenGL " + GlString(GL_VERSION));
-        Application::SetBackgroundHandler([this] { mWindow->Minimise(); });
 
         int code = 0;
         {
+            Haptics haptics;
+            PlatformHandlers handlers(*mWindow, haptics);
             Engine engine;
             mWindow->UpdateScreen();
             engine.GetSystem<Renderer>();
             SceneManager::LoadScene(Settings::GetString("start_scene", "Start"));
             code = Frames(engine);
         }
-        Application::SetBackgroundHandler(nullptr);
         RememberSize();
         mWindow.reset();
         SDL_Quit();
