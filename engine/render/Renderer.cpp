@@ -12,6 +12,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/SceneCollector.h"
+#include "engine/render/ShapeSources.h"
 #include "engine/render/UiPass.h"
 
 namespace eng {
@@ -53,6 +54,7 @@ void Renderer::OnDraw() {
     mMeshes.Clear();
     if (camera) {
         CollectMeshRenderers(mMeshes);
+        ShapeSources::CollectAll(mMeshes);
         mMeshPass->Draw(mMeshes, ViewFrom(*camera), CurrentLighting());
     }
     mLastShapes = mMeshes.Count();

@@ -1,0 +1,62 @@
+#include "engine/render/RailShapes.h"
+
+#include <cmath>
+
+namespace eng {
+
+namespace {
+// A box whose local Z runs along `forward`, Y along `up`, centred at `centre`.
+glm::mat4 Oriented(const glm::vec3& centre, const glm::vec3& forward, const glm::vec3& up, const glm::vec3& size) {
+    const glm::vec3 right = glm::normalize(glm::cross(up, forward));
+    const glm::vec3 trueUp = glm::cross(forward, right);
+    glm::mat4 m(1);
+    m[0] = glm::vec4(right * size.x, 0);
+    m[1] = glm::vec4(trueUp * size.y, 0);
+    m[2] = glm::vec4(forward * size.z, 0);
+    m[3] = glm::vec4(centre, 1);
+    return m;
+}
+
+glm::vec3 UpAt(const std::vector<glm::vec3>& normals, size_t i) {
+    if (i < normals.size() && glm::length(normals[i]) > 1e-6f) return glm::normalize(normals[i]);
+    return {0, 1, 0};
+}
+}  // namespace
+
+void AddRails(MeshDrawList& out, const std::vector<glm::vec3>& points, const std::vector<glm::vec3>& normals,
+              const RailStyle& style) {
+    const float h = style.railSize;
+    float untilSleeper = style.sleeperSpacing * 0.5f;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const glm::vec3 a = points[i], b = points[i + 1];
+        const float length = glm::length(b - a);
+        if (length < 1e-5f) continue;
+        const glm::vec3 forward = (b - a) / length;
+        glm::vec3 up = glm::normalize(UpAt(normals, i) + UpAt(normals, i + 1));
+        // A normal along the track itself says nothing about which way is up.
+        if (std::abs(glm::dot(up, forward)) > 0.99f)
+            up = std::abs(forward.y) < 0.99f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+        const glm::vec3 right = glm::normalize(glm::cross(up, forward));
+        const glm::vec3 mid = (a + b) * 0.5f;
+        // Segments overlap a little so that curves show no gaps at the joints.
+        const float joined = length + h;
+
+        out.Add(MeshKind::Box, Oriented(mid + up * 0.02f, forward, up, {style.ballastWidth, 0.04f, joined}),
+                style.ballastColor);
+        for (float side : {-0.5f, 0.5f})
+            out.Add(MeshKind::Box,
+                    Oriented(mid + right * (side * style.gauge) + up * (0.1f + h * 0.5f), forward, up, {h, h, joined}),
+                    style.railColor);
+
+        float along = untilSleeper;
+        while (along < length) {
+            out.Add(MeshKind::Box,
+                    Oriented(a + forward * along + up * 0.07f, forward, up, {style.sleeperLength, 0.07f, 0.24f}),
+                    style.sleeperColor);
+            along += style.sleeperSpacing;
+        }
+        untilSleeper = along - length;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#include "engine/render/ShapeSources.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/Guard.h"
+
+namespace eng {
+
+namespace {
+std::vector<std::pair<std::string, ShapeSources::Source>>& Sources() {
+    static std::vector<std::pair<std::string, ShapeSources::Source>> s;
+    return s;
+}
+}  // namespace
+
+void ShapeSources::Add(const std::string& name, Source source) {
+    for (auto& [n, s] : Sources())
+        if (n == name) {
+            s = std::move(source);
+            return;
+        }
+    Sources().emplace_back(name, std::move(source));
+}
+
+void ShapeSources::CollectAll(MeshDrawList& out) {
+    for (auto& [name, source] : Sources()) Guard::Run("shape source '" + name + "'", [&] { source(out); });
+}
+
+}  // namespace eng
