@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <set>
 
@@ -68,17 +69,26 @@ std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::TouchingPairs() const
         shapes.push_back(c->Shape());
         bounds.push_back(shapes.back().Bounds());
     }
-    // Sweep along x: only volumes whose x ranges overlap are tested further.
+    // Sweep along the axis the volumes are most spread over (a level runs along its track):
+    // only volumes whose ranges on it overlap are tested further.
+    glm::vec3 low(INFINITY), high(-INFINITY);
+    for (const Aabb& b : bounds) {
+        low = glm::min(low, b.min);
+        high = glm::max(high, b.min);
+    }
+    const glm::vec3 spread = high - low;
+    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), size_t{0});
-    std::sort(order.begin(), order.end(), [&](size_t l, size_t r) { return bounds[l].min.x < bounds[r].min.x; });
+    std::sort(order.begin(), order.end(),
+              [&](size_t l, size_t r) { return bounds[l].min[axis] < bounds[r].min[axis]; });
 
     std::vector<std::pair<size_t, size_t>> found;
     for (size_t i = 0; i < n; ++i) {
         const size_t a = order[i];
         for (size_t j = i + 1; j < n; ++j) {
             const size_t b = order[j];
-            if (bounds[b].min.x > bounds[a].max.x) break;
+            if (bounds[b].min[axis] > bounds[a].max[axis]) break;
             if (!colliders[a]->isTrigger && !colliders[b]->isTrigger) continue;
             if (colliders[a]->GetObject() == colliders[b]->GetObject()) continue;
             if (!bounds[a].Overlaps(bounds[b]) || !shapes[a].Overlaps(shapes[b])) continue;

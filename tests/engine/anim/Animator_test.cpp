@@ -93,6 +93,21 @@ TEST_F(AnimatorTest, StateBehaviourGetsEnterRisingUpdatesReachingOneAndExit) {
     EXPECT_FALSE(animator->IsTriggerSet("fail"));
 }
 
+TEST_F(AnimatorTest, CopyHasItsOwnMachineAndBehaviours) {
+    eng::Animator* original = Load(kCountdown);
+    auto* copy = eng::Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    auto* mine = copy->GetBehaviour<RecordingBehaviour>();
+    ASSERT_NE(mine, nullptr);
+    EXPECT_NE(mine, original->GetBehaviour<RecordingBehaviour>());
+    EXPECT_EQ(mine->label, "offer");
+    copy->SetTrigger("fail");
+    Frames(1);
+    EXPECT_EQ(copy->CurrentStateName(), "countdown");
+    EXPECT_EQ(original->CurrentStateName(), "Idle");
+    EXPECT_TRUE(original->GetBehaviour<RecordingBehaviour>()->calls.empty());
+}
+
 TEST_F(AnimatorTest, TriggersAndBoolsDriveTransitions) {
     eng::Animator* a = Load(json::parse(R"({
         "states": [

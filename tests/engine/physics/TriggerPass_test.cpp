@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/SceneLoader.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -145,6 +147,27 @@ TEST_F(TriggerPassTest, InactiveDisabledAndSolidCollidersTakeNoPart) {
     Frames(3);
     EXPECT_TRUE(Take().empty());
     EXPECT_EQ(engine->GetSystem<eng::PhysicsWorld>().ContactCount(), 0u);
+}
+
+TEST_F(TriggerPassTest, CollidersFromASceneFileTakePart) {
+    const auto doc = nlohmann::json::parse(R"json({"objects": [
+        {"id": 7, "name": "Tree (3)", "position": [4, 0, 12],
+         "components": [{"type": "SphereCollider", "fields": {"radius": 0.8, "isTrigger": true}}]},
+        {"id": 8, "name": "Pointer", "position": [0, 0, 12],
+         "components": [{"type": "BoxCollider",
+                         "fields": {"size": [2, 2, 2], "center": [0, 1, 0], "isTrigger": true}}]}]})json");
+    auto roots = eng::SceneLoader::Load(doc, "scenes/Stage_1.json", engine->CreateScene("Stage_1", ""));
+    ASSERT_EQ(roots.size(), 2u);
+    Listen(roots[0], "tree");
+    Listen(roots[1], "pointer");
+    eng::SceneObject* head = Head(4.5f);
+    head->GetTransform().SetPosition({4.5f, 0, 12});
+    Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"tree enter Head (TrainHead)", "head enter Tree (3) (Untagged)"}));
+    head->GetTransform().SetPosition({0.5f, 2.2f, 12});  // only inside the raised box
+    Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"tree exit Head (TrainHead)", "head exit Tree (3) (Untagged)",
+                                                "pointer enter Head (TrainHead)", "head enter Pointer (Untagged)"}));
 }
 
 // ---- volumes in world space ----------------------------------------------------------------
