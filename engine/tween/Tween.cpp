@@ -33,7 +33,7 @@ void Tween::Play(const std::shared_ptr<TweenNode>& node) {
     Tweens().Add(node);
 }
 
-Tween Tween::To(std::function<float()> getter, std::function<void(float)> setter, float end, float seconds) {
+Tween Tween::To(std::function<float()> getter, float end, float seconds, std::function<void(float)> setter) {
     if (!getter || !setter) throw std::invalid_argument("Tween::To needs a getter and a setter");
     auto start = std::make_shared<float>(0.0f);
     auto node = ValueNode(

@@ -33,7 +33,7 @@ public:
     Tween() = default;
 
     // From the value `getter` gives when the tween starts to `end`.
-    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float seconds);
+    static Tween To(std::function<float()> getter, float end, float seconds, std::function<void(float)> setter);
     static Tween To(float start, float end, float seconds, std::function<void(float)> setter);
     // World position, from where the object is when the tween starts.
     static Tween Move(SceneObject* object, const glm::vec3& to, float seconds);

@@ -48,7 +48,7 @@ TEST_F(TweenTest, FloatTweenUsesOutQuadByDefaultAndLandsOnItsEnd) {
 
 TEST_F(TweenTest, GetterIsReadWhenTheTweenStarts) {
     float value = 3;
-    eng::Tween::To([&] { return value; }, [&](float v) { value = v; }, 4, 0.5f)
+    eng::Tween::To([&] { return value; }, 4, 0.5f, [&](float v) { value = v; })
         .SetDelay(0.5f)
         .SetEase(eng::Ease::Linear);
     value = 2;  // changes before the delay ends are where it starts from
