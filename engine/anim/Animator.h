@@ -9,8 +9,9 @@
 //
 // A trigger stays set until a transition uses it or ResetTrigger clears it. Each frame the
 // current state is shown first, then at most one transition is taken: from "anyState" first,
-// then the state's own, then its "next" once it has played through. A transition whose only
-// condition is a bool never re-enters the state it is in. Disabling the animator (or
+// then the state's own, then its "next" once it has played through; a state entered shows its
+// start in that same frame. A transition whose only condition is a bool never re-enters the
+// state it is in. Disabling the animator (or
 // deactivating its object) leaves the current state; it starts again from the default state.
 #include <glm/glm.hpp>
 #include <map>

@@ -6,7 +6,7 @@
 //     {"name": "show", "length": 0.35, "next": "Idle"},
 //     {"name": "countdown", "length": 5, "next": "Idle",
 //      "transitions": [{"trigger": "skip", "to": "Idle"}],
-//      "behaviours": [{"type": "FailedAnimatorStatus", "fields": {"recording": false}}]}],
+//      "behaviours": [{"type": "CountdownWatcher", "fields": {"warnAt": 0.8}}]}],
 //   "anyState": [{"trigger": "show", "to": "show"}, {"bool": "gold", "value": true, "to": "Gold"}]
 #include <memory>
 #include <string>
