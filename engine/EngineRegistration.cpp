@@ -1,5 +1,9 @@
 #include "engine/EngineRegistration.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,6 +12,10 @@
 namespace eng {
 
 void RegisterEngineComponents() {
+    Registry::AddComponent<SphereCollider>();
+    Registry::AddComponent<BoxCollider>();
+    Registry::AddComponent<Animator>();
+    Registry::AddComponent<ParticleEffect>();
     Registry::AddComponent<Camera>();
     Registry::AddComponent<DirectionalLight>();
     Registry::AddComponent<MeshRenderer>();

@@ -9,7 +9,7 @@ void MeshRenderer::Visit(FieldVisitor& v) {
     v.Field("mesh", name);
     if (v.Loading()) {
         auto kind = ParseMeshKind(name);
-        if (!kind) v.Reject("mesh", "unknown mesh '" + name + "' (one of " + MeshKindNames() + ")");
+        if (!kind) return v.Reject("mesh", "unknown mesh '" + name + "' (one of " + MeshKindNames() + ")");
         mMesh = *kind;
     }
     v.Field("color", color);

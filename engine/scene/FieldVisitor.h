@@ -10,9 +10,9 @@
 // Supported: bool, int, float, double, std::string, glm vectors and quaternions, enums (as
 // integers), Ref<T>, TextAsset, WiredEvent, std::vector of any of these, and records with a
 // `void Visit(FieldVisitor&)` member.
-#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -48,9 +48,7 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 template <class T>
-concept VisitableRecord = requires(T& t, class FieldVisitor& v) {
-    t.Visit(v);
-};
+concept VisitableRecord = requires(T& t, class FieldVisitor& v) { t.Visit(v); };
 
 class FieldVisitor {
 public:
@@ -82,11 +80,9 @@ public:
     virtual void EndElement() = 0;
     virtual void EndList() = 0;
 
-    // Turns down a value that was read but makes no sense (an unknown name, say). Loading from a
-    // file names the file, the object and the field.
-    [[noreturn]] virtual void Reject(const char* name, const std::string& why) {
-        throw std::runtime_error(std::string("field '") + (name ? name : "") + "': " + why);
-    }
+    // Loading: refuses a value that is of the right kind but not acceptable (an unknown name, a
+    // dangling cross-reference). Throws with the file, object and field path when loading a file.
+    virtual void Reject(const char* /*name*/, const std::string& message) { throw std::invalid_argument(message); }
 };
 
 template <class T>

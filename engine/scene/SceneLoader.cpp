@@ -72,7 +72,6 @@ public:
     bool Loading() const override { return true; }
 
     void Finish() { CheckUnknown(mStack.back()); }
-    [[noreturn]] void Reject(const char* n, const std::string& why) override { Fail(n, why); }
 
     void Value(const char* n, bool& v) override {
         if (const json* j = Slot(n)) v = Expect(n, *j, j->is_boolean(), "true or false").get<bool>();
@@ -181,6 +180,7 @@ public:
     }
     void EndElement() override { mStack.pop_back(); }
     void EndList() override { mStack.pop_back(); }
+    void Reject(const char* n, const std::string& message) override { Fail(n, message); }
 
     template <class F>
     static glm::quat ReadRotation(const json& j, F&& fail) {
