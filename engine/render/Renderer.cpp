@@ -54,6 +54,7 @@ void Renderer::OnDraw() {
     mMeshes.Clear();
     if (camera) {
         CollectMeshRenderers(mMeshes);
+        CollectParticles(mMeshes);
         ShapeSources::CollectAll(mMeshes);
         mMeshPass->Draw(mMeshes, ViewFrom(*camera), CurrentLighting());
     }

@@ -1,5 +1,8 @@
 #include "engine/render/SceneCollector.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/anim/ParticleEffect.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
@@ -13,6 +16,22 @@ void CollectMeshRenderers(MeshDrawList& out) {
     if (!engine) return;
     for (MeshRenderer* r : engine->FindObjectsOfType<MeshRenderer>())
         if (r->Enabled()) out.Add(r->Mesh(), r->GetTransform().LocalToWorld(), r->color);
+}
+
+void CollectParticles(MeshDrawList& out) {
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return;
+    for (ParticleEffect* effect : engine->FindObjectsOfType<ParticleEffect>()) {
+        if (!effect->Enabled() || !effect->isPlaying()) continue;
+        int i = 0;
+        for (const Particle& p : effect->Particles()) {
+            // Small tumbling cubes: each turns its own way as it flies, like confetti.
+            const float turn = (p.age * 540.0f + static_cast<float>(i++) * 37.0f);
+            glm::mat4 m = glm::translate(glm::mat4(1), p.position);
+            m = glm::rotate(m, glm::radians(turn), glm::normalize(glm::vec3(1, 0.6f + 0.1f * (i % 5), 0.3f)));
+            out.Add(MeshKind::Box, glm::scale(m, glm::vec3(p.size)), p.color);
+        }
+    }
 }
 
 SceneView ViewFrom(const Camera& camera) {

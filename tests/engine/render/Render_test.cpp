@@ -1,6 +1,7 @@
 // Draws small scenes offscreen and looks for what must be in the picture, not at a stored one.
 #include <glm/glm.hpp>
 
+#include "engine/anim/ParticleEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/MeshRenderer.h"
@@ -69,6 +70,27 @@ TEST_F(SceneRenderTest, TransparentShapesBlendOverTheGround) {
     const auto p = Frame().At(270, 480);
     EXPECT_NEAR(p.r, 128, 20);
     EXPECT_NEAR(p.b, 128, 20);
+}
+
+TEST_F(SceneRenderTest, PlayingParticlesShowAndStoppedOnesDoNot) {
+    Load(std::string(kScene) + R"(,
+      {"id": 9, "name": "Burst", "position": [-2, 1, 6], "components": [{"type": "ParticleEffect", "fields":
+        {"count": 30, "speed": 0.4, "size": 0.5, "gravity": 0, "lifetime": 10, "playOnAwake": true,
+         "color": [1, 0, 1, 1]}}]})");
+    auto magentaNear = [&](const eng::Picture& pic) {
+        const glm::ivec2 c = PixelOf({-2, 1, 6});
+        int n = 0;
+        for (int y = c.y - 30; y <= c.y + 30; y += 3)
+            for (int x = c.x - 30; x <= c.x + 30; x += 3) {
+                const auto p = pic.At(x, y);
+                n += (p.r > 120 && p.b > 120 && p.g < 90) ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(magentaNear(Frame()), 20);
+    EXPECT_EQ(renderer->LastShapeCount(), 2u + 30u);
+    engine->Find("Burst")->GetComponent<eng::ParticleEffect>()->Stop();
+    EXPECT_EQ(magentaNear(Frame()), 0);
 }
 
 TEST_F(SceneRenderTest, NoCameraShowsBlackAndDrawsNoShapes) {
