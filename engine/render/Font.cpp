@@ -16,9 +16,21 @@ struct Font::Face {
     std::string data;
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
+    int unitsPerEm = 2048;
 
     float Scale(int pixelHeight) const { return stbtt_ScaleForPixelHeight(&info, static_cast<float>(pixelHeight)); }
 };
+
+namespace {
+// Fallback faces draw their characters at the first face's em size, so that a Chinese
+// character stands as tall as the Latin letters beside it (their own line metrics differ).
+float ScaleFor(const Font::FaceList& faces, size_t index, int px) {
+    const float primary = faces[0]->Scale(px);
+    if (index == 0) return primary;
+    const float em = primary * static_cast<float>(faces[0]->unitsPerEm);
+    return stbtt_ScaleForMappingEmToPixels(&faces[index]->info, em);
+}
+}  // namespace
 
 namespace {
 constexpr char32_t kBoxKey = 0xFFFFFFFF;
@@ -47,6 +59,8 @@ Font::Font(const std::vector<std::string>& files, int atlasSize) : mAtlas(atlasS
             continue;
         }
         stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);
+        // An em is the scale between the face's units and pixels at one unit per em.
+        face->unitsPerEm = static_cast<int>(std::lround(1.0f / stbtt_ScaleForMappingEmToPixels(&face->info, 1.0f)));
         mFaces.push_back(std::move(face));
     }
     if (mFaces.empty()) throw std::runtime_error("no font file given");
@@ -93,15 +107,12 @@ const Glyph& Font::GetGlyph(char32_t cp, int px) {
 }
 
 Glyph Font::Render(char32_t cp, int px) {
-    const Face* face = mFaces[0].get();
+    size_t which = 0;
     int index = 0;
-    for (const auto& f : mFaces)
-        if ((index = stbtt_FindGlyphIndex(&f->info, static_cast<int>(cp))) != 0) {
-            face = f.get();
-            break;
-        }
-    // Fallback faces are sized to the first face's line so that mixed text shares a baseline.
-    const float scale = face->Scale(px);
+    for (size_t i = 0; i < mFaces.size() && index == 0; ++i)
+        if ((index = stbtt_FindGlyphIndex(&mFaces[i]->info, static_cast<int>(cp))) != 0) which = i;
+    const Face* face = mFaces[which].get();
+    const float scale = ScaleFor(mFaces, which, px);
     Glyph g;
     int advance = 0, bearing = 0;
     stbtt_GetGlyphHMetrics(&face->info, index, &advance, &bearing);

@@ -41,12 +41,14 @@ public:
     // Call once per frame before laying text out: when the atlas ran full it starts afresh.
     void BeginFrame();
 
-private:
     struct Face;
+    using FaceList = std::vector<std::unique_ptr<Face>>;
+
+private:
     Glyph Render(char32_t codepoint, int pixelHeight);
     Glyph RenderBox(int pixelHeight);
 
-    std::vector<std::unique_ptr<Face>> mFaces;
+    FaceList mFaces;
     GlyphAtlas mAtlas;
     std::unordered_map<uint64_t, Glyph> mGlyphs;
     bool mAtlasFull = false;
