@@ -9,13 +9,13 @@
 #include "game/track/Node.h"
 
 struct Branch {
-    std::vector<glm::vec3> Vertices;   // from the first node to the last
-    std::vector<glm::vec3> Tangents;   // unit, pointing towards the last node
-    std::vector<glm::vec3> Normals;    // the track's up direction
-    std::vector<Node> Nodes;           // control nodes, in order
-    std::vector<float> SpeedFactor;    // percent
-    std::vector<float> VertexDistance; // along the polyline from the first vertex
-    float BranchDistance = 0;          // length of the polyline
+    std::vector<glm::vec3> Vertices;    // from the first node to the last
+    std::vector<glm::vec3> Tangents;    // unit, pointing towards the last node
+    std::vector<glm::vec3> Normals;     // the track's up direction
+    std::vector<Node> Nodes;            // control nodes, in order
+    std::vector<float> SpeedFactor;     // percent
+    std::vector<float> VertexDistance;  // along the polyline from the first vertex
+    float BranchDistance = 0;           // length of the polyline
 
     void Visit(eng::FieldVisitor& v) {
         v.Field("Vertices", Vertices);

@@ -10,14 +10,18 @@ Branch& BranchDictionary::Add(int key, Branch branch) {
     return mEntries.back().second;
 }
 
-Branch& BranchDictionary::At(int key) { return const_cast<Branch&>(std::as_const(*this).At(key)); }
+Branch& BranchDictionary::At(int key) {
+    return const_cast<Branch&>(std::as_const(*this).At(key));
+}
 
 const Branch& BranchDictionary::At(int key) const {
     if (const Branch* b = Find(key)) return *b;
     throw std::out_of_range("the track network has no branch with key " + std::to_string(key));
 }
 
-Branch* BranchDictionary::Find(int key) { return const_cast<Branch*>(std::as_const(*this).Find(key)); }
+Branch* BranchDictionary::Find(int key) {
+    return const_cast<Branch*>(std::as_const(*this).Find(key));
+}
 
 const Branch* BranchDictionary::Find(int key) const {
     auto it = mIndex.find(key);

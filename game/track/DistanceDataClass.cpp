@@ -31,7 +31,9 @@ int FindSegment(const std::vector<float>& vd, float progress) {
     return static_cast<int>(above - vd.begin()) - 1;
 }
 
-SegmentSearch SetSegmentSearch(SegmentSearch search) { return std::exchange(gSearch, search); }
+SegmentSearch SetSegmentSearch(SegmentSearch search) {
+    return std::exchange(gSearch, search);
+}
 
 DistanceData& DataExtraction(const VeltraData& data, const Train& train, Follower& follower) {
     return DataExtraction(data, train.IsForward, follower);
@@ -56,7 +58,8 @@ DistanceData& DataExtraction(const VeltraData& data, bool isForward, Follower& f
         return data.Is2D ? eng::LookRotation2D(direction, normal) : eng::LookRotation(direction, normal);
     };
     if (data.InterpolateRotation)
-        dd.Rotation = eng::Nlerp(look(s * b.Tangents[i], b.Normals[i]), look(s * b.Tangents[i + 1], b.Normals[i + 1]), t);
+        dd.Rotation =
+            eng::Nlerp(look(s * b.Tangents[i], b.Normals[i]), look(s * b.Tangents[i + 1], b.Normals[i + 1]), t);
     else
         dd.Rotation = look(s * (v1 - v0), b.Normals[i]);
     // The follower's own turn applies in its local frame; zero angles are the identity exactly.

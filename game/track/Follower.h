@@ -21,21 +21,21 @@ struct Follower {
     // Distance from the first vertex of the branch. Lies outside 0..BranchDistance only for the
     // instant between running off an end and the branch change that follows.
     float Progress = 0;
-    float Acceleration = 0;  // keyboard-driven mode
-    float BrakesForce = 1;   // keyboard-driven mode
+    float Acceleration = 0;                                                  // keyboard-driven mode
+    float BrakesForce = 1;                                                   // keyboard-driven mode
     FollowerAnimation _FollowerAnimation = FollowerAnimation::AutoAnimated;  // simple followers
-    glm::vec3 Position{0};  // offset added to the track position
+    glm::vec3 Position{0};                                                   // offset added to the track position
     glm::vec3 Rotation{0};  // Euler degrees after the track rotation; the whole rotation when Rot is clear
     float Speed = 2.5f;     // simple followers: distance per second per movement step
     float KeyGravity = 0;   // keyboard-driven mode: the throttle, 0..1
     float MinDistance = 30;
-    float OnAwakeDelayTime = 0;  // simple followers: seconds before OnAwakeEvent
-    bool IsForward = true;       // simple followers: faces along the track unless Reverse
-    bool Reverse = false;        // runs towards the first vertex (progress decreases)
-    bool Rot = true;             // orient the object along the track
-    bool FlipDirection = true;   // simple followers: turn round at a dead end
-    bool IsActive = false;       // simple followers move only while set
-    bool KeyboardEvents = false; // keyboard-driven mode: raise the move, idle and space events
+    float OnAwakeDelayTime = 0;   // simple followers: seconds before OnAwakeEvent
+    bool IsForward = true;        // simple followers: faces along the track unless Reverse
+    bool Reverse = false;         // runs towards the first vertex (progress decreases)
+    bool Rot = true;              // orient the object along the track
+    bool FlipDirection = true;    // simple followers: turn round at a dead end
+    bool IsActive = false;        // simple followers move only while set
+    bool KeyboardEvents = false;  // keyboard-driven mode: raise the move, idle and space events
     bool Show = false;
     bool IsMinDist = false;
     bool ConsiderTangents = true;

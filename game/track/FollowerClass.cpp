@@ -18,9 +18,12 @@ namespace {
 
 float AdvanceRate(const Follower& f) {
     switch (f._FollowerAnimation) {
-        case FollowerAnimation::AutoAnimated: return 1.0f;
-        case FollowerAnimation::KeyboardInput: return f.KeyGravity;
-        default: return 0.0f;
+        case FollowerAnimation::AutoAnimated:
+            return 1.0f;
+        case FollowerAnimation::KeyboardInput:
+            return f.KeyGravity;
+        default:
+            return 0.0f;
     }
 }
 
@@ -117,8 +120,7 @@ std::vector<int> FollowerClass::AvailableBranches(const VeltraData& data, int cu
     const bool smooth = J.Node._Type == NodeType::Smooth;
     for (int key : J.ConnectedBranches) {
         if (key == currentKey) continue;
-        if (smooth &&
-            !(data.DictBranches.At(key).Nodes.size() >= 2 && IsBranchValid(data, currentKey, key, J.Node)))
+        if (smooth && !(data.DictBranches.At(key).Nodes.size() >= 2 && IsBranchValid(data, currentKey, key, J.Node)))
             continue;
         candidates.push_back(key);
     }
@@ -139,7 +141,8 @@ int FollowerClass::OwnPick(const SharedNode& J, const std::vector<int>& candidat
             for (int key : {J._Forward, J._Left, J._Right, J._Backward})
                 if (key != -1 && isCandidate(key)) return key;
             return candidates.empty() ? currentKey : candidates.front();
-        default: return 0;
+        default:
+            return 0;
     }
 }
 

@@ -13,9 +13,12 @@ namespace {
 
 glm::vec3 ReferenceAxisVector(RefAxis axis) {
     switch (axis) {
-        case RefAxis::X: return {1, 0, 0};
-        case RefAxis::Z: return {0, 0, 1};
-        default: return {0, 1, 0};
+        case RefAxis::X:
+            return {1, 0, 0};
+        case RefAxis::Z:
+            return {0, 0, 1};
+        default:
+            return {0, 1, 0};
     }
 }
 
@@ -110,10 +113,11 @@ glm::vec3 SplineCreationClass::CalculateCubicBezier(float t, const glm::vec3& p0
     return r * r * r * p0 + 3.0f * r * r * t * p1 + 3.0f * r * t * t * p2 + t * t * t * p3;
 }
 
-glm::vec3 SplineCreationClass::CalculateTangent(float t, const glm::vec3& p0, const glm::vec3& p1,
-                                                const glm::vec3& p2, const glm::vec3& p3) {
+glm::vec3 SplineCreationClass::CalculateTangent(float t, const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2,
+                                                const glm::vec3& p3) {
     const float r = 1.0f - t;
-    const glm::vec3 d = -r * r * p0 + (3.0f * t * t - 4.0f * t + 1.0f) * p1 + (2.0f * t - 3.0f * t * t) * p2 + t * t * p3;
+    const glm::vec3 d =
+        -r * r * p0 + (3.0f * t * t - 4.0f * t + 1.0f) * p1 + (2.0f * t - 3.0f * t * t) * p2 + t * t * p3;
     return eng::NormalizeOr(d, eng::NormalizeOr(p3 - p0, glm::vec3(0)));
 }
 

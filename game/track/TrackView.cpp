@@ -21,4 +21,6 @@ void TrackView::LateUpdate() {
     if (source != mShown || (source && source->VeltraData.GeometryRevision != mShownRevision)) Refresh();
 }
 
-void TrackView::Visit(eng::FieldVisitor& v) { v.Field("mVeltra", mVeltra); }
+void TrackView::Visit(eng::FieldVisitor& v) {
+    v.Field("mVeltra", mVeltra);
+}

@@ -15,12 +15,15 @@ namespace {
 // wagon against its own direction of travel, so the head stands exactly at the end and the
 // spacing is kept. A wagon pulled back past the start of its branch waits at that start.
 void PullBackFromDeadEnd(const VeltraData& data, Train& train) {
-    const float o = FollowerClass::Overshoot(data, train.Head());
+    Follower& head = train.Head();
+    const float o = FollowerClass::Overshoot(data, head);
     if (o <= 0) return;
     for (Follower& w : train.Wagons) {
         const float bd = data.DictBranches.At(w._BranchKey).BranchDistance;
         w.Progress = std::clamp(w.Progress + (w.Reverse ? o : -o), 0.0f, bd);
     }
+    // Exactly at the end, whatever the rounding of the subtraction.
+    head.Progress = head.Reverse ? 0.0f : data.DictBranches.At(head._BranchKey).BranchDistance;
 }
 
 }  // namespace
@@ -43,9 +46,14 @@ void TrainClass::Advance(VeltraData& veltraData, const data& step) {
     Train& train = *step.train;
     float rate;
     switch (train._FollowerAnimation) {
-        case FollowerAnimation::AutoAnimated: rate = 1.0f; break;
-        case FollowerAnimation::KeyboardInput: rate = train.KeyGravity; break;
-        default: return;
+        case FollowerAnimation::AutoAnimated:
+            rate = 1.0f;
+            break;
+        case FollowerAnimation::KeyboardInput:
+            rate = train.KeyGravity;
+            break;
+        default:
+            return;
     }
     Follower& w = *step.wagon;
     if (!train.IsEndRoad) {

@@ -35,7 +35,9 @@ public:
     static inline int mExcludeBranch = -1;
 
     // Removing takes out a handler equal to one added (a copy of the same Callback).
-    static void add_TrainAtSharedNode(const TrainAtSharedNodeDelegate& handler) { TrainAtSharedNode.AddListener(handler); }
+    static void add_TrainAtSharedNode(const TrainAtSharedNodeDelegate& handler) {
+        TrainAtSharedNode.AddListener(handler);
+    }
     static void remove_TrainAtSharedNode(const TrainAtSharedNodeDelegate& handler) {
         TrainAtSharedNode.RemoveListener(handler);
     }

@@ -7,7 +7,9 @@
 #include "engine/platform/Log.h"
 #include "game/track/KeyboardThrottle.h"
 
-void Veltra::Awake() { VeltraData.Veltra = this; }
+void Veltra::Awake() {
+    VeltraData.Veltra = this;
+}
 
 void Veltra::Start() {
     VeltraData.Selections._Follower = 0;
@@ -52,9 +54,13 @@ eng::Routine Veltra::FollowerStart(size_t index) {
     return VeltraData.Followers[i];
 }
 
-void Veltra::SetSpeed(float speed) { SelectedFollower().Speed = speed; }
+void Veltra::SetSpeed(float speed) {
+    SelectedFollower().Speed = speed;
+}
 
-void Veltra::SetProgress(float progress) { SelectedFollower().Progress = progress; }
+void Veltra::SetProgress(float progress) {
+    SelectedFollower().Progress = progress;
+}
 
 void Veltra::GoToNewBranch(int branchKey) {
     ::Follower& f = SelectedFollower();
@@ -62,7 +68,9 @@ void Veltra::GoToNewBranch(int branchKey) {
     f.Progress = 0;
 }
 
-void Veltra::SelectFollower(int index) { VeltraData.Selections._Follower = index; }
+void Veltra::SelectFollower(int index) {
+    VeltraData.Selections._Follower = index;
+}
 
 void Veltra::Visit(eng::FieldVisitor& v) {
     v.Field("VeltraData", VeltraData);

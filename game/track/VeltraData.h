@@ -65,8 +65,8 @@ struct VeltraData {
     eng::Ref<eng::SceneObject> DataParent;  // searched for mesh-building components
     eng::Ref<::Veltra> Veltra;              // the owning component
     BranchDictionary DictBranches;
-    std::vector<int> Keys;         // stored form of DictBranches
-    std::vector<Branch> Values;    // stored form of DictBranches
+    std::vector<int> Keys;       // stored form of DictBranches
+    std::vector<Branch> Values;  // stored form of DictBranches
     // Bumped by every geometry rebuild, so views can tell when to re-read the polylines.
     // Not stored.
     unsigned GeometryRevision = 0;

@@ -31,12 +31,12 @@ struct LookCase {
 
 TEST(LookRotation, TurnsForwardOntoTheDirectionAndKeepsUpClose) {
     const LookCase cases[] = {
-        {kZ, kY, kX, kY, kZ},                     // no turn
-        {kX, kY, -kZ, kY, kX},                    // a quarter turn to the right
-        {-kZ, kY, -kX, kY, -kZ},                  // turned around
-        {kX, kZ, kY, kZ, kX},                     // lying on its side: up is world forward
+        {kZ, kY, kX, kY, kZ},                         // no turn
+        {kX, kY, -kZ, kY, kX},                        // a quarter turn to the right
+        {-kZ, kY, -kX, kY, -kZ},                      // turned around
+        {kX, kZ, kY, kZ, kX},                         // lying on its side: up is world forward
         {kZ * 3.0f, glm::vec3(0, 1, 1), kX, kY, kZ},  // lengths do not matter, up is projected
-        {kY, kY, kX, -kZ, kY},                    // up along forward: the shortest turn, a pitch
+        {kY, kY, kX, -kZ, kY},                        // up along forward: the shortest turn, a pitch
     };
     for (const auto& c : cases) {
         const glm::quat q = eng::LookRotation(c.forward, c.up);

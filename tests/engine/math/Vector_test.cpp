@@ -17,7 +17,6 @@ TEST(Angle, IsUnsignedDegreesBetweenDirections) {
     EXPECT_NEAR(180.0f - glm::degrees(1e-3f), eng::Angle(kX, glm::vec3(-1, 1e-3f, 0)), 1e-3f);
 }
 
-
 TEST(NormalizeOr, ScalesToUnitLengthOrFallsBack) {
     const glm::vec3 n = eng::NormalizeOr(glm::vec3(3, 0, 4), glm::vec3(0, 1, 0));
     EXPECT_FLOAT_EQ(0.6f, n.x);
