@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -180,8 +181,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) mNs[r.benchmark_name()] = r.GetAdjustedRealTime();
+        // With repetitions the median stands for the benchmark.
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Iteration && !mMedian.count(r.run_name.str()))
+                mNs[r.run_name.str()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                mNs[r.run_name.str()] = r.GetAdjustedRealTime();
+                mMedian.insert(r.run_name.str());
+            }
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
@@ -192,6 +200,7 @@ public:
 
 private:
     std::map<std::string, double> mNs;
+    std::set<std::string> mMedian;
 };
 
 }  // namespace

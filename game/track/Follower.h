@@ -67,10 +67,10 @@ struct Follower {
         v.Field("Show", Show);
         v.Field("IsMinDist", IsMinDist);
         v.Field("ConsiderTangents", ConsiderTangents);
-        v.Event("OnMoveEvent", OnMoveEvent);
-        v.Event("IDLEEvent", IDLEEvent);
-        v.Event("SpaceEvent", SpaceEvent);
-        v.Event("OnAwakeEvent", OnAwakeEvent);
+        v.Field("OnMoveEvent", OnMoveEvent);
+        v.Field("IDLEEvent", IDLEEvent);
+        v.Field("SpaceEvent", SpaceEvent);
+        v.Field("OnAwakeEvent", OnAwakeEvent);
         v.Field("Events", Events);
         v.Field("PathFindingPath", PathFindingPath);
     }

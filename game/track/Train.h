@@ -56,10 +56,10 @@ struct Train {
         v.Field("_FollowerAnimation", _FollowerAnimation);
         v.Field("Position", Position);
         v.Field("Rotation", Rotation);
-        v.Event("OnMoveEvent", OnMoveEvent);
-        v.Event("IDLEEvent", IDLEEvent);
-        v.Event("SpaceEvent", SpaceEvent);
-        v.Event("OnAwakeEvent", OnAwakeEvent);
+        v.Field("OnMoveEvent", OnMoveEvent);
+        v.Field("IDLEEvent", IDLEEvent);
+        v.Field("SpaceEvent", SpaceEvent);
+        v.Field("OnAwakeEvent", OnAwakeEvent);
         v.Field("Events", Events);
     }
 };

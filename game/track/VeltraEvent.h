@@ -18,7 +18,7 @@ struct VeltraEvent {
 
     void Visit(eng::FieldVisitor& v) {
         v.Field("EventName", EventName);
-        v.Event("MyEvents", MyEvents);
+        v.Field("MyEvents", MyEvents);
         v.Field("BranchIndexEndStr", BranchIndexEndStr);
         v.Field("BranchIndexStartStr", BranchIndexStartStr);
         v.Field("_Condition", _Condition);

@@ -1,4 +1,6 @@
 #include "game/track/Veltra.h"
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "engine/scene/Registry.h"
 #include "game/track/FollowerClass.h"
