@@ -1,4 +1,5 @@
 #include "game/track/Veltra.h"
+
 #include <algorithm>
 
 #include "engine/platform/Log.h"
