@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "game/track/TrackView.h"
 #include "game/track/Veltra.h"
 #include "tests/game/track/TrackFixture.h"
 
@@ -139,6 +140,32 @@ TEST_F(VeltraDataTest, FreshRecordsCarryTheDefaultsMovementReliesOn) {
     EXPECT_EQ(RefAxis::Y, d.ReferenceAxis);
     EXPECT_TRUE(d.InterpolateRotation);
     EXPECT_EQ(1, Veltra().mTrainClassSpeed);
+}
+
+TEST_F(VeltraDataTest, ALevelFromItsSceneFileStartsAndRunsItsTrain) {
+    UseTempAssets();
+    WriteAsset("scenes/Run.json", R"({"objects": [
+        {"id": 1, "name": "A", "position": [0, 0, 0]},
+        {"id": 2, "name": "B", "position": [0, 0, 50]},
+        {"id": 3, "name": "Tail"},
+        {"id": 4, "name": "Head"},
+        {"id": 9, "name": "Track", "components": [
+          {"type": "Veltra", "fields": {"mTrainClassSpeed": 20, "VeltraData": {
+            "Keys": [34], "Values": [{"Nodes": [{"Point": {"ref": 1}, "_Type": 0}, {"Point": {"ref": 2}, "_Type": 0}]}],
+            "Trains": [{"IsActive": true, "OnMoveEvent": [], "Wagons": [
+              {"_BranchKey": 34, "Progress": 1.0, "FollowerGO": {"ref": 3}},
+              {"_BranchKey": 34, "Progress": 1.5, "FollowerGO": {"ref": 4}}]}]}}},
+          {"type": "TrackView"}]}]})");
+    eng::SceneManager::LoadScene("Run");
+    Frames(60);
+    // A second at 20, and the placing step at start with the stored speed of 2.5.
+    const float tail = 1.0f + 20.0f + 2.5f * kDt;
+    const Train& t = engine->FindObjectOfType<Veltra>()->VeltraData.Trains[0];
+    EXPECT_NEAR(tail, t.Wagons[0].Progress, 1e-3f);
+    EXPECT_NEAR(0.5f, t.Wagons[1].Progress - t.Wagons[0].Progress, 1e-4f);
+    // Its object trails by the step just made.
+    EXPECT_NEAR(tail + 0.5f - 0.5f * kDt, engine->Find("Head")->GetTransform().Position().z, 1e-3f);
+    EXPECT_EQ(1u, engine->FindObjectOfType<TrackView>()->Polylines().size());
 }
 
 }  // namespace
