@@ -1,6 +1,7 @@
 #include "game/GameRegistration.h"
 
 #include "engine/EngineRegistration.h"
+#include "game/track/TrackRails.h"
 
 namespace Tovric {
 
@@ -11,6 +12,7 @@ void RegisterGameComponents() {
     RegisterStage();
     RegisterGameplay();
     RegisterTrack();
+    RegisterTrackRails();
 }
 
 }  // namespace Tovric

@@ -17,6 +17,13 @@ void MeshDrawList::Add(MeshKind kind, const glm::mat4& model, const glm::vec4& c
     list.push_back({model, glm::inverseTranspose(m), color});
 }
 
+void MeshDrawList::Append(const MeshDrawList& other) {
+    for (size_t i = 0; i < mOpaque.size(); ++i) {
+        mOpaque[i].insert(mOpaque[i].end(), other.mOpaque[i].begin(), other.mOpaque[i].end());
+        mTransparent[i].insert(mTransparent[i].end(), other.mTransparent[i].begin(), other.mTransparent[i].end());
+    }
+}
+
 size_t MeshDrawList::Count() const {
     size_t n = 0;
     for (auto& v : mOpaque) n += v.size();

@@ -21,6 +21,8 @@ public:
     void Clear();
     // Colours with alpha below 1 are drawn after every opaque shape, blended.
     void Add(MeshKind kind, const glm::mat4& model, const glm::vec4& color);
+    // Everything in `other`, as it stands (for shapes worked out once and kept).
+    void Append(const MeshDrawList& other);
 
     const std::vector<MeshInstance>& Opaque(MeshKind kind) const { return mOpaque[Index(kind)]; }
     const std::vector<MeshInstance>& Transparent(MeshKind kind) const { return mTransparent[Index(kind)]; }

@@ -1,0 +1,62 @@
+#include "game/track/TrackRails.h"
+
+#include <functional>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RailShapes.h"
+#include "engine/render/ShapeSources.h"
+#include "game/track/TrackView.h"
+
+namespace Tovric {
+
+namespace {
+
+size_t Fingerprint(const std::vector<TrackPolyline>& lines) {
+    size_t h = lines.size();
+    auto mix = [&h](float v) { h ^= std::hash<float>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    for (const TrackPolyline& l : lines) {
+        for (const glm::vec3& p : l.Points) mix(p.x), mix(p.y), mix(p.z);
+        for (const glm::vec3& n : l.Normals) mix(n.x), mix(n.y), mix(n.z);
+    }
+    return h;
+}
+
+struct Cached {
+    size_t fingerprint = 0;
+    eng::MeshDrawList shapes;
+};
+
+class RailsCache {
+public:
+    void AddTo(eng::MeshDrawList& out) {
+        eng::Engine* engine = eng::Engine::CurrentOrNull();
+        if (!engine) return;
+        std::unordered_map<int, Cached> kept;
+        for (TrackView* view : engine->FindObjectsOfType<TrackView>()) {
+            if (!view->Enabled()) continue;
+            Cached c = std::move(mCache[view->InstanceId()]);
+            const size_t f = Fingerprint(view->Polylines());
+            if (f != c.fingerprint || c.shapes.Count() == 0) {
+                c.shapes.Clear();
+                for (const TrackPolyline& l : view->Polylines()) eng::AddRails(c.shapes, l.Points, l.Normals);
+                c.fingerprint = f;
+            }
+            out.Append(c.shapes);
+            kept[view->InstanceId()] = std::move(c);
+        }
+        mCache = std::move(kept);
+    }
+
+private:
+    std::unordered_map<int, Cached> mCache;
+};
+
+}  // namespace
+
+void RegisterTrackRails() {
+    auto cache = std::make_shared<RailsCache>();
+    eng::ShapeSources::Add("track rails", [cache](eng::MeshDrawList& out) { cache->AddTo(out); });
+}
+
+}  // namespace Tovric
