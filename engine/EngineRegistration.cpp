@@ -1,9 +1,12 @@
 #include "engine/EngineRegistration.h"
 
+#include "engine/input/SwipeDetector.h"
 #include "engine/scene/Registry.h"
 
 namespace eng {
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() {
+    Registry::AddComponent<SwipeDetector>();
+}
 
 }  // namespace eng
