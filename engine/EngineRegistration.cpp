@@ -2,11 +2,29 @@
 
 #include "engine/input/SwipeDetector.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollSnap.h"
+#include "engine/ui/Text.h"
 
 namespace eng {
 
 void RegisterEngineComponents() {
     Registry::AddComponent<SwipeDetector>();
+    Registry::AddComponent<Canvas>();
+    Registry::AddComponent<RectTransform>();
+    Registry::AddComponent<Image>();
+    Registry::AddComponent<Text>();
+    Registry::AddComponent<Button>();
+    Registry::AddComponent<ScrollSnap>();
+    Registry::AddMethod<Image>("SetFillAmount", &Image::SetFillAmount);
+    Registry::AddMethod<Text>("SetText", &Text::SetText);
+    Registry::AddMethod<Button>("SetInteractable", &Button::SetInteractable);
+    Registry::AddMethod<ScrollSnap>("ChangePage", &ScrollSnap::ChangePage);
+    Registry::AddMethod<ScrollSnap>("NextPage", &ScrollSnap::NextPage);
+    Registry::AddMethod<ScrollSnap>("PreviousPage", &ScrollSnap::PreviousPage);
 }
 
 }  // namespace eng

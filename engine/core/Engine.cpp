@@ -312,8 +312,10 @@ void Engine::Step(float dt) {
     mTime += dt;
 
     Dispatcher::Drain();
-    for (auto& [t, s] : mSystems) s->OnInput();
-    for (auto& [t, s] : mSystems) s->OnTriggers();
+    // By index: a system's phase may run game code (a button's click, a trigger) that creates
+    // another system, which would invalidate iterators.
+    for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i].second->OnInput();
+    for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i].second->OnTriggers();
 
     ForEachLive([this](Component* c) {
         if (c->mStarted) return;
@@ -324,11 +326,11 @@ void Engine::Step(float dt) {
         if (c->mStarted) CallHook(c, "Update", &Component::Update);
     });
     RunRoutines(false);
-    for (auto& [t, s] : mSystems) s->OnTweens();
+    for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i].second->OnTweens();
     ForEachLive([this](Component* c) {
         if (c->mStarted) CallHook(c, "LateUpdate", &Component::LateUpdate);
     });
-    for (auto& [t, s] : mSystems) s->OnDraw();
+    for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i].second->OnDraw();
 
     RunRoutines(true);
     FlushDestroyed();

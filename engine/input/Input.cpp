@@ -36,9 +36,12 @@ bool Input::GetMouseButtonUp(int button) {
 glm::vec2 Input::MousePosition() {
     return Sys() ? Sys()->MousePosition() : glm::vec2(0);
 }
+glm::vec2 Input::MouseDelta() {
+    return Sys() ? Sys()->MouseDelta() : glm::vec2(0);
+}
 
 float Input::GetAxis(const std::string& axis) {
-    const glm::vec2 d = Sys() ? Sys()->MouseDelta() : glm::vec2(0);
+    const glm::vec2 d = MouseDelta();
     if (axis == "Mouse X") return d.x * kMouseAxisSensitivity;
     if (axis == "Mouse Y") return d.y * kMouseAxisSensitivity;
     throw std::invalid_argument("Input::GetAxis: unknown axis '" + axis + "' (known: \"Mouse X\", \"Mouse Y\")");

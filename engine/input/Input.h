@@ -26,6 +26,8 @@ public:
     static bool GetMouseButtonUp(int button);
     // Screen pixels, origin bottom-left, +Y up.
     static glm::vec2 MousePosition();
+    // The mouse's movement in this frame, in pixels.
+    static glm::vec2 MouseDelta();
 
     // "Mouse X" and "Mouse Y". Throws std::invalid_argument naming an unknown axis.
     static float GetAxis(const std::string& axis);
