@@ -1,5 +1,6 @@
 #include "engine/EngineRegistration.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/input/SwipeDetector.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
@@ -25,6 +26,9 @@ void RegisterEngineComponents() {
     Registry::AddMethod<ScrollSnap>("ChangePage", &ScrollSnap::ChangePage);
     Registry::AddMethod<ScrollSnap>("NextPage", &ScrollSnap::NextPage);
     Registry::AddMethod<ScrollSnap>("PreviousPage", &ScrollSnap::PreviousPage);
+    Registry::AddComponent<AudioSource>();
+    Registry::AddMethod<AudioSource>("Play", &AudioSource::Play);
+    Registry::AddMethod<AudioSource>("Stop", &AudioSource::Stop);
 }
 
 }  // namespace eng
