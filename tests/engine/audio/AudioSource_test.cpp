@@ -126,8 +126,11 @@ TEST_F(AudioSourceTest, SceneFileWithAMissingClipFailsNamingIt) {
     try {
         SceneManager::LoadScene("scenes/Broken.json");
         FAIL() << "loaded";
-    } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("audio/gone.wav"), std::string::npos) << e.what();
+    } catch (const SceneError& e) {
+        const std::string msg = e.what();
+        EXPECT_NE(msg.find("scene file 'scenes/Broken.json', object 1, component AudioSource"), std::string::npos)
+            << msg;
+        EXPECT_NE(msg.find("audio/gone.wav"), std::string::npos) << msg;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "tests/support/TestSupport.h"
@@ -41,6 +42,7 @@ TEST(InputFileOption, GoodTimelineRunsAndABadOneStopsWithItsName) {
     EXPECT_NE(bad.output.find("input file '" + dir + "/bad.json', event 0, field 'key': unknown key"),
               std::string::npos)
         << bad.output;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

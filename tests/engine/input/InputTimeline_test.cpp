@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
@@ -145,6 +147,7 @@ TEST_F(InputTimelineTest, LoadNamesAMissingOrBrokenFile) {
                 << e.what();
         }
     }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
