@@ -1,7 +1,11 @@
 #include "engine/EngineRegistration.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/SwipeDetector.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +17,10 @@
 namespace eng {
 
 void RegisterEngineComponents() {
+    Registry::AddComponent<SphereCollider>();
+    Registry::AddComponent<BoxCollider>();
+    Registry::AddComponent<Animator>();
+    Registry::AddComponent<ParticleEffect>();
     Registry::AddComponent<SwipeDetector>();
     Registry::AddComponent<Canvas>();
     Registry::AddComponent<RectTransform>();

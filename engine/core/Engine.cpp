@@ -135,7 +135,7 @@ void Engine::Register(Component* c) {
 }
 
 void Engine::CallHook(Component* c, const char* hook, void (Component::*fn)()) {
-    Guard::Run(c->Describe(hook), [&] { (c->*fn)(); });
+    Guard::Run([&] { return c->Describe(hook); }, [&] { (c->*fn)(); });
 }
 
 void Engine::Wake(Component* c) {
@@ -254,7 +254,7 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
 bool Engine::StepRoutine(RoutineEntry& e) {
     bool done = true;
     e.running = true;
-    Guard::Run(e.owner->Describe("routine"), [&] { done = e.routine.Step(); });
+    Guard::Run([&] { return e.owner->Describe("routine"); }, [&] { done = e.routine.Step(); });
     e.running = false;
     if (done) e.stopped = true;
     return done;
@@ -306,16 +306,20 @@ void Engine::ForEachLive(F&& f) {
     }
 }
 
+void Engine::RunSystems(void (System::*phase)()) {
+    // By index: a phase may create a system (a trigger callback starting the first tween); the
+    // new one is appended and joins this same pass.
+    for (size_t i = 0; i < mSystems.size(); ++i) (mSystems[i].second.get()->*phase)();
+}
+
 void Engine::Step(float dt) {
     ++mFrame;
     mDelta = dt;
     mTime += dt;
 
     Dispatcher::Drain();
-    // By index: a system's phase may run game code (a button's click, a trigger) that creates
-    // another system, which would invalidate iterators.
-    for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i].second->OnInput();
-    for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i].second->OnTriggers();
+    RunSystems(&System::OnInput);
+    RunSystems(&System::OnTriggers);
 
     ForEachLive([this](Component* c) {
         if (c->mStarted) return;
@@ -326,15 +330,15 @@ void Engine::Step(float dt) {
         if (c->mStarted) CallHook(c, "Update", &Component::Update);
     });
     RunRoutines(false);
-    for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i].second->OnTweens();
+    RunSystems(&System::OnTweens);
     ForEachLive([this](Component* c) {
         if (c->mStarted) CallHook(c, "LateUpdate", &Component::LateUpdate);
     });
-    for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i].second->OnDraw();
+    RunSystems(&System::OnDraw);
 
     RunRoutines(true);
     FlushDestroyed();
-    for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i].second->OnEndOfFrame();
+    RunSystems(&System::OnEndOfFrame);
     FlushDestroyed();
 }
 

@@ -25,8 +25,8 @@ private:
 };
 
 // Routines can wait for an operation: `co_await SceneManager::LoadSceneAsync(...)`.
-inline Until operator co_await(const std::shared_ptr<AsyncOperation>& op) {
-    return Until{[op] { return op->isDone(); }};
+inline WaitAwaiter operator co_await(const std::shared_ptr<AsyncOperation>& op) {
+    return Until{[op] { return op->isDone(); }}.operator co_await();
 }
 
 class SceneManager : public System {

@@ -1,0 +1,140 @@
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/engine/core/Recorder.h"
+#include "tests/support/TestSupport.h"
+
+using test::Journal;
+using test::Recorder;
+
+namespace {
+
+struct Killer : eng::Component {
+    ENG_COMPONENT(Killer)
+    eng::Ref<eng::SceneObject> victim;
+    bool sawAliveAfterDestroy = false;
+    void Update() override {
+        if (!victim) return;
+        eng::Destroy(victim.Get());
+        sawAliveAfterDestroy = bool(victim);
+    }
+};
+
+class LifecycleTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        eng::Registry::AddComponent<Recorder>();
+        Journal().clear();
+    }
+};
+
+TEST_F(LifecycleTest, ObjectsFromCodeGetAwakeAndOnEnableAtOnceStartBeforeFirstUpdate) {
+    auto* obj = engine->CreateObject("a");
+    auto* r = obj->AddComponent<Recorder>();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+    Frames(2);
+    EXPECT_EQ(r->updates, 3);
+}
+
+TEST_F(LifecycleTest, SceneLoadWakesEveryObjectBeforeAnyStart) {
+    UseTempAssets();
+    WriteAsset("scenes/Two.json", R"({"objects": [
+        {"id": 1, "name": "A", "components": [{"type": "Recorder", "fields": {"label": "a"}}]},
+        {"id": 2, "name": "B", "parent": 1, "components": [{"type": "Recorder", "fields": {"label": "b"}}]},
+        {"id": 3, "name": "C", "active": false, "components": [{"type": "Recorder", "fields": {"label": "c"}}]}]})");
+    eng::SceneManager::LoadScene("Two");
+    // Fields are loaded before Awake, and an inactive object is not woken.
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start",
+                                                   "b.Start", "a.Update", "b.Update"}));
+    Journal().clear();
+    engine->Find("A")->GetTransform();  // still there
+    auto* c = engine->FindObjectOfType<Recorder>(true);
+    ASSERT_NE(c, nullptr);
+    for (auto* rec : engine->FindObjectsOfType<Recorder>(true))
+        if (rec->label == "c") rec->GetObject()->SetActive(true);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndRefsReadAbsent) {
+    auto* parent = engine->CreateObject("parent");
+    auto* child = engine->CreateObject("child", parent);
+    auto* rec = child->AddComponent<Recorder>();
+    eng::Ref<eng::SceneObject> refParent = parent;
+    eng::Ref<Recorder> refRec = rec;
+    Frames(1);
+    Journal().clear();
+
+    auto* killer = engine->CreateObject("killer")->AddComponent<Killer>();
+    killer->victim = parent;
+    Frames(1);
+    EXPECT_TRUE(killer->sawAliveAfterDestroy);
+    EXPECT_FALSE(refParent);
+    EXPECT_FALSE(refRec);
+    EXPECT_EQ(refRec.Get(), nullptr);
+    EXPECT_THROW(refRec->label, eng::NullReference);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(engine->Find("child"), nullptr);
+}
+
+TEST_F(LifecycleTest, DeactivatingRunsOnDisableAndReactivatingOnEnableWithoutSecondAwake) {
+    auto* obj = engine->CreateObject("a");
+    obj->AddComponent<Recorder>();
+    Journal().clear();
+    obj->SetActive(false);
+    obj->SetActive(true);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"r.OnDisable", "r.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ExceptionInOneUpdateIsLoggedAndOthersStillRun) {
+    auto* bad = engine->CreateObject("bad")->AddComponent<Recorder>();
+    bad->throwInUpdate = true;
+    auto* good = engine->CreateObject("good")->AddComponent<Recorder>();
+    Frames(3);
+    EXPECT_EQ(bad->updates, 3);
+    EXPECT_EQ(good->updates, 3);
+    EXPECT_TRUE(eng::Log::Contains("Exception in Recorder.Update on 'bad': boom"));
+}
+
+TEST_F(LifecycleTest, PersistentObjectSurvivesSingleLoadAndAdditiveSceneStaysBeside) {
+    UseTempAssets();
+    WriteAsset("scenes/First.json",
+               R"({"objects": [{"id": 1, "name": "Keeper", "persistent": true}, {"id": 2, "name": "Gone"}]})");
+    WriteAsset("scenes/Extra.json", R"({"objects": [{"id": 1, "name": "ExtraThing"}]})");
+    WriteAsset("scenes/Second.json", R"({"objects": [{"id": 1, "name": "Fresh"}]})");
+    eng::SceneManager::LoadScene("First");
+    auto add = eng::SceneManager::LoadSceneAsync("Scenes/Extra", eng::LoadSceneMode::Additive);
+    EXPECT_FALSE(add->isDone());
+    Frames(1);
+    EXPECT_TRUE(add->isDone());
+    EXPECT_NE(engine->Find("Gone"), nullptr);
+    EXPECT_NE(engine->Find("ExtraThing"), nullptr);
+
+    auto single = eng::SceneManager::LoadSceneAsync("Second", eng::LoadSceneMode::Single);
+    Frames(1);
+    EXPECT_TRUE(single->isDone());
+    EXPECT_NE(engine->Find("Keeper"), nullptr);
+    EXPECT_NE(engine->Find("Fresh"), nullptr);
+    EXPECT_EQ(engine->Find("Gone"), nullptr);
+    EXPECT_EQ(engine->Find("ExtraThing"), nullptr);
+
+    auto unload = eng::SceneManager::UnloadSceneAsync("Second");
+    Frames(1);
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_EQ(engine->Find("Fresh"), nullptr);
+    EXPECT_NE(engine->Find("Keeper"), nullptr);
+}
+
+TEST_F(LifecycleTest, UnknownSceneIsLoggedByNameAndNeverCompletes) {
+    auto op = eng::SceneManager::LoadSceneAsync("Stage_999", eng::LoadSceneMode::Additive);
+    Frames(3);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_TRUE(eng::Log::Contains("Scene 'Stage_999' couldn't be loaded"));
+}
+
+}  // namespace

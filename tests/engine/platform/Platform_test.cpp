@@ -1,0 +1,66 @@
+#include <filesystem>
+
+#include "engine/platform/FileUtil.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Settings.h"
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using PlatformTest = test::EngineTest;
+
+TEST_F(PlatformTest, PrefsSurviveReopeningAndLeaveNoTemporaryFiles) {
+    eng::Prefs::SetInt("GameTime", 330);
+    eng::Prefs::SetString("GameTimeDate", "2026-12-23");
+    eng::Prefs::Open(dataDir);
+    EXPECT_EQ(eng::Prefs::GetInt("GameTime"), 330);
+    EXPECT_EQ(eng::Prefs::GetString("GameTimeDate"), "2026-12-23");
+    EXPECT_EQ(eng::Prefs::GetInt("missing", -1), -1);
+    eng::Prefs::DeleteKey("GameTime");
+    EXPECT_FALSE(eng::Prefs::HasKey("GameTime"));
+    for (auto& e : fs::directory_iterator(dataDir))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+TEST_F(PlatformTest, DamagedPrefsAreSetAsideAndLeftoverTempFilesRemoved) {
+    test::WriteText(dataDir + "/prefs.json", "{\"GameTime\": 1");
+    test::WriteText(dataDir + "/prefs.json.tmp-abc123", "half");
+    eng::Prefs::Open(dataDir);
+    EXPECT_FALSE(eng::Prefs::HasKey("GameTime"));
+    EXPECT_TRUE(fs::exists(dataDir + "/prefs.json.bad"));
+    EXPECT_FALSE(fs::exists(dataDir + "/prefs.json.tmp-abc123"));
+    EXPECT_TRUE(eng::Log::Contains("prefs file"));
+}
+
+TEST_F(PlatformTest, AtomicWriteReplacesWholeFile) {
+    const std::string path = dataDir + "/Save/Money.txt";
+    eng::WriteFileAtomic(path, "first version, quite long");
+    eng::WriteFileAtomic(path, "second");
+    EXPECT_EQ(eng::ReadFile(path), "second");
+    EXPECT_THROW(eng::ReadFile(dataDir + "/nope.txt"), std::runtime_error);
+}
+
+TEST_F(PlatformTest, SettingsOverrideReplacesOnlyTheKeysItNames) {
+    const std::string shipped = dataDir + "/shipped.json", extra = dataDir + "/extra.json";
+    test::WriteText(shipped, R"({"a": "one", "b": 2, "c": true})");
+    test::WriteText(extra, R"({"b": 5})");
+    eng::Settings::Load(shipped, extra);
+    EXPECT_EQ(eng::Settings::GetString("a", ""), "one");
+    EXPECT_EQ(eng::Settings::GetInt("b", 0), 5);
+    EXPECT_TRUE(eng::Settings::GetBool("c", false));
+    EXPECT_EQ(eng::Settings::GetInt("zzz", 9), 9);
+    EXPECT_THROW(eng::Settings::GetInt("a", 0), std::runtime_error);
+    test::WriteText(extra, "[1, 2]");
+    EXPECT_THROW(eng::Settings::Load(shipped, extra), std::runtime_error);
+}
+
+TEST_F(PlatformTest, LogLinesReachTheLogFile) {
+    eng::Log::Info("【加载场景】Stage_1");
+    const std::string text = eng::ReadFile(dataDir + "/quorbel.log");
+    EXPECT_NE(text.find("【加载场景】Stage_1"), std::string::npos);
+}
+
+}  // namespace
