@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/ui/EventSystem.h"
@@ -46,9 +47,13 @@ void Canvas::Visit(FieldVisitor& v) {
     v.Field("mSortOrder", mSortOrder);
 }
 
-void Canvas::Awake() {
-    EventSystem::Current();
+void Canvas::OnEnable() {
+    EventSystem::Current().AddCanvas(this);
     Sync();
+}
+
+void Canvas::OnDisable() {
+    if (auto* es = Engine::Current().FindSystem<EventSystem>()) es->RemoveCanvas(this);
 }
 
 }  // namespace eng

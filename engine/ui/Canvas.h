@@ -36,8 +36,10 @@ public:
     void Visit(FieldVisitor& v) override;
 
 protected:
-    // Pointer events need the event system: a canvas brings it into being.
-    void Awake() override;
+    // The event system routes pointer events to the enabled canvases (and comes into being with
+    // the first).
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     glm::vec2 mReferenceResolution{1080.0f, 1920.0f};

@@ -13,15 +13,6 @@ namespace eng {
 
 namespace {
 
-// Root canvases, bottom first.
-std::vector<Canvas*> RootCanvases() {
-    std::vector<Canvas*> out;
-    for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>())
-        if (c->IsRoot() && c->IsActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->SortOrder() < b->SortOrder(); });
-    return out;
-}
-
 // Pre-order: the order of drawing, so the last hit is the topmost.
 void LastHit(SceneObject* o, glm::vec2 p, SceneObject*& hit) {
     if (!o->ActiveInHierarchy()) return;
@@ -30,9 +21,15 @@ void LastHit(SceneObject* o, glm::vec2 p, SceneObject*& hit) {
     for (SceneObject* c : o->Children()) LastHit(c, p, hit);
 }
 
-void SyncTree(SceneObject* o) {
-    if (auto* r = o->GetComponent<RectTransform>()) r->Sync();
-    for (SceneObject* c : o->Children()) SyncTree(c);
+// Top-down, so that every rectangle and matrix is worked out once from its parent's.
+void LayoutChildren(SceneObject* o, const Rect& rect, const glm::mat4& world, long frame) {
+    for (SceneObject* child : o->Children()) {
+        auto* r = child->GetComponent<RectTransform>();
+        const Rect childRect = r ? r->SyncWithin(rect) : Rect{-rect.size * 0.5f, rect.size};
+        const glm::mat4 childWorld = world * child->GetTransform().LocalMatrix();
+        if (r) r->SetLaidOut(RectTransform::Bounds(childRect, childWorld), frame);
+        LayoutChildren(child, childRect, childWorld, frame);
+    }
 }
 
 // The first object, from `start` up through its parents, with a live handler of type H.
@@ -65,10 +62,31 @@ EventSystem::EventSystem() {
     InputSystem::Current();
 }
 
+void EventSystem::AddCanvas(Canvas* canvas) {
+    if (std::find(mCanvases.begin(), mCanvases.end(), canvas) == mCanvases.end()) mCanvases.push_back(canvas);
+}
+
+void EventSystem::RemoveCanvas(Canvas* canvas) {
+    std::erase(mCanvases, canvas);
+}
+
+std::vector<Canvas*> EventSystem::RootCanvases() const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : mCanvases)
+        if (c->IsActiveAndEnabled() && c->IsRoot()) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
+        return a->InstanceId() < b->InstanceId();
+    });
+    return out;
+}
+
 SceneObject* EventSystem::Raycast(glm::vec2 p) {
-    if (!Engine::CurrentOrNull()) return nullptr;
+    Engine* e = Engine::CurrentOrNull();
+    const EventSystem* es = e ? e->FindSystem<EventSystem>() : nullptr;
+    if (!es) return nullptr;
     SceneObject* hit = nullptr;
-    for (Canvas* c : RootCanvases()) LastHit(c->GetObject(), p, hit);
+    for (Canvas* c : es->RootCanvases()) LastHit(c->GetObject(), p, hit);
     return hit;
 }
 
@@ -80,9 +98,12 @@ bool EventSystem::IsPointerOverUI(int pointerId) {
 }
 
 void EventSystem::LayoutAll() {
-    for (Canvas* c : RootCanvases()) {
+    Engine* e = Engine::CurrentOrNull();
+    const EventSystem* es = e ? e->FindSystem<EventSystem>() : nullptr;
+    if (!es) return;
+    for (Canvas* c : es->RootCanvases()) {
         c->Sync();
-        SyncTree(c->GetObject());
+        LayoutChildren(c->GetObject(), c->LocalRect(), c->GetTransform().LocalToWorld(), e->FrameCount());
     }
 }
 

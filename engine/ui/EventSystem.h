@@ -12,16 +12,18 @@
 // does not press the buttons on it; and a drag taken by another object than the pressed one
 // ends the press at once (pointer up).
 //
-// "Topmost" is by canvas sort order, then by place in the hierarchy: later siblings and their
-// children are drawn over earlier ones.
+// "Topmost" is by canvas sort order (then the later made canvas), then by place in the
+// hierarchy: later siblings and their children are drawn over earlier ones. Widgets are tested
+// where the layout at the start of the frame put them.
 #include <map>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace eng {
 
-class Graphic;
+class Canvas;
 
 class EventSystem : public System {
 public:
@@ -36,8 +38,13 @@ public:
     static bool IsPointerOverUI(int pointerId = PointerEventData::kMouse);
     // The object of the topmost raycast-target widget at a screen point, or null.
     static SceneObject* Raycast(glm::vec2 screenPoint);
-    // Brings every canvas and rectangle in line with the screen.
+    // Brings every canvas and rectangle in line with the screen and records where each
+    // rectangle is on it for this frame's raycasts.
     static void LayoutAll();
+
+    // Canvases enter when enabled and leave when disabled.
+    void AddCanvas(Canvas* canvas);
+    void RemoveCanvas(Canvas* canvas);
 
     void OnInput() override;
 
@@ -51,8 +58,11 @@ private:
     void Press(PointerState& s);
     void Move(PointerState& s);
     void Release(PointerState& s);
+    // Active root canvases, bottom first.
+    std::vector<Canvas*> RootCanvases() const;
 
     std::map<int, PointerState> mPointers;
+    std::vector<Canvas*> mCanvases;
 };
 
 }  // namespace eng

@@ -12,7 +12,7 @@ RectTransform* Graphic::Rect() const {
 bool Graphic::Raycast(glm::vec2 p) {
     if (!mRaycastTarget || !IsActiveAndEnabled()) return false;
     RectTransform* r = Rect();
-    return r && r->ScreenRect().Contains(p);
+    return r && r->LaidOutScreenRect().Contains(p);
 }
 
 void Graphic::Visit(FieldVisitor& v) {

@@ -19,7 +19,7 @@ public:
     RectTransform* Rect() const;
 
     // Whether a pointer at this screen point lands on this widget (active, enabled, a raycast
-    // target, and inside its rectangle).
+    // target, and inside its rectangle as laid out this frame).
     virtual bool Raycast(glm::vec2 screenPoint);
 
     void Visit(FieldVisitor& v) override;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
@@ -29,19 +30,25 @@ Rect RectTransform::RectOf(const SceneObject* o) {
 }
 
 Rect RectTransform::LocalRect() const {
-    const Rect parent = RectOf(GetObject()->Parent());
+    return LocalRectWithin(RectOf(GetObject()->Parent()));
+}
+
+Rect RectTransform::LocalRectWithin(const Rect& parent) const {
     const glm::vec2 size = parent.size * (mAnchorMax - mAnchorMin) + mSizeDelta;
     return Rect{-mPivot * size, size};
 }
 
-glm::vec2 RectTransform::AnchorPoint() const {
-    const Rect parent = RectOf(GetObject()->Parent());
+glm::vec2 RectTransform::AnchorPointWithin(const Rect& parent) const {
     const glm::vec2 anchor = mAnchorMin + (mAnchorMax - mAnchorMin) * mPivot;
     return parent.min + parent.size * anchor;
 }
 
 void RectTransform::Sync() {
-    const glm::vec2 anchor = AnchorPoint();
+    SyncWithin(RectOf(GetObject()->Parent()));
+}
+
+Rect RectTransform::SyncWithin(const Rect& parentRect) {
+    const glm::vec2 anchor = AnchorPointWithin(parentRect);
     const int parent = IdOf(GetObject()->Parent());
     Transform& t = GetTransform();
     glm::vec3 p = t.LocalPosition();
@@ -57,6 +64,26 @@ void RectTransform::Sync() {
     mSynced = true;
     mSyncedAnchor = anchor;
     mSyncedParent = parent;
+    return LocalRectWithin(parentRect);
+}
+
+void RectTransform::SetLaidOut(const Rect& screenRect, long frame) {
+    mLaidOut = screenRect;
+    mLaidOutFrame = frame;
+}
+
+Rect RectTransform::LaidOutScreenRect() {
+    return mLaidOutFrame == Time::FrameCount() ? mLaidOut : ScreenRect();
+}
+
+Rect RectTransform::Bounds(const Rect& r, const glm::mat4& m) {
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (glm::vec2 corner : {r.min, r.Max(), glm::vec2(r.min.x, r.Max().y), glm::vec2(r.Max().x, r.min.y)}) {
+        const glm::vec2 s(m * glm::vec4(corner, 0.0f, 1.0f));
+        lo = glm::min(lo, s);
+        hi = glm::max(hi, s);
+    }
+    return Rect{lo, hi - lo};
 }
 
 void RectTransform::SyncWithAncestors() {
@@ -74,7 +101,7 @@ glm::vec2 RectTransform::AnchoredPosition() {
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 a) {
-    const glm::vec2 anchor = AnchorPoint();
+    const glm::vec2 anchor = AnchorPointWithin(RectOf(GetObject()->Parent()));
     Transform& t = GetTransform();
     t.SetLocalPosition(glm::vec3(anchor + a, t.LocalPosition().z));
     mSynced = true;
@@ -104,15 +131,7 @@ void RectTransform::SetPivot(glm::vec2 p) {
 
 Rect RectTransform::ScreenRect() {
     SyncWithAncestors();
-    const Rect r = LocalRect();
-    const Transform& t = GetTransform();
-    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-    for (glm::vec2 corner : {r.min, r.Max(), glm::vec2(r.min.x, r.Max().y), glm::vec2(r.Max().x, r.min.y)}) {
-        const glm::vec2 s = glm::vec2(t.TransformPoint(glm::vec3(corner, 0.0f)));
-        lo = glm::min(lo, s);
-        hi = glm::max(hi, s);
-    }
-    return Rect{lo, hi - lo};
+    return Bounds(LocalRect(), GetTransform().LocalToWorld());
 }
 
 void RectTransform::Visit(FieldVisitor& v) {

@@ -42,15 +42,24 @@ public:
     glm::vec2 Size() const { return LocalRect().size; }
     // The rectangle on the screen, in pixels (the bounds of its transformed corners).
     Rect ScreenRect();
+    // The same as the event system laid it out at the start of this frame, which is what the
+    // pointer is tested against; exact when the rectangle was not laid out this frame.
+    Rect LaidOutScreenRect();
 
     // Keeps the anchored position across changes of the parent's rectangle. The event system
     // does this for every canvas once a frame; the queries above do it on demand.
     void Sync();
+    // The same, given the parent's rectangle; returns this one's, in its own local space.
+    Rect SyncWithin(const Rect& parentRect);
+    // Records the screen rectangle computed by the layout pass.
+    void SetLaidOut(const Rect& screenRect, long frame);
 
     // The rectangle of any object in its own local space: a canvas's, a RectTransform's, or
     // for a plain object a full-size copy of its parent's centred on it (the screen, unscaled,
     // at the top).
     static Rect RectOf(const SceneObject* object);
+    // The bounds on the screen of a local rectangle under a local-to-world matrix.
+    static Rect Bounds(const Rect& local, const glm::mat4& localToWorld);
 
     void Visit(FieldVisitor& v) override;
 
@@ -58,7 +67,8 @@ protected:
     void Awake() override { Sync(); }
 
 private:
-    glm::vec2 AnchorPoint() const;  // in the parent's local space
+    Rect LocalRectWithin(const Rect& parentRect) const;
+    glm::vec2 AnchorPointWithin(const Rect& parentRect) const;  // in the parent's local space
     void SyncWithAncestors();
 
     glm::vec2 mAnchorMin{0.5f};
@@ -70,6 +80,9 @@ private:
     bool mSynced = false;
     glm::vec2 mSyncedAnchor{0};
     int mSyncedParent = 0;  // instance id, 0 for none
+
+    Rect mLaidOut;
+    long mLaidOutFrame = -1;
 };
 
 }  // namespace eng
