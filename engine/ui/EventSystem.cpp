@@ -103,7 +103,10 @@ void EventSystem::LayoutAll() {
     if (!es) return;
     for (Canvas* c : es->RootCanvases()) {
         c->Sync();
-        LayoutChildren(c->GetObject(), c->LocalRect(), c->GetTransform().LocalToWorld(), e->FrameCount());
+        const glm::mat4 world = c->GetTransform().LocalToWorld();
+        if (auto* r = c->GetComponent<RectTransform>())
+            r->SetLaidOut(RectTransform::Bounds(c->LocalRect(), world), e->FrameCount());
+        LayoutChildren(c->GetObject(), c->LocalRect(), world, e->FrameCount());
     }
 }
 

@@ -29,7 +29,13 @@ Rect RectTransform::RectOf(const SceneObject* o) {
     return Rect{-size * 0.5f, size};
 }
 
+bool RectTransform::DrivenByCanvas() const {
+    const auto* c = GetComponent<Canvas>();
+    return c && c->IsRoot();
+}
+
 Rect RectTransform::LocalRect() const {
+    if (DrivenByCanvas()) return GetComponent<Canvas>()->LocalRect();
     return LocalRectWithin(RectOf(GetObject()->Parent()));
 }
 
@@ -48,6 +54,7 @@ void RectTransform::Sync() {
 }
 
 Rect RectTransform::SyncWithin(const Rect& parentRect) {
+    if (DrivenByCanvas()) return LocalRect();
     const glm::vec2 anchor = AnchorPointWithin(parentRect);
     const int parent = IdOf(GetObject()->Parent());
     Transform& t = GetTransform();

@@ -13,7 +13,8 @@
 // anchored position when the parent's rectangle changes (the screen resizes, the parent's
 // anchors or size change), and leaves the transform as re-parenting left it. In scene files
 // write mAnchoredPosition; without it, the object's "position" is read as the anchored
-// position. Rotations are not taken into account.
+// position. Rotations are not taken into account. On a canvas's own object the rectangle is
+// the canvas's, the whole screen.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -67,6 +68,8 @@ protected:
     void Awake() override { Sync(); }
 
 private:
+    // On a canvas's own object the canvas decides: the rectangle is the whole screen.
+    bool DrivenByCanvas() const;
     Rect LocalRectWithin(const Rect& parentRect) const;
     glm::vec2 AnchorPointWithin(const Rect& parentRect) const;  // in the parent's local space
     void SyncWithAncestors();

@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -70,6 +71,14 @@ TEST_F(RectTransformTest, ScreenRectFollowsAnchorsPivotSizeAndPosition) {
         ExpectRect(r->ScreenRect(), c.screen, c.what);
         EXPECT_NEAR(r->AnchoredPosition().x, c.position.x, 1e-4) << c.what;
     }
+}
+
+TEST_F(RectTransformTest, ImageOnTheCanvasItselfCoversTheScreen) {
+    SceneObject* canvas = uitest::MakeCanvas();
+    canvas->AddComponent<Image>();
+    ExpectRect(canvas->GetComponent<RectTransform>()->ScreenRect(), Rect{{0, 0}, {540, 960}}, "canvas image");
+    Frames(1);
+    EXPECT_EQ(EventSystem::Raycast({5, 955}), canvas);
 }
 
 TEST_F(RectTransformTest, ChildIsPlacedInItsParentsRectangleAndScale) {
