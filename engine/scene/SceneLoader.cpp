@@ -474,7 +474,7 @@ Built Build(const json& doc, const std::string& file, const BuildTarget& target,
             } catch (const SceneError&) {
                 throw;
             } catch (const std::exception& e) {
-                // A field type that loads a file of its own (an audio clip) reports only that file.
+                // A component that rejects its loaded values says what is wrong; say where.
                 throw SceneError(context + ": " + e.what());
             }
             v.Finish();
