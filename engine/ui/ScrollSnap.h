@@ -30,6 +30,8 @@ public:
     bool Dragging() const { return mDragging; }
 
     void SetContent(RectTransform* content) { mContent = content; }
+    // Takes effect when the view starts.
+    void SetHorizontal(bool horizontal) { mHorizontal = horizontal; }
 
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;

@@ -103,4 +103,32 @@ TEST_F(ScrollSnapTest, TapOnAPageStillClicksItsButton) {
     EXPECT_TRUE(changes.empty());
 }
 
+// Vertical: pages go down a view's height apart; dragging up brings the next one.
+class VerticalScrollSnapTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        test::EngineTest::SetUp();
+        SceneObject* view = uitest::MakeImage(uitest::MakeCanvas(), "View", {0, 0}, {600, 1000});
+        content = uitest::MakeRect(view, "Content", {0, 0}, {0, 0});
+        content->SetAnchors({0, 0}, {1, 1});
+        for (int i = 0; i < 3; ++i) uitest::MakeRect(content->GetObject(), "Page", {0, 0}, {600, 1000});
+        snap = view->AddComponent<ScrollSnap>();
+        snap->SetContent(content);
+        snap->SetHorizontal(false);
+        Frames(1);
+    }
+    ScrollSnap* snap = nullptr;
+    RectTransform* content = nullptr;
+};
+
+TEST_F(VerticalScrollSnapTest, PagesGoDownwardsAndDraggingUpShowsTheNext) {
+    EXPECT_FLOAT_EQ(content->GetObject()->Children()[2]->GetComponent<RectTransform>()->AnchoredPosition().y, -2000);
+    auto t = std::make_shared<InputTimeline>();
+    t->Swipe(1, {270, 400}, {270, 600}, 4);  // 400 canvas units up
+    InputSystem::Current().AddBackend(t);
+    Frames(66);
+    EXPECT_EQ(snap->TargetPage(), 1);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 1000);
+}
+
 }  // namespace
