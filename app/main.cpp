@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     auto* shot = cli.add_option("--screenshot", options.screenshotFile,
                                 "write frame N (of --frames N) as a PNG and exit; frames advance at 1/60 s");
     shot->needs("--frames")->excludes("--headless");
+    cli.add_option("--input", options.inputFile, "replay a scripted input timeline (JSON; see the README)")
+        ->check(CLI::ExistingFile);
     cli.set_version_flag("--version", std::string("quorbel ") + QUORBEL_VERSION);
     CLI11_PARSE(cli, argc, argv);
     if (seed >= 0) options.seed = static_cast<uint32_t>(seed);
