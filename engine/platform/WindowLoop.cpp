@@ -8,15 +8,16 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Application.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/InputTimeline.h"
 #include "engine/platform/FrameClock.h"
-#include "engine/platform/Haptics.h"
 #include "engine/platform/HeapTuning.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowDevices.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"
@@ -39,22 +40,6 @@ std::string GlString(GLenum name) {
     return s ? s : "?";
 }
 
-// What the game asks of the device while the window is open; handed back on the way out,
-// however that happens.
-class PlatformHandlers {
-public:
-    PlatformHandlers(Window& window, Haptics& haptics) {
-        Application::SetBackgroundHandler([&window] { window.Minimise(); });
-        if (haptics.Available()) Application::SetVibrateHandler([&haptics](int ms) { haptics.Vibrate(ms); });
-    }
-    ~PlatformHandlers() {
-        Application::SetBackgroundHandler(nullptr);
-        Application::SetVibrateHandler(nullptr);
-    }
-    PlatformHandlers(const PlatformHandlers&) = delete;
-    PlatformHandlers& operator=(const PlatformHandlers&) = delete;
-};
-
 class Loop {
 public:
     explicit Loop(const RunOptions& o) : mOptions(o) {}
@@ -72,13 +57,15 @@ public:
 
         int code = 0;
         {
-            Haptics haptics;
-            PlatformHandlers handlers(*mWindow, haptics);
             Engine engine;
             mWindow->UpdateScreen();
             engine.GetSystem<Renderer>();
+            WindowDevices devices(*mWindow);
+            mDevices = &devices;
+            if (!mOptions.inputFile.empty()) InputSystem::Current().AddBackend(InputTimeline::Load(mOptions.inputFile));
             SceneManager::LoadScene(Settings::GetString("start_scene", "Start"));
             code = Frames(engine);
+            mDevices = nullptr;
         }
         RememberSize();
         mWindow.reset();
@@ -95,7 +82,9 @@ private:
         while (!mClosed && !engine.QuitRequested()) {
             PumpEvents();
             if (mClosed) break;
-            if (mWindow->Minimised()) {
+            const bool minimised = mWindow->Minimised();
+            mDevices->SetPaused(minimised);
+            if (minimised) {
                 clock.Reset();
                 continue;
             }
@@ -137,6 +126,7 @@ private:
 
     void Handle(const SDL_Event& e) {
         if (e.type == SDL_QUIT) mClosed = true;
+        mDevices->Handle(e);
     }
 
     void RememberSize() {
@@ -148,6 +138,7 @@ private:
 
     const RunOptions& mOptions;
     std::unique_ptr<Window> mWindow;
+    WindowDevices* mDevices = nullptr;
     bool mClosed = false;
     bool mOffscreen = false;
 };

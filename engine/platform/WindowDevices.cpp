@@ -1,0 +1,44 @@
+#include "engine/platform/WindowDevices.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/WindowInput.h"
+
+namespace eng {
+
+WindowDevices::WindowDevices(Window& window) : mWindow(window), mInput(std::make_shared<WindowInput>()) {
+    InputSystem::Current().AddBackend(mInput);
+    try {
+        auto audio = std::make_unique<MixerAudioBackend>();
+        mAudio = audio.get();
+        AudioSystem::Current().SetBackend(std::move(audio));
+    } catch (const std::exception& e) {
+        // The game plays on without sound; the engine still times every clip.
+        Log::Error(e.what());
+    }
+    Application::SetBackgroundHandler([this] { mWindow.Minimise(); });
+    if (mHaptics.Available()) Application::SetVibrateHandler([this](int ms) { mHaptics.Vibrate(ms); });
+}
+
+WindowDevices::~WindowDevices() {
+    Application::SetBackgroundHandler(nullptr);
+    Application::SetVibrateHandler(nullptr);
+    InputSystem::Current().RemoveBackend(mInput.get());
+}
+
+void WindowDevices::Handle(const SDL_Event& event) {
+    mInput->Take(event, {mWindow.PixelScale(), mWindow.DrawableWidth(), mWindow.DrawableHeight()});
+}
+
+void WindowDevices::SetPaused(bool paused) {
+    if (paused == mPaused) return;
+    mPaused = paused;
+    if (mAudio) mAudio->Pause(paused);
+    Log::Info(paused ? "window minimised: paused" : "window restored: playing on");
+}
+
+}  // namespace eng
