@@ -9,6 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasPass.h"
 #include "engine/render/Font.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/SceneCollector.h"
@@ -38,9 +39,14 @@ Renderer::Renderer() : mMeshPass(std::make_unique<MeshPass>()), mUiPass(std::mak
     } catch (const std::exception& e) {
         Log::Error(std::string("UI text will not be drawn: ") + e.what());
     }
+    mCanvasPass = std::make_unique<CanvasPass>(*mUiPass, mFont.get());
 }
 
 Renderer::~Renderer() = default;
+
+size_t Renderer::LastWidgetCount() const {
+    return mCanvasPass->LastWidgetCount();
+}
 
 void Renderer::OnDraw() {
     glViewport(0, 0, Screen::Width(), Screen::Height());
@@ -62,6 +68,7 @@ void Renderer::OnDraw() {
 
     if (mFont) mFont->BeginFrame();
     mUiPass->Begin(Screen::Width(), Screen::Height());
+    mCanvasPass->Draw();
     mUiPass->End();
 }
 

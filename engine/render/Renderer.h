@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class CanvasPass;
 class Font;
 class MeshPass;
 class UiPass;
@@ -26,6 +27,8 @@ public:
     size_t LastShapeCount() const { return mLastShapes; }
     Font* UiFont() { return mFont.get(); }
     UiPass& Ui() { return *mUiPass; }
+    // UI widgets drawn in the last frame.
+    size_t LastWidgetCount() const;
 
     // The settings "ui_font" and "ui_font_fallback": paths relative to assets/ or absolute.
     static std::vector<std::string> UiFontFiles();
@@ -35,6 +38,7 @@ private:
     std::unique_ptr<MeshPass> mMeshPass;
     std::unique_ptr<UiPass> mUiPass;
     std::unique_ptr<Font> mFont;
+    std::unique_ptr<CanvasPass> mCanvasPass;
     size_t mLastShapes = 0;
 };
 

@@ -78,6 +78,16 @@ void UiPass::Quad(const UiRect& r, const glm::vec4& c, const GlTexture* texture,
     mVertices.insert(mVertices.end(), {a, b, d, a, d, e});
 }
 
+void UiPass::Fan(const std::vector<Point>& points, const glm::vec4& c, const GlTexture* texture) {
+    if (points.size() < 3 || c.a <= 0) return;
+    Use(texture);
+    auto vertex = [&](const Point& p) {
+        return Vertex{p.position.x, p.position.y, p.uv.x, p.uv.y, c.r, c.g, c.b, c.a};
+    };
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        mVertices.insert(mVertices.end(), {vertex(points[0]), vertex(points[i]), vertex(points[i + 1])});
+}
+
 void UiPass::Text(Font& font, const TextLayout& layout, const glm::vec4& color) {
     GlyphAtlas& atlas = font.Atlas();
     if (!mAtlas || mAtlasFont != &font) {

@@ -24,6 +24,13 @@ public:
     // A quad showing the part `uv` (u0, v0, u1, v1; v down) of `texture`, or plain colour.
     void Quad(const UiRect& r, const glm::vec4& color, const GlTexture* texture = nullptr,
               const glm::vec4& uv = {0, 0, 1, 1});
+    // Triangles from points[0] to each following pair (any shape every part of which the first
+    // point sees), each point with its place in the texture.
+    struct Point {
+        glm::vec2 position;
+        glm::vec2 uv;
+    };
+    void Fan(const std::vector<Point>& points, const glm::vec4& color, const GlTexture* texture = nullptr);
     // Glyphs laid out with `font`; uploads its atlas first when new glyphs were added.
     void Text(Font& font, const TextLayout& layout, const glm::vec4& color);
     void End();

@@ -1,0 +1,105 @@
+#include "engine/render/CanvasPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Font.h"
+#include "engine/render/ImageFill.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+
+namespace {
+// What a button that cannot be pressed looks like: greyed and half see-through.
+constexpr glm::vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+UiRect FromScreen(const Rect& r) {
+    return {r.min.x, static_cast<float>(Screen::Height()) - r.min.y - r.size.y, r.size.x, r.size.y};
+}
+
+TextAlign Horizontal(Text::Alignment a) {
+    return static_cast<TextAlign>(static_cast<int>(a) % 3);
+}
+TextAlign Vertical(Text::Alignment a) {
+    return static_cast<TextAlign>(static_cast<int>(a) / 3);
+}
+}  // namespace
+
+void CanvasPass::Draw() {
+    mWidgets = 0;
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return;
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : engine->FindObjectsOfType<Canvas>())
+        if (c->IsRoot() && c->Enabled()) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+    for (Canvas* c : canvases) {
+        c->Sync();
+        DrawTree(c->GetObject());
+    }
+}
+
+void CanvasPass::DrawTree(SceneObject* object) {
+    if (!object->ActiveInHierarchy()) return;
+    if (RectTransform* rect = object->GetComponent<RectTransform>()) {
+        const Button* button = object->GetComponent<Button>();
+        const bool dimmed = button && button->Enabled() && !button->Interactable();
+        for (Graphic* g : object->GetComponents<Graphic>()) {
+            if (!g->Enabled()) continue;
+            const UiRect r = FromScreen(rect->ScreenRect());
+            const glm::vec4 color = dimmed ? g->Color() * kDisabledTint : g->Color();
+            if (auto* image = dynamic_cast<Image*>(g)) DrawImage(*image, r, color);
+            if (auto* text = dynamic_cast<Text*>(g)) DrawText(*text, r, color);
+            ++mWidgets;
+        }
+    }
+    for (SceneObject* child : object->Children()) DrawTree(child);
+}
+
+void CanvasPass::DrawImage(Image& image, const UiRect& rect, const glm::vec4& color) {
+    const GlTexture* texture = image.Picture().empty() ? nullptr : Picture(image.Picture());
+    if (image.FillAmount() >= 1.0f) {
+        mUi.Quad(rect, color, texture);
+        return;
+    }
+    mUi.Fan(FilledShape(rect, image.GetFillMethod(), image.FillAmount()), color, texture);
+}
+
+void CanvasPass::DrawText(Text& text, const UiRect& rect, const glm::vec4& color) {
+    if (!mFont || text.GetText().empty()) return;
+    // The size on the screen follows the canvas's scale and any pop-in scaling of the widget.
+    const float scale = std::abs(text.GetTransform().LossyScale().y);
+    const int px = static_cast<int>(std::lround(static_cast<float>(text.FontSize()) * scale));
+    if (px < 1) return;
+    TextStyle style;
+    style.pixelHeight = px;
+    style.horizontal = Horizontal(text.GetAlignment());
+    style.vertical = Vertical(text.GetAlignment());
+    style.wrap = true;
+    mUi.Text(*mFont, LayoutText(*mFont, text.GetText(), {rect.x, rect.y, rect.width, rect.height}, style), color);
+}
+
+const GlTexture* CanvasPass::Picture(const std::string& path) {
+    auto it = mPictures.find(path);
+    if (it != mPictures.end()) return it->second.get();
+    if (mUnreadable.count(path)) return nullptr;
+    try {
+        return (mPictures[path] = std::make_unique<GlTexture>(GlTexture::FromFile(Assets::Path(path)))).get();
+    } catch (const std::exception& e) {
+        mUnreadable.insert(path);
+        Log::Error(e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace eng
