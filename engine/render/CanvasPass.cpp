@@ -43,27 +43,32 @@ void CanvasPass::Draw() {
         if (c->IsRoot() && c->Enabled()) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+    // One pass down each canvas, as the event system lays it out, but with the places things
+    // have now, after this frame's tweens and motions.
     for (Canvas* c : canvases) {
         c->Sync();
-        DrawTree(c->GetObject());
+        DrawTree(c->GetObject(), c->LocalRect(), c->GetTransform().LocalToWorld());
     }
 }
 
-void CanvasPass::DrawTree(SceneObject* object) {
+void CanvasPass::DrawTree(SceneObject* object, const Rect& rect, const glm::mat4& world) {
     if (!object->ActiveInHierarchy()) return;
-    if (RectTransform* rect = object->GetComponent<RectTransform>()) {
-        const Button* button = object->GetComponent<Button>();
-        const bool dimmed = button && button->Enabled() && !button->Interactable();
-        for (Graphic* g : object->GetComponents<Graphic>()) {
-            if (!g->Enabled()) continue;
-            const UiRect r = FromScreen(rect->ScreenRect());
-            const glm::vec4 color = dimmed ? g->Color() * kDisabledTint : g->Color();
-            if (auto* image = dynamic_cast<Image*>(g)) DrawImage(*image, r, color);
-            if (auto* text = dynamic_cast<Text*>(g)) DrawText(*text, r, color);
-            ++mWidgets;
-        }
+    const Button* button = object->GetComponent<Button>();
+    const bool dimmed = button && button->Enabled() && !button->Interactable();
+    const float scale = glm::length(glm::vec3(world[1]));
+    const UiRect r = FromScreen(RectTransform::Bounds(rect, world));
+    for (Graphic* g : object->GetComponents<Graphic>()) {
+        if (!g->Enabled()) continue;
+        const glm::vec4 color = dimmed ? g->Color() * kDisabledTint : g->Color();
+        if (auto* image = dynamic_cast<Image*>(g)) DrawImage(*image, r, color);
+        if (auto* text = dynamic_cast<Text*>(g)) DrawText(*text, r, color, scale);
+        ++mWidgets;
     }
-    for (SceneObject* child : object->Children()) DrawTree(child);
+    for (SceneObject* child : object->Children()) {
+        auto* r = child->GetComponent<RectTransform>();
+        const Rect childRect = r ? r->SyncWithin(rect) : Rect{-rect.size * 0.5f, rect.size};
+        DrawTree(child, childRect, world * child->GetTransform().LocalMatrix());
+    }
 }
 
 void CanvasPass::DrawImage(Image& image, const UiRect& rect, const glm::vec4& color) {
@@ -75,10 +80,9 @@ void CanvasPass::DrawImage(Image& image, const UiRect& rect, const glm::vec4& co
     mUi.Fan(FilledShape(rect, image.GetFillMethod(), image.FillAmount()), color, texture);
 }
 
-void CanvasPass::DrawText(Text& text, const UiRect& rect, const glm::vec4& color) {
+void CanvasPass::DrawText(Text& text, const UiRect& rect, const glm::vec4& color, float scale) {
     if (!mFont || text.GetText().empty()) return;
     // The size on the screen follows the canvas's scale and any pop-in scaling of the widget.
-    const float scale = std::abs(text.GetTransform().LossyScale().y);
     const int px = static_cast<int>(std::lround(static_cast<float>(text.FontSize()) * scale));
     if (px < 1) return;
     TextStyle style;

@@ -4,6 +4,7 @@
 // system takes as "topmost". Images show their picture (or colour) with its fill amount,
 // texts are laid out in their rectangles at their size on the screen, and a button that is
 // not interactable is drawn dimmed.
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "engine/render/GlTexture.h"
 #include "engine/render/UiPass.h"
+#include "engine/ui/Rect.h"
 
 namespace eng {
 
@@ -26,9 +28,11 @@ public:
     size_t LastWidgetCount() const { return mWidgets; }
 
 private:
-    void DrawTree(SceneObject* object);
+    // `rect`: the object's rectangle in its own space; `world`: its transform to the screen.
+    void DrawTree(SceneObject* object, const Rect& rect, const glm::mat4& world);
     void DrawImage(Image& image, const UiRect& rect, const glm::vec4& color);
-    void DrawText(Text& text, const UiRect& rect, const glm::vec4& color);
+    // `scale`: screen pixels per canvas unit where the text stands.
+    void DrawText(Text& text, const UiRect& rect, const glm::vec4& color, float scale);
     // A picture under assets/, loaded once; null (and logged once) when it cannot be read.
     const GlTexture* Picture(const std::string& path);
 
