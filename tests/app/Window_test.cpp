@@ -16,8 +16,9 @@ struct Result {
     std::string out;
 };
 
-Result RunWindowed(const std::string& args) {
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen " + std::string(QUORBEL_BINARY) + " " + args + " 2>&1";
+Result RunWindowed(const std::string& args, const std::string& wrapper = "") {
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + wrapper + std::string(QUORBEL_BINARY) +
+                            " " + args + " 2>&1";
     Result r{-1, ""};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -60,6 +61,17 @@ TEST_F(WindowBinaryTest, ScreenshotOfAChosenFrameAndTheWindowSizeRemembered) {
     const auto prefs = nlohmann::json::parse(eng::ReadFile(dir + "/data/prefs.json"));
     EXPECT_EQ(prefs.value("window_width", 0), 540);
     EXPECT_EQ(prefs.value("window_height", 0), 960);
+}
+
+TEST_F(WindowBinaryTest, ClosingTheWindowEndsTheGameCleanly) {
+    // SDL turns the terminate signal into the same quit event as the window's close button.
+    Result r = RunWindowed("--settings " + dir + "/show.json --data-dir " + dir + "/data",
+                           "timeout --preserve-status -s TERM 2 ");
+    if (r.out.find("OpenGL") != std::string::npos && r.out.find("window run") == std::string::npos)
+        GTEST_SKIP() << "no OpenGL here";
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("window run: "), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/data/prefs.json")) << "the size is remembered on the way out";
 }
 
 TEST_F(WindowBinaryTest, ScreenshotNeedsAFrameNumberAndAWindow) {
