@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
