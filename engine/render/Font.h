@@ -24,7 +24,7 @@ class Font {
 public:
     // The first file must be a readable font (std::runtime_error naming it otherwise); a later
     // file that cannot be read is left out with a warning.
-    explicit Font(const std::vector<std::string>& files, int atlasSize = 1024);
+    explicit Font(const std::vector<std::string>& files, int atlasSize = 2048);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
