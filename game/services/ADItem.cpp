@@ -97,7 +97,9 @@ void ADItem::ShowRewardVideo(Action VideoPlaySuccess, Action VideoPlayFailed, Ac
 
 void ADItem::HandleRewardBasedVideoLoaded() {}
 
-void ADItem::HandleRewardBasedVideoFailedToLoad(const std::string&) { RequestRewardBasedVideo(); }
+void ADItem::HandleRewardBasedVideoFailedToLoad(const std::string&) {
+    RequestRewardBasedVideo();
+}
 
 void ADItem::HandleRewardBasedVideoRewarded(const eng::AdReward&) {
     if (videoPlaySuccess) videoPlaySuccess();
@@ -108,8 +110,12 @@ void ADItem::HandleRewardBasedVideoClosed() {
     RequestRewardBasedVideo();
 }
 
-void ADItem::HandleOnAdFailedToLoad(const std::string&) { RequestInterstitial(); }
+void ADItem::HandleOnAdFailedToLoad(const std::string&) {
+    RequestInterstitial();
+}
 
-void ADItem::HandleOnAdClosed() { RequestInterstitial(); }
+void ADItem::HandleOnAdClosed() {
+    RequestInterstitial();
+}
 
 }  // namespace Tovric

@@ -24,27 +24,38 @@ std::string Trim(const std::string& text) {
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
 
 }  // namespace
 
 const char* AdManager::Name(AdType type) {
     switch (type) {
-        case AdType::Banner: return "Banner";
-        case AdType::Interstitial: return "Interstitial";
-        case AdType::Reward: return "Reward";
+        case AdType::Banner:
+            return "Banner";
+        case AdType::Interstitial:
+            return "Interstitial";
+        case AdType::Reward:
+            return "Reward";
     }
     return "Banner";
 }
 
 const char* AdManager::Name(AdPurpose purpose) {
     switch (purpose) {
-        case AdPurpose::For_Money: return "For_Money";
-        case AdPurpose::For_Diamond: return "For_Diamond";
-        case AdPurpose::For_Live: return "For_Live";
-        case AdPurpose::For_Level: return "For_Level";
-        case AdPurpose::For_Key: return "For_Key";
-        case AdPurpose::For_WhatEver: return "For_WhatEver";
+        case AdPurpose::For_Money:
+            return "For_Money";
+        case AdPurpose::For_Diamond:
+            return "For_Diamond";
+        case AdPurpose::For_Live:
+            return "For_Live";
+        case AdPurpose::For_Level:
+            return "For_Level";
+        case AdPurpose::For_Key:
+            return "For_Key";
+        case AdPurpose::For_WhatEver:
+            return "For_WhatEver";
     }
     return "For_WhatEver";
 }
@@ -120,7 +131,8 @@ void AdManager::InitAdManager() {
 
 void AdManager::ShowRewardVideo(AdPurpose purpose, Action VideoPlaySuccess, Action VideoPlayFailed,
                                 Action VideoPlayCanceled) {
-    if (auto* analytics = AppsflyerManager::instance()) analytics->Tracking_RichEvent(StringManager::mClickLookVideo, "");
+    if (auto* analytics = AppsflyerManager::instance())
+        analytics->Tracking_RichEvent(StringManager::mClickLookVideo, "");
     if (!mIsInit) InitAdManager();
     eng::Log::Info(" -- ShowRewardVideo -- ");
     for (auto& ref : mADItemList) {
