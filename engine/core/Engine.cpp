@@ -135,7 +135,7 @@ void Engine::Register(Component* c) {
 }
 
 void Engine::CallHook(Component* c, const char* hook, void (Component::*fn)()) {
-    Guard::Run(c->Describe(hook), [&] { (c->*fn)(); });
+    Guard::Run([&] { return c->Describe(hook); }, [&] { (c->*fn)(); });
 }
 
 void Engine::Wake(Component* c) {
@@ -254,7 +254,7 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
 bool Engine::StepRoutine(RoutineEntry& e) {
     bool done = true;
     e.running = true;
-    Guard::Run(e.owner->Describe("routine"), [&] { done = e.routine.Step(); });
+    Guard::Run([&] { return e.owner->Describe("routine"); }, [&] { done = e.routine.Step(); });
     e.running = false;
     if (done) e.stopped = true;
     return done;
@@ -306,14 +306,20 @@ void Engine::ForEachLive(F&& f) {
     }
 }
 
+void Engine::RunSystems(void (System::*phase)()) {
+    // By index: a phase may create a system (a trigger callback starting the first tween); the
+    // new one is appended and joins this same pass.
+    for (size_t i = 0; i < mSystems.size(); ++i) (mSystems[i].second.get()->*phase)();
+}
+
 void Engine::Step(float dt) {
     ++mFrame;
     mDelta = dt;
     mTime += dt;
 
     Dispatcher::Drain();
-    for (auto& [t, s] : mSystems) s->OnInput();
-    for (auto& [t, s] : mSystems) s->OnTriggers();
+    RunSystems(&System::OnInput);
+    RunSystems(&System::OnTriggers);
 
     ForEachLive([this](Component* c) {
         if (c->mStarted) return;
@@ -324,15 +330,15 @@ void Engine::Step(float dt) {
         if (c->mStarted) CallHook(c, "Update", &Component::Update);
     });
     RunRoutines(false);
-    for (auto& [t, s] : mSystems) s->OnTweens();
+    RunSystems(&System::OnTweens);
     ForEachLive([this](Component* c) {
         if (c->mStarted) CallHook(c, "LateUpdate", &Component::LateUpdate);
     });
-    for (auto& [t, s] : mSystems) s->OnDraw();
+    RunSystems(&System::OnDraw);
 
     RunRoutines(true);
     FlushDestroyed();
-    for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i].second->OnEndOfFrame();
+    RunSystems(&System::OnEndOfFrame);
     FlushDestroyed();
 }
 
