@@ -4,19 +4,26 @@
 // reward. Without a window nobody can press close, so a headless video closes itself as soon
 // as it has granted its reward.
 //
-// The overlay lives on its own persistent object above every scene; drawing reads the state
-// below (a dark full-screen backdrop, the countdown label, the close button).
+// The overlay is its own persistent canvas above every other: a dark full-screen backdrop that
+// takes every tap meant for the game below, a label, the countdown and the close button, all
+// ordinary UI widgets that drawing shows like any other.
 #include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
+
+class Button;
+class Text;
 
 class AdVideoOverlay : public Component {
     ENG_COMPONENT(AdVideoOverlay)
 public:
     static constexpr const char* kObjectName = "AdVideoOverlay";
+    // Above the game's own canvases.
+    static constexpr int kSortOrder = 30000;
 
     // Opens an overlay whose countdown lasts `seconds`; `onReward` runs when it ends (if given),
     // `onClose` when the overlay closes.
@@ -33,17 +40,23 @@ public:
 
     // The close button. The overlay's object goes at the end of the frame.
     void Close();
+    Button* CloseButton() const;
 
 protected:
     void Update() override;
 
 private:
+    void BuildWidgets();
+    void RefreshCountdown();
+
     float mDuration = 0;
     double mEndTime = 0;
     bool mRewarded = false;
     bool mClosed = false;
     std::function<void()> mOnReward;
     std::function<void()> mOnClose;
+    Ref<Text> mCountdown;
+    Ref<Button> mCloseButton;
 };
 
 }  // namespace eng

@@ -88,6 +88,7 @@ void ADItem::ShowRewardVideo(Action VideoPlaySuccess, Action VideoPlayFailed, Ac
     }
     if (initialised) {
         eng::Log::Info(" --  rewardBasedVideo.IsLoaded() == false -- ");
+        ShowDebugText("rewardBasedVideo.IsLoaded false ");
     } else {
         eng::Log::Info(" --  AdManager.instance.mIsInit == false -- ");
     }
@@ -95,9 +96,17 @@ void ADItem::ShowRewardVideo(Action VideoPlaySuccess, Action VideoPlayFailed, Ac
     if (videoPlayFailed) videoPlayFailed();
 }
 
-void ADItem::HandleRewardBasedVideoLoaded() {}
+void ADItem::ShowDebugText(const std::string& text) {
+    const AdManager* manager = AdManager::instance();
+    if (eng::Text* debug = manager ? manager->mDebugText.Get() : nullptr) debug->SetText(text);
+}
 
-void ADItem::HandleRewardBasedVideoFailedToLoad(const std::string&) {
+void ADItem::HandleRewardBasedVideoLoaded() {
+    ShowDebugText("HandleRewardBasedVideoLoaded event received");
+}
+
+void ADItem::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
+    ShowDebugText("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
     RequestRewardBasedVideo();
 }
 

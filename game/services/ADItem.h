@@ -46,6 +46,9 @@ public:
     void HandleOnAdClosed();
 
     void Visit(eng::FieldVisitor& v) override;
+
+private:
+    static void ShowDebugText(const std::string& text);
 };
 
 }  // namespace Tovric

@@ -82,6 +82,7 @@ AdManager::AdManager()
 void AdManager::Visit(eng::FieldVisitor& v) {
     v.Field("mADItemTemplate", mADItemTemplate);
     v.Field("mAdsID", mAdsID);
+    v.Field("mDebugText", mDebugText);
 }
 
 void AdManager::Start() {

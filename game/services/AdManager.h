@@ -13,6 +13,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/TextAsset.h"
+#include "engine/ui/Text.h"
 #include "game/shell/Singleton.h"
 
 namespace Tovric {
@@ -39,6 +40,8 @@ public:
     std::vector<eng::Ref<ADItem>> mADItemList;
     eng::Ref<ADItem> mADItemTemplate;
     eng::TextAsset mAdsID;
+    // Optional: shows the latest diagnostic line of the units.
+    eng::Ref<eng::Text> mDebugText;
 
     void buildItems();
     // Initialises the ad network and every unit, once, when the network is reachable.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Prefs.h"
@@ -91,6 +92,8 @@ void AppsflyerManager::Start() {
 }
 
 void AppsflyerManager::Update() {
+    // The Android back key would close the game; players expect it to go to the background.
+    if (eng::Input::GetKeyDown(eng::Key::Escape)) eng::Application::SendToBackground();
     CountPlayTime();
     SendTimerEvery10Seconds();
 }

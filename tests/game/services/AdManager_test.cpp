@@ -6,6 +6,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AdVideoOverlay.h"
+#include "engine/ui/Text.h"
 #include "game/services/ADItem.h"
 #include "tests/game/services/ServicesTest.h"
 
@@ -218,6 +219,20 @@ TEST_F(AdManagerTest, AFailedLoadIsRequestedAgainAtOnce) {
         eng::Destroy(AdManager::instance()->GetObject());
         Frames(1);
     }
+}
+
+TEST_F(AdManagerTest, AnAssignedDebugTextShowsTheUnitsLatestDiagnostic) {
+    auto* debug = engine->CreateObject("Debug")->AddComponent<eng::Text>();
+    AdManager& m = Build(kLiveTable);
+    m.mDebugText = debug;
+    Show(Purpose::For_Live);
+    EXPECT_EQ(debug->GetText(), "rewardBasedVideo.IsLoaded false ");
+    Frames(31);
+    EXPECT_EQ(debug->GetText(), "HandleRewardBasedVideoLoaded event received");
+    eng::Settings::Set("ads_fill", "fail-load");
+    Show(Purpose::For_Live);
+    Frames(61 + 31);
+    EXPECT_EQ(debug->GetText(), "HandleRewardBasedVideoFailedToLoad event received with message: Internal error");
 }
 
 TEST_F(AdManagerTest, TheShippedPrefabsBuildTheShippedUnits) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "tests/game/services/ServicesTest.h"
 
@@ -226,6 +228,23 @@ TEST_F(AppsflyerManagerTest, StartUpSetsTheSdksUpAndConversionDataIsLogged) {
     EXPECT_TRUE(Logged("AppsFlyerTrackerCallbacks:: got conversion data error = e1"));
     EXPECT_TRUE(Logged("AppsFlyerTrackerCallbacks:: got onAppOpenAttribution  = r2"));
     EXPECT_TRUE(Logged("AppsFlyerTrackerCallbacks:: got onAppOpenAttributionFailure error = e3"));
+}
+
+TEST_F(AppsflyerManagerTest, TheBackKeySendsTheAppToTheBackgroundOncePerPress) {
+    int sent = 0;
+    eng::Application::SetBackgroundHandler([&] { ++sent; });
+    Launch();
+    auto& input = eng::InputSystem::Current();
+    input.Push(eng::InputEvent::KeyDown(eng::Key::Escape));
+    Frames(5);  // held down: one press
+    input.Push(eng::InputEvent::KeyUp(eng::Key::Escape));
+    Frames(1);
+    EXPECT_EQ(sent, 1);
+    input.Push(eng::InputEvent::KeyDown(eng::Key::Escape));
+    Frames(1);
+    EXPECT_EQ(sent, 2);
+    EXPECT_TRUE(Logged("send to background"));
+    eng::Application::SetBackgroundHandler(nullptr);
 }
 
 }  // namespace
