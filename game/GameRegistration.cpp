@@ -12,6 +12,7 @@ void RegisterGameComponents() {
     RegisterStage();
     RegisterGameplay();
     RegisterTrack();
+    RegisterServices();
     RegisterTrackRails();
 }
 
