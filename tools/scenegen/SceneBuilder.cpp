@@ -73,8 +73,14 @@ Obj SceneBuilder::Add(const std::string& name, const Obj* parent) {
 json SceneBuilder::Document() const {
     return json{{"objects", mObjects}};
 }
+// One object per line: short enough to read, and a change shows up as the lines it touches.
 std::string SceneBuilder::Text() const {
-    return Document().dump(2) + "\n";
+    std::string out = "{\"objects\": [\n";
+    for (size_t i = 0; i < mObjects.size(); ++i) {
+        out += "  " + mObjects[i].dump();
+        out += i + 1 < mObjects.size() ? ",\n" : "\n";
+    }
+    return out + "]}\n";
 }
 
 json Asset(const std::string& path) {

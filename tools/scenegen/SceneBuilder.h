@@ -54,7 +54,7 @@ class SceneBuilder {
 public:
     Obj Add(const std::string& name, const Obj* parent = nullptr);
     Obj Add(const std::string& name, const Obj& parent) { return Add(name, &parent); }
-    // The document, and its text as written to disk (two-space indentation, final newline).
+    // The document, and its text as written to disk.
     json Document() const;
     std::string Text() const;
 

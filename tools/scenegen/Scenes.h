@@ -1,0 +1,21 @@
+#pragma once
+// The scenes this tool writes, each described in its own file.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/scenegen/SceneBuilder.h"
+
+namespace scenegen {
+
+struct SceneSpec {
+    std::string file;  // under assets/scenes/
+    std::function<SceneBuilder()> build;
+};
+
+const std::vector<SceneSpec>& AllScenes();
+
+SceneBuilder StartScene();
+SceneBuilder LoadGameScene();
+
+}  // namespace scenegen
