@@ -7,6 +7,9 @@ namespace Tovric {
 void RegisterGameComponents() {
     eng::RegisterEngineComponents();
     RegisterShell();
+    RegisterPersistence();
+    RegisterStage();
+    RegisterGameplay();
 }
 
 }  // namespace Tovric

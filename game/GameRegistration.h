@@ -4,6 +4,9 @@
 namespace Tovric {
 
 void RegisterShell();
+void RegisterPersistence();
+void RegisterStage();
+void RegisterGameplay();
 
 // All of the above; the binary, tools and tests call this once before loading scenes.
 void RegisterGameComponents();

@@ -15,6 +15,10 @@ struct SceneSpec {
 
 const std::vector<SceneSpec>& AllScenes();
 
+// The level scenes shipped: Stage_1 .. Stage_<kMaxStageNo> and Gold_1 .. Gold_<kMaxGoldStageNo>.
+constexpr int kMaxStageNo = 3;
+constexpr int kMaxGoldStageNo = 1;
+
 SceneBuilder StartScene();
 SceneBuilder LoadGameScene();
 

@@ -1,0 +1,116 @@
+#include "game/persistence/ConfigManager.h"
+
+#include <stdexcept>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/FieldVisitor.h"
+#include "game/gameplay/GuiderManager.h"
+#include "game/persistence/DataManager.h"
+#include "game/persistence/FirstRunData.h"
+#include "game/persistence/NumberText.h"
+#include "game/shell/StringManager.h"
+#include "game/stage/BattleTable.h"
+
+namespace Tovric {
+
+namespace {
+
+template <class T>
+T& Required(const char* what) {
+    T* t = T::instance();
+    if (!t) throw std::runtime_error(std::string("ConfigManager needs a ") + what + " in the scene");
+    return *t;
+}
+
+std::string Where(const eng::TextAsset& table, size_t index) {
+    return "'" + table.path + "' line " + std::to_string(index + 1);
+}
+
+}  // namespace
+
+void ConfigManager::Visit(eng::FieldVisitor& v) {
+    v.Field("commonConfig", commonConfig);
+    v.Field("stageConfig", stageConfig);
+}
+
+std::vector<std::string> ConfigManager::getAllLine(const std::string& file) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t lf; (lf = file.find('\n', start)) != std::string::npos; start = lf + 1)
+        lines.push_back(file.substr(start, lf - start));
+    lines.push_back(file.substr(start));
+    return lines;
+}
+
+std::vector<std::string> ConfigManager::SplitFields(const std::string& line) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+        fields.push_back(line.substr(start, comma - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+const std::vector<int32_t>* ConfigManager::GetStageConfig(int stageNo, BattleStageType stageType) const {
+    for (size_t i = 0; i < stageData.size(); ++i) {
+        const auto& row = stageData[i];
+        if (row.size() < 2) throw std::runtime_error(Where(stageConfig, i) + ": a stage row needs its number and kind");
+        if (row[0] == stageNo && row[1] == static_cast<int32_t>(stageType)) return &row;
+    }
+    return nullptr;
+}
+
+void ConfigManager::Start() {
+    if (!IsInstance()) return;
+    DataManager& data = Required<DataManager>("DataManager");
+    for (const auto& group : FirstRunData::Groups()) FirstRunData::Prepare(data, group);
+    if (commonConfig.Present()) ReadCommonConfig();
+    if (stageConfig.Present()) ReadStageConfig();
+}
+
+void ConfigManager::ReadCommonConfig() {
+    BattleTable& battle = Required<BattleTable>("BattleTable");
+    GuiderManager& guider = Required<GuiderManager>("GuiderManager");
+    const auto lines = getAllLine(commonConfig.text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto fields = SplitFields(lines[i]);
+        if (fields.size() >= 2) {
+            int32_t value = 0;
+            try {
+                value = NumberText::ParseInt32(fields[1]);
+            } catch (const std::exception& e) {
+                throw std::runtime_error(Where(commonConfig, i) + ": " + e.what());
+            }
+            const std::string& key = fields[0];
+            if (key == StringManager::CollectTreeIncreaseCarriage)
+                battle.mScoreNodeRate = value;
+            else if (key == StringManager::GoldStageProbability)
+                battle.mGoldStageProbability = value;
+            else if (key == StringManager::ResurrectionPageRules)
+                battle.mResurrectionPageRate = value;
+            else if (key == StringManager::GuideAnimation)
+                guider.GuideTime = static_cast<float>(value);
+        }
+        eng::Log::Info("【通用配置内容" + std::to_string(i) + "】" + lines[i]);
+    }
+    eng::Log::Info("【Battletable】" + std::to_string(battle.mStageNo));
+}
+
+void ConfigManager::ReadStageConfig() {
+    const auto lines = getAllLine(stageConfig.text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        // The line feed that ends the last row leaves one empty line behind.
+        if (i + 1 == lines.size() && lines[i].empty()) return;
+        std::vector<int32_t> row;
+        try {
+            for (const auto& field : SplitFields(lines[i])) row.push_back(NumberText::ParseInt32(field));
+        } catch (const std::exception& e) {
+            eng::Log::Error("stage table " + Where(stageConfig, i) + " is not a list of integers (" + e.what() +
+                            "): '" + lines[i] + "'; reading stops there");
+            return;
+        }
+        stageData.push_back(std::move(row));
+    }
+}
+
+}  // namespace Tovric

@@ -1,0 +1,68 @@
+#pragma once
+// Owner of the persistent data tree. Values are strings addressed by dotted keys
+// ("Money.Gold"); the first segment names a group, and each group is saved to its own
+// encrypted file under <data>/Save/. Nothing is saved implicitly: whoever changes a value
+// saves its group right away.
+#include <string>
+
+#include "game/persistence/DataItem.h"
+#include "game/shell/Singleton.h"
+
+namespace Tovric {
+
+class DataManager : public Singleton<DataManager> {
+    ENG_COMPONENT(DataManager)
+public:
+    using DataItem = Tovric::DataItem;
+
+    static constexpr const char* kSaveFolder = "/Save/";
+
+    DataItemList mData;
+
+    // Sets a value by dotted key, creating missing items; intermediate ones become groups.
+    void AddData(const std::string& key_whit_dot, const std::string& value, const std::string& info);
+    DataItemPtr GetDataItemDeep(const std::string& key_whit_dot) const;
+    static DataItemPtr GetDataItem(const std::string& key, const DataItemList* items);
+    DataItemPtr GetDataItem(const std::string& key, const DataItemList& items) const {
+        return GetDataItem(key, &items);
+    }
+    // Merges `dataItem` into `toDataList`: a new key adopts the item itself; a known key takes
+    // its value and info, and its children only when `dataItem` is a group.
+    void AddDataItem(const DataItemPtr& dataItem, DataItemList& toDataList);
+    // Removes that very item (the first occurrence) from `from_dataItem`'s children.
+    void DeleteDataItem(const DataItemPtr& dataItem, DataItem& from_dataItem);
+
+    // Merges the group held by the save file `file_read` into the tree. Errors (missing file,
+    // SaveFileError for damaged content) reach the caller with the tree unchanged.
+    void LoadDataItem(const std::string& key_whit_dot, const std::string& file_read);
+    // Saves the item at `key_whit_dot` to the save file `file_save`; nothing for a missing key.
+    void SaveDataItem(const std::string& key_whit_dot, const std::string& file_save);
+    bool IsFileExist(const std::string& file_name) const;
+
+    // The value at `fileName`.`subName` as the ceiling of a decimal number; when the key is
+    // missing the group's file ("<fileName>.txt") is loaded first, and 0 if still missing.
+    int IntData(const std::string& fileName, const std::string& subName);
+    bool BoolData(const std::string& fileName, const std::string& subName) { return IntData(fileName, subName) != 0; }
+    int Gold();
+    // Limited to 0..3 whatever the file holds.
+    int Key();
+    void RefreshGold(int gold);
+    void RefreshKey(int key);
+
+    static void ArchiveEncryption(std::string& mText);
+    static void ArchiveDecryption(std::string& mText);
+
+    // Writes `dataItem` as a save file at the full path `file_save`; nothing when absent.
+    static void SaveDataItem(const DataItemPtr& dataItem, const std::string& file_save);
+    static DataItemPtr LoadDataItemFullPath(const std::string& key_whit_dot, const std::string& file_read);
+    static DataItemPtr GetDataItemInList(const std::string& key, const DataItemPtr& items);
+
+    // <persistent data folder>/Save/ and a file in it.
+    static std::string SaveFolder();
+    static std::string SavePath(const std::string& file_name) { return SaveFolder() + file_name; }
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Tovric

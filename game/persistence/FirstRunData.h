@@ -1,0 +1,33 @@
+#pragma once
+// The data groups every player has, their save files and the values a first run gives them,
+// and the start-up step that creates a missing group or loads it from its file.
+#include <string>
+#include <vector>
+
+namespace Tovric {
+
+class DataManager;
+
+class FirstRunData {
+public:
+    struct Group {
+        std::string name;
+        std::string file;
+        // Adds the group with its first-run values to the tree and saves it.
+        void (*create)(DataManager& data);
+    };
+
+    // Account, Battle, Money and Setting, in the order start-up prepares them.
+    static const std::vector<Group>& Groups();
+
+    // Creates the group when its file is missing, then loads the file. A file whose content
+    // cannot be decoded is kept aside as "<file>.corrupt-<yyyyMMddHHmmss>" and the group is
+    // created afresh, so one damaged file costs that group only and never stops the game.
+    // Other failures (the file cannot be read at all) reach the caller.
+    static void Prepare(DataManager& data, const Group& group);
+
+    // Renames `path` to a free "<path>.corrupt-<date>" name and returns that name.
+    static std::string KeepAside(const std::string& path);
+};
+
+}  // namespace Tovric

@@ -1,0 +1,11 @@
+#include "engine/scene/Registry.h"
+#include "game/GameRegistration.h"
+#include "game/stage/BattleTable.h"
+
+namespace Tovric {
+
+void RegisterStage() {
+    eng::Registry::AddComponent<BattleTable>();
+}
+
+}  // namespace Tovric
