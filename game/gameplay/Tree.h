@@ -1,0 +1,22 @@
+#pragma once
+// A tree on the track, felled when the train's head runs through it. For now it carries only
+// its record (the stage table sums the scores of a level's trees); the harvesting itself comes
+// with the train gameplay.
+#include "engine/core/Component.h"
+#include "engine/scene/FieldVisitor.h"
+
+namespace Tovric {
+
+class Tree : public eng::Component {
+    ENG_COMPONENT(Tree)
+public:
+    int score = 1;
+    bool mIsCutted = false;
+
+    void Visit(eng::FieldVisitor& v) override {
+        v.Field("score", score);
+        v.Field("mIsCutted", mIsCutted);
+    }
+};
+
+}  // namespace Tovric
