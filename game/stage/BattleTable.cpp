@@ -21,7 +21,7 @@ namespace {
 
 // The saved counters must exist (the first-run data creates them) and hold whole numbers.
 int SavedNumber(const std::string& key) {
-    auto item = DataManager::instance()->GetDataItemDeep(key);
+    auto item = DataManager::Require().GetDataItemDeep(key);
     if (!item) throw std::runtime_error("the save data has no \"" + key + "\"");
     return NumberText::ParseInt32(item->mValue);
 }
@@ -42,11 +42,11 @@ void BattleTable::SetupBattleTable() {
 
 BattleStageType BattleTable::GetNeedLoadStageType() {
     if (mStageType != BattleStageType::NotInitYet) return mStageType;
-    const auto savedKind = BattleStageType(DataManager::instance()->IntData("Battle", "mStageType"));
+    const auto savedKind = BattleStageType(DataManager::Require().IntData("Battle", "mStageType"));
     const int savedNo = SavedNumber("Battle.mStageNo");
     // A gold stage is never followed by another, and stage 1 is never preceded by one.
     if (savedKind == BattleStageType::Gold || savedNo < 2) return BattleStageType::Stage;
-    const auto* row = ConfigManager::instance()->GetStageConfig(ClampStageNo(savedKind), BattleStageType::Stage);
+    const auto* row = ConfigManager::Require().GetStageConfig(ClampStageNo(savedKind), BattleStageType::Stage);
     if (!row || row->size() < 4) {
         eng::Log::Error("【配置文件数据读取错误】");
         return BattleStageType::NotInitYet;
@@ -112,7 +112,7 @@ void BattleTable::OnBattleSceneLoaded() {
 }
 
 void BattleTable::SaveData() {
-    DataManager& data = *DataManager::instance();
+    DataManager& data = DataManager::Require();
     if (mStageType == BattleStageType::Gold) data.AddData("Battle.mGoldStageNo", std::to_string(mStageNo), "");
     if (mStageType == BattleStageType::Stage) data.AddData("Battle.mStageNo", std::to_string(mStageNo), "");
     data.AddData("Battle.mStageType", std::to_string(int(mStageType)), "");
