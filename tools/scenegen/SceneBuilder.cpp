@@ -53,7 +53,8 @@ Comp Obj::Get(const std::string& type) {
     if (e.contains("components"))
         for (size_t i = 0; i < e["components"].size(); ++i)
             if (e["components"][i]["type"] == type) return Comp(mBuilder, mIndex, i);
-    throw std::logic_error("object '" + e["name"].get<std::string>() + "' has no " + type);
+    const std::string name = e.contains("name") ? e["name"].get<std::string>() : e["prefab"].get<std::string>();
+    throw std::logic_error("object '" + name + "' has no " + type);
 }
 
 json Obj::Ref() const {
@@ -65,6 +66,13 @@ json Obj::Ref(const std::string& component) const {
 
 Obj SceneBuilder::Add(const std::string& name, const Obj* parent) {
     json e{{"id", long(mObjects.size() + 1)}, {"name", name}};
+    if (parent) e["parent"] = parent->Id();
+    mObjects.push_back(std::move(e));
+    return Obj(this, mObjects.size() - 1);
+}
+
+Obj SceneBuilder::AddPrefab(const std::string& path, const Obj* parent) {
+    json e{{"id", long(mObjects.size() + 1)}, {"prefab", path}};
     if (parent) e["parent"] = parent->Id();
     mObjects.push_back(std::move(e));
     return Obj(this, mObjects.size() - 1);

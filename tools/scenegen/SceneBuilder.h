@@ -54,6 +54,8 @@ class SceneBuilder {
 public:
     Obj Add(const std::string& name, const Obj* parent = nullptr);
     Obj Add(const std::string& name, const Obj& parent) { return Add(name, &parent); }
+    // An instance of a prefab file (under assets/), keeping the prefab's own name.
+    Obj AddPrefab(const std::string& path, const Obj* parent = nullptr);
     // The document, and its text as written to disk.
     json Document() const;
     std::string Text() const;
