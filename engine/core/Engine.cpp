@@ -306,14 +306,20 @@ void Engine::ForEachLive(F&& f) {
     }
 }
 
+void Engine::RunSystems(void (System::*phase)()) {
+    // By index: a phase may create a system (a trigger callback starting the first tween); the
+    // new one is appended and joins this same pass.
+    for (size_t i = 0; i < mSystems.size(); ++i) (mSystems[i].second.get()->*phase)();
+}
+
 void Engine::Step(float dt) {
     ++mFrame;
     mDelta = dt;
     mTime += dt;
 
     Dispatcher::Drain();
-    for (auto& [t, s] : mSystems) s->OnInput();
-    for (auto& [t, s] : mSystems) s->OnTriggers();
+    RunSystems(&System::OnInput);
+    RunSystems(&System::OnTriggers);
 
     ForEachLive([this](Component* c) {
         if (c->mStarted) return;
@@ -324,15 +330,15 @@ void Engine::Step(float dt) {
         if (c->mStarted) CallHook(c, "Update", &Component::Update);
     });
     RunRoutines(false);
-    for (auto& [t, s] : mSystems) s->OnTweens();
+    RunSystems(&System::OnTweens);
     ForEachLive([this](Component* c) {
         if (c->mStarted) CallHook(c, "LateUpdate", &Component::LateUpdate);
     });
-    for (auto& [t, s] : mSystems) s->OnDraw();
+    RunSystems(&System::OnDraw);
 
     RunRoutines(true);
     FlushDestroyed();
-    for (size_t i = 0; i < mSystems.size(); ++i) mSystems[i].second->OnEndOfFrame();
+    RunSystems(&System::OnEndOfFrame);
     FlushDestroyed();
 }
 

@@ -111,6 +111,7 @@ private:
         bool stopped = false;
         bool running = false;
     };
+    void RunSystems(void (System::*phase)());
     void RunRoutines(bool endOfFrame);
     bool StepRoutine(RoutineEntry& entry);
     void SweepRoutines();

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -78,6 +79,10 @@ public:
     virtual void BeginElement(size_t index) = 0;
     virtual void EndElement() = 0;
     virtual void EndList() = 0;
+
+    // Loading: refuses a value that is of the right kind but not acceptable (an unknown name, a
+    // dangling cross-reference). Throws with the file, object and field path when loading a file.
+    virtual void Reject(const char* /*name*/, const std::string& message) { throw std::invalid_argument(message); }
 };
 
 template <class T>

@@ -180,6 +180,7 @@ public:
     }
     void EndElement() override { mStack.pop_back(); }
     void EndList() override { mStack.pop_back(); }
+    void Reject(const char* n, const std::string& message) override { Fail(n, message); }
 
     template <class F>
     static glm::quat ReadRotation(const json& j, F&& fail) {

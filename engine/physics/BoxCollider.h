@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace eng {
+
+class BoxCollider : public Collider {
+    ENG_COMPONENT(BoxCollider)
+public:
+    // Full extent along the object's local axes, before the object's scale.
+    glm::vec3 size{1};
+
+    WorldShape Shape() const override;
+    void Visit(FieldVisitor& v) override;
+};
+
+}  // namespace eng

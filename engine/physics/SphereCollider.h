@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace eng {
+
+class SphereCollider : public Collider {
+    ENG_COMPONENT(SphereCollider)
+public:
+    float radius = 0.5f;
+
+    // The radius grows with the largest axis of the object's scale, so the sphere stays round.
+    WorldShape Shape() const override;
+    void Visit(FieldVisitor& v) override;
+};
+
+}  // namespace eng
