@@ -2,6 +2,9 @@
 #include "game/GameRegistration.h"
 #include "game/gameplay/Gold.h"
 #include "game/gameplay/GuiderManager.h"
+#include "game/gameplay/PlayerTrainDelegete.h"
+#include "game/gameplay/TrainNodeHead.h"
+#include "game/gameplay/TrainNodeWeagon.h"
 #include "game/gameplay/Tree.h"
 
 namespace Tovric {
@@ -10,6 +13,9 @@ void RegisterGameplay() {
     eng::Registry::AddComponent<GuiderManager>();
     eng::Registry::AddComponent<Tree>();
     eng::Registry::AddComponent<Gold>();
+    eng::Registry::AddComponent<PlayerTrainDelegete>();
+    eng::Registry::AddComponent<TrainNodeHead>();
+    eng::Registry::AddComponent<TrainNodeWeagon>();
 }
 
 }  // namespace Tovric
