@@ -10,6 +10,7 @@ void RegisterGameComponents() {
     RegisterPersistence();
     RegisterStage();
     RegisterGameplay();
+    RegisterTrack();
 }
 
 }  // namespace Tovric

@@ -7,6 +7,7 @@ void RegisterShell();
 void RegisterPersistence();
 void RegisterStage();
 void RegisterGameplay();
+void RegisterTrack();
 
 // All of the above; the binary, tools and tests call this once before loading scenes.
 void RegisterGameComponents();

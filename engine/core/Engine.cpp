@@ -135,7 +135,7 @@ void Engine::Register(Component* c) {
 }
 
 void Engine::CallHook(Component* c, const char* hook, void (Component::*fn)()) {
-    Guard::Run(c->Describe(hook), [&] { (c->*fn)(); });
+    Guard::Run([&] { return c->Describe(hook); }, [&] { (c->*fn)(); });
 }
 
 void Engine::Wake(Component* c) {
@@ -254,7 +254,7 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
 bool Engine::StepRoutine(RoutineEntry& e) {
     bool done = true;
     e.running = true;
-    Guard::Run(e.owner->Describe("routine"), [&] { done = e.routine.Step(); });
+    Guard::Run([&] { return e.owner->Describe("routine"); }, [&] { done = e.routine.Step(); });
     e.running = false;
     if (done) e.stopped = true;
     return done;

@@ -103,7 +103,13 @@ void FieldVisitor::Field(const char* name, T& value) {
         if (Loading()) value.resize(n);
         for (size_t i = 0; i < n; ++i) {
             BeginElement(i);
-            Field(nullptr, value[i]);
+            if constexpr (std::is_same_v<T, std::vector<bool>>) {
+                bool b = value[i];  // the packed list hands out proxies, not bool&
+                Field(nullptr, b);
+                value[i] = b;
+            } else {
+                Field(nullptr, value[i]);
+            }
             EndElement();
         }
         EndList();

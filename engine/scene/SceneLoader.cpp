@@ -467,8 +467,16 @@ Built Build(const json& doc, const std::string& file, const BuildTarget& target,
     for (const Pending& p : pending) {
         const std::string sid = std::to_string(p.entry->at("id").get<long>());
         for (auto& [comp, fields] : p.fields) {
-            LoadVisitor v(*fields, where(sid) + ", component " + comp->TypeName(), refs);
-            comp->Visit(v);
+            const std::string context = where(sid) + ", component " + comp->TypeName();
+            LoadVisitor v(*fields, context, refs);
+            try {
+                comp->Visit(v);
+            } catch (const SceneError&) {
+                throw;
+            } catch (const std::exception& e) {
+                // A component that rejects its loaded values says what is wrong; say where.
+                throw SceneError(context + ": " + e.what());
+            }
             v.Finish();
         }
         if (p.entry->value("persistent", false)) p.obj->MarkPersistent();

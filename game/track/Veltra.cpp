@@ -1,0 +1,78 @@
+#include "game/track/Veltra.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Log.h"
+#include "game/track/KeyboardThrottle.h"
+
+void Veltra::Awake() {
+    VeltraData.Veltra = this;
+}
+
+void Veltra::Start() {
+    VeltraData.Selections._Follower = 0;
+    for (size_t i = 0; i < VeltraData.Followers.size(); ++i)
+        if (VeltraData.Followers[i].IsActive) StartRoutine(FollowerStart(i));
+    for (PathFindingGoal& goal : VeltraData.PFFollowers) {
+        goal.Goal.OnAwakeEvent.Invoke();
+        for (::Follower& agent : goal.Agents) agent.OnAwakeEvent.Invoke();
+    }
+    const std::string where = "Track '" + GetObject()->Name() + "'";
+    if (VeltraData.FollowerType == FollowerType::PathFinding)
+        eng::Log::Warning(where + ": path finding is not part of this game; its agents stand still");
+    if (VeltraData.SplineProjection)
+        eng::Log::Warning(where + ": track projection is not part of this game; branches follow their nodes as placed");
+    if (VeltraData.Trains.empty())
+        eng::Log::Error(where + ": the network has no train; the player's train must be Trains[0]");
+    SplineCreationClass::UpdateAllBranches(VeltraData);
+}
+
+void Veltra::Update() {
+    KeyboardThrottle::Update(VeltraData, KeyboardThrottle::ReadKeys(), eng::Time::DeltaTime());
+    if (!VeltraData.Trains.empty()) VeltraData.Trains[0].Speed = 0.5f;
+    for (int i = 0; i < 2 * mTrainClassSpeed; ++i) MovementStep();
+}
+
+void Veltra::MovementStep() {
+    FollowerClass::Follow(VeltraData);
+    TrainClass::Follow(VeltraData);
+    // Path-finding agents would step here; the game has none.
+}
+
+eng::Routine Veltra::FollowerStart(size_t index) {
+    co_await eng::Seconds{VeltraData.Followers[index].OnAwakeDelayTime};
+    VeltraData.Followers[index].OnAwakeEvent.Invoke();
+}
+
+::Follower& Veltra::SelectedFollower() {
+    const int i = VeltraData.Selections._Follower;
+    if (i < 0 || i >= static_cast<int>(VeltraData.Followers.size()))
+        throw std::out_of_range("Track '" + GetObject()->Name() + "' has no simple follower " + std::to_string(i) +
+                                " (it has " + std::to_string(VeltraData.Followers.size()) + ")");
+    return VeltraData.Followers[i];
+}
+
+void Veltra::SetSpeed(float speed) {
+    SelectedFollower().Speed = speed;
+}
+
+void Veltra::SetProgress(float progress) {
+    SelectedFollower().Progress = progress;
+}
+
+void Veltra::GoToNewBranch(int branchKey) {
+    ::Follower& f = SelectedFollower();
+    f._BranchKey = branchKey;
+    f.Progress = 0;
+}
+
+void Veltra::SelectFollower(int index) {
+    VeltraData.Selections._Follower = index;
+}
+
+void Veltra::Visit(eng::FieldVisitor& v) {
+    v.Field("VeltraData", VeltraData);
+    v.Field("mTrainClassSpeed", mTrainClassSpeed);
+}
