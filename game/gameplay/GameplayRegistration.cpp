@@ -2,6 +2,7 @@
 #include "game/GameRegistration.h"
 #include "game/gameplay/Gold.h"
 #include "game/gameplay/GuiderManager.h"
+#include "game/gameplay/PlayerController.h"
 #include "game/gameplay/PlayerTrainDelegete.h"
 #include "game/gameplay/TrainNodeHead.h"
 #include "game/gameplay/TrainNodeWeagon.h"
@@ -13,6 +14,7 @@ void RegisterGameplay() {
     eng::Registry::AddComponent<GuiderManager>();
     eng::Registry::AddComponent<Tree>();
     eng::Registry::AddComponent<Gold>();
+    eng::Registry::AddComponent<PlayerController>();
     eng::Registry::AddComponent<PlayerTrainDelegete>();
     eng::Registry::AddComponent<TrainNodeHead>();
     eng::Registry::AddComponent<TrainNodeWeagon>();

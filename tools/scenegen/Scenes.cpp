@@ -3,10 +3,14 @@
 namespace scenegen {
 
 const std::vector<SceneSpec>& AllScenes() {
-    static const std::vector<SceneSpec> scenes = {
-        {"Start.json", StartScene},
-        {"LoadGame.json", LoadGameScene},
-    };
+    static const std::vector<SceneSpec> scenes = [] {
+        std::vector<SceneSpec> all = {
+            {"Start.json", StartScene},
+            {"LoadGame.json", LoadGameScene},
+        };
+        for (auto& [file, scene] : LevelScenes()) all.push_back({file, [scene] { return scene; }});
+        return all;
+    }();
     return scenes;
 }
 

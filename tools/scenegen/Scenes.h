@@ -2,6 +2,7 @@
 // The scenes this tool writes, each described in its own file.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/scenegen/SceneBuilder.h"
@@ -20,6 +21,8 @@ constexpr int kMaxStageNo = 3;
 constexpr int kMaxGoldStageNo = 1;
 
 SceneBuilder StartScene();
+// The placeholder level scenes, by file name.
+std::vector<std::pair<std::string, SceneBuilder>> LevelScenes();
 SceneBuilder LoadGameScene();
 
 }  // namespace scenegen
