@@ -11,6 +11,8 @@ void RegisterGameComponents() {
     RegisterStage();
     RegisterGameplay();
     RegisterTrack();
+    RegisterAudio();
+    RegisterUI();
 }
 
 }  // namespace Tovric

@@ -3,6 +3,7 @@
 #include "engine/scene/Registry.h"
 #include "game/shell/DonotDestory.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/LoadingPanel.h"
 #include "game/shell/StartUp.h"
 
 namespace Tovric {
@@ -12,6 +13,7 @@ void RegisterShell() {
     eng::Registry::AddComponent<StartUp>();
     eng::Registry::AddComponent<GameManager>();
     eng::Registry::AddComponent<DonotDestory>();
+    eng::Registry::AddComponent<LoadingPanel>();
 }
 
 }  // namespace Tovric

@@ -17,6 +17,8 @@ protected:
     // The engine wakes a component when its object is first active: at scene load for a panel
     // that starts visible, otherwise inside its first Open.
     void Awake() override { Init(); }
+    // Button handlers play it first, at the panel's own position.
+    void PlayClickSound() const;
 };
 
 }  // namespace Tovric
