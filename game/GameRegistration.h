@@ -8,6 +8,7 @@ void RegisterPersistence();
 void RegisterStage();
 void RegisterGameplay();
 void RegisterTrack();
+void RegisterServices();
 void RegisterAudio();
 void RegisterUI();
 

@@ -4,6 +4,7 @@
 #include "game/gameplay/GuiderManager.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/PlayerTrainDelegete.h"
+#include "game/gameplay/TrainNode.h"
 #include "game/gameplay/TrainNodeHead.h"
 #include "game/gameplay/TrainNodeWeagon.h"
 #include "game/gameplay/Tree.h"
@@ -16,6 +17,7 @@ void RegisterGameplay() {
     eng::Registry::AddComponent<Gold>();
     eng::Registry::AddComponent<PlayerController>();
     eng::Registry::AddComponent<PlayerTrainDelegete>();
+    eng::Registry::AddComponent<TrainNode>();
     eng::Registry::AddComponent<TrainNodeHead>();
     eng::Registry::AddComponent<TrainNodeWeagon>();
 }

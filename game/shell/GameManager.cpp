@@ -2,13 +2,36 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "game/shell/LoadingPanel.h"
 #include "game/shell/StringManager.h"
+#include "game/stage/BattleTable.h"
+#include "game/ui/MainUI.h"
 
 namespace Tovric {
 
 void GameManager::Awake() {
     Singleton::Awake();
     if (IsInstance()) GetObject()->MarkPersistent();
+}
+
+void GameManager::LoadBattleLogic(Action battleLoaded) {
+    BattleTable::Require().SetupBattleTable();
+    LoadBattle([battleLoaded] {
+        BattleTable::Require().OnBattleSceneLoaded();
+        LoadingPanel::Require().Off();
+        MainUI::Require().OnBattleReady();
+        if (battleLoaded) battleLoaded();
+    });
+}
+
+void GameManager::LoadBattle(Action battleLoaded) {
+    SeveralSceneOperation({SceneOperationCall{true, BattleTable::Require().GetNeedLoadSceneName(),
+                                              std::move(battleLoaded), eng::LoadSceneMode::Additive}});
+}
+
+void GameManager::UnloadBattle(Action battleUnloaded) {
+    SeveralSceneOperation(
+        {SceneOperationCall{false, BattleTable::Require().GetLoadedSceneName(), std::move(battleUnloaded)}});
 }
 
 void GameManager::UnloadLoadGame(Action callback) {

@@ -1,8 +1,9 @@
-#include "game/GameRegistration.h"
-#include "game/shell/EventManager.h"
 #include "engine/scene/Registry.h"
+#include "game/GameRegistration.h"
 #include "game/shell/DonotDestory.h"
+#include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/LoadGame.h"
 #include "game/shell/LoadingPanel.h"
 #include "game/shell/StartUp.h"
 
@@ -14,6 +15,7 @@ void RegisterShell() {
     eng::Registry::AddComponent<GameManager>();
     eng::Registry::AddComponent<DonotDestory>();
     eng::Registry::AddComponent<LoadingPanel>();
+    eng::Registry::AddComponent<LoadGame>();
 }
 
 }  // namespace Tovric

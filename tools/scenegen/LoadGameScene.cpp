@@ -5,7 +5,9 @@ namespace scenegen {
 // The loading scene: shows the overlay and asks for the main UI scene.
 SceneBuilder LoadGameScene() {
     SceneBuilder s;
-    s.Add("LoadGame");
+    // The scenes load within a few frames, so the bar fills in one: a slower fill would never
+    // show its target before the first level is in.
+    s.Add("LoadGame").Add("LoadGame", {{"mSpeed", 100}});
     return s;
 }
 

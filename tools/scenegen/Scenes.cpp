@@ -7,6 +7,7 @@ const std::vector<SceneSpec>& AllScenes() {
         std::vector<SceneSpec> all = {
             {"Start.json", StartScene},
             {"LoadGame.json", LoadGameScene},
+            {"MainUI.json", MainUIScene},
         };
         for (auto& [file, scene] : LevelScenes()) all.push_back({file, [scene] { return scene; }});
         return all;

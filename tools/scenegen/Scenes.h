@@ -24,5 +24,6 @@ SceneBuilder StartScene();
 // The placeholder level scenes, by file name.
 std::vector<std::pair<std::string, SceneBuilder>> LevelScenes();
 SceneBuilder LoadGameScene();
+SceneBuilder MainUIScene();
 
 }  // namespace scenegen
