@@ -61,6 +61,9 @@ SceneBuilder Level(const LevelSpec& spec) {
     smoke.Add("ParticleEffect", {{"color", Vec(0.35, 0.35, 0.35, 1)}, {"loop", true}, {"gravity", -1}});
     head.Add("TrainNodeHead", {{"mExplosionParticle", explosion.Ref("ParticleEffect")},
                                {"mSmokeParticle", smoke.Ref("ParticleEffect")}});
+    // Until the level's train initializer exists, the head registers as a linked head car,
+    // which has the battle manager sum up the level's pass score when the level is created.
+    head.Add("TrainNode", {{"NodeType", 0}});
 
     // Branches, junctions and the pickups along the branches.
     json keys = json::array(), values = json::array(), shared = json::array();
