@@ -152,6 +152,35 @@ TEST_F(ResultPanelTest, StageWinOffersTheChestOnlyWithThreeKeys) {
     }
 }
 
+TEST_F(ResultPanelTest, ChestScreenComesBackToTheNextLevel) {
+    Boot();
+    Data().RefreshKey(3);
+    Table().NextStage();  // as the win does
+    Battle().WinAnimationFinish();
+    Tap(StageWin().btnTreasureChest);
+    EXPECT_FALSE(Shown(&StageWin()));
+    ASSERT_TRUE(Shown(Ui().treasureChestPanel));
+    auto* leave = Ui().treasureChestPanel->GetObject()->FindChild("Button")->GetComponent<eng::Button>();
+    eng::PointerEventData tap;
+    leave->OnPointerClick(tap);
+    EXPECT_FALSE(Shown(Ui().treasureChestPanel));
+    UntilLevelLoaded();
+    EXPECT_EQ(Loaded(), "Stage_2");
+    EXPECT_TRUE(HomeShown());
+}
+
+TEST_F(ResultPanelTest, DelayInvokeRunsItsActionAfterTheDelay) {
+    Boot();
+    int runs = 0;
+    StageWin().Open();
+    StageWin().DelayInvoke(0.5f, [&] { ++runs; });
+    StageWin().DelayInvoke(0.1f, nullptr);
+    Seconds(0.45f);
+    EXPECT_EQ(runs, 0);
+    Seconds(0.1f);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(ResultPanelTest, GoldCollectionPaysOnceBeforeTheCoinsFlyThenMovesOn) {
     Boot();
     SwitchLevel(BattleStageType::Gold);

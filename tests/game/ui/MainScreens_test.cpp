@@ -84,7 +84,7 @@ TEST_F(MainScreensTest, GoldDisplayWaitsForTheGoldRunAndOtherKindsShowNoDisplay)
     EXPECT_TRUE(Shown(&StageDisplay()));
 }
 
-TEST_F(MainScreensTest, StoreAndSettingsOpenFromTheHomeScreenWithTheClickSound) {
+TEST_F(MainScreensTest, StoreAndSettingsOpenFromTheHomeScreen) {
     Boot();
     Ui().homePanel->settingBtn->OnClick().Invoke();
     EXPECT_TRUE(Shown(Ui().settingPanel));
