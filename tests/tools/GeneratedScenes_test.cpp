@@ -4,6 +4,7 @@
 
 #include "engine/platform/FileUtil.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "game/gameplay/Gold.h"
 #include "game/gameplay/PlayerController.h"
@@ -59,6 +60,27 @@ TEST_F(LevelScenesTest, EveryLevelLoadsRunsItsTrainAndHasPickupsOfItsKind) {
         EXPECT_NE(Tovric::PlayerController::mInstance.Get(), nullptr) << level;
         for (const auto& line : eng::Log::Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelScenesTest, TheStageTableCountsTheLevelScenesShipped) {
+    auto doc = eng::SceneLoader::ReadDocument("scenes/Start.json");
+    int maxStage = 0, maxGold = 0;
+    for (const auto& o : doc["objects"])
+        for (const auto& c : o.value("components", nlohmann::json::array()))
+            if (c["type"] == "BattleTable") {
+                maxStage = c["fields"]["mMaxStageNo"];
+                maxGold = c["fields"]["mMaxGoldStageNo"];
+            }
+    ASSERT_GT(maxStage, 0);
+    ASSERT_GT(maxGold, 0);
+    for (int i = 1; i <= maxStage + 1; ++i)
+        EXPECT_EQ(!eng::SceneManager::ScenePath("Stage_" + std::to_string(i)).empty(), i <= maxStage) << i;
+    for (int i = 1; i <= maxGold + 1; ++i)
+        EXPECT_EQ(!eng::SceneManager::ScenePath("Gold_" + std::to_string(i)).empty(), i <= maxGold) << i;
 }
 
 }  // namespace
