@@ -13,6 +13,8 @@ void RegisterGameComponents() {
     RegisterGameplay();
     RegisterTrack();
     RegisterServices();
+    RegisterAudio();
+    RegisterUI();
     RegisterTrackRails();
 }
 

@@ -11,6 +11,9 @@ public:
     float noOperateTime = 0.0f;
     bool needListen = false;
 
+    // The player acted: the idle count starts again, watching stops and the hint closes.
+    void OperateActing();
+
     void Visit(eng::FieldVisitor& v) override;
 };
 
