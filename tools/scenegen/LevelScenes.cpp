@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -33,8 +34,33 @@ json NodeAt(const Obj& point) {
     return json{{"Point", point.Ref()}, {"_Type", 0}};
 }
 
+// What the window shows of a placeholder level: a camera behind and above that takes in the
+// whole loop, the sun, green ground, and (below) rails and shapes for the head and pickups.
+void AddScenery(SceneBuilder& s, const std::vector<Point3>& junctions) {
+    double minX = 1e9, maxX = -1e9, minZ = 1e9, maxZ = -1e9;
+    for (const Point3& p : junctions) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minZ = std::min(minZ, p.z), maxZ = std::max(maxZ, p.z);
+    }
+    const double extent = std::max(maxX - minX, maxZ - minZ);
+    const double midX = (minX + maxX) / 2, midZ = (minZ + maxZ) / 2;
+    // Looking down at 55 degrees onto the middle of the level from high enough to take in
+    // its whole width on a portrait screen.
+    constexpr double kPitch = 55.0;
+    const double height = extent * 1.4;
+    const double back = height / std::tan(kPitch * 3.14159265358979 / 180.0);
+    Obj camera = s.Add("Main Camera");
+    camera.Tag("MainCamera").Position(midX, height, std::round((midZ - back) * 1000) / 1000).Rotation(kPitch, 0, 0);
+    camera.Add("Camera", {{"backgroundColor", Vec(0.55, 0.82, 0.98, 1)}});
+    s.Add("Sun").Rotation(50, -30, 0).Add("DirectionalLight", {{"ambient", 0.5}});
+    Obj ground = s.Add("Ground");
+    ground.Position(midX, 0, midZ).Scale(400, 1, 400);
+    ground.Add("MeshRenderer", {{"mesh", "Plane"}, {"color", Vec(0.47, 0.8, 0.33, 1)}});
+}
+
 SceneBuilder Level(const LevelSpec& spec) {
     SceneBuilder s;
+    AddScenery(s, spec.junctions);
     std::vector<Obj> points;
     for (size_t i = 0; i < spec.junctions.size(); ++i) {
         const Point3& p = spec.junctions[i];
@@ -54,6 +80,7 @@ SceneBuilder Level(const LevelSpec& spec) {
     }
     Obj head = s.Add("TrainHead", followers.back());
     head.Tag("TrainHead");
+    s.AddPrefab("prefabs/look/HeadCar.json", &head);
     head.Add("SphereCollider", {{"radius", 0.6}, {"isTrigger", true}});
     Obj explosion = s.Add("Explosion", head);
     explosion.Add("ParticleEffect", {{"color", Vec(1, 0.45, 0.1, 1)}});
@@ -81,13 +108,24 @@ SceneBuilder Level(const LevelSpec& spec) {
             Obj pickup = s.Add(spec.pickup + " (" + std::to_string(pickupIndex++) + ")");
             pickup.Position(at(a.x, c.x), at(a.y, c.y), at(a.z, c.z));
             pickup.Add("SphereCollider", {{"radius", 0.8}, {"isTrigger", true}});
-            pickup.Add(spec.pickup);
+            if (spec.pickup == "Tree") {
+                Obj standing = s.Add("TreeNormal", pickup);
+                s.AddPrefab("prefabs/look/Tree.json", &standing);
+                Obj felled = s.Add("TreeCutted", pickup);
+                felled.Active(false);
+                s.AddPrefab("prefabs/look/TreeStump.json", &felled);
+                pickup.Add("Tree", {{"mTreeNormal", standing.Ref()}, {"mTreeCutted", felled.Ref()}});
+            } else {
+                s.AddPrefab("prefabs/look/Coin.json", &pickup);
+                pickup.Add(spec.pickup);
+            }
         }
     }
     for (size_t i = 0; i < points.size(); ++i)
         shared.push_back({{"Node", NodeAt(points[i])}, {"ConnectedBranches", connected[i]}});
 
     Obj track = s.Add("Track");
+    track.Add("TrackView");
     track.Add("Veltra", {{"mTrainClassSpeed", 20},
                          {"VeltraData",
                           {{"Keys", keys},

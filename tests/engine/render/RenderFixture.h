@@ -15,18 +15,27 @@
 
 namespace test {
 
+// An offscreen 540x960 window drawing for the current engine, or null with the reason.
+inline std::unique_ptr<eng::Window> OpenTestWindow(std::string& whyNot) {
+    // Never a window on a developer's desktop during tests.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    try {
+        auto window = eng::Window::Open({"quorbel test", 540, 960, false});
+        window->UpdateScreen();
+        return window;
+    } catch (const std::exception& e) {
+        whyNot = e.what();
+        return nullptr;
+    }
+}
+
 class RenderTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        // Never a window on a developer's desktop during tests.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        try {
-            window = eng::Window::Open({"quorbel test", 540, 960, false});
-        } catch (const std::exception& e) {
-            GTEST_SKIP() << "no OpenGL context here: " << e.what();
-        }
-        window->UpdateScreen();
+        std::string whyNot;
+        window = OpenTestWindow(whyNot);
+        if (!window) GTEST_SKIP() << "no OpenGL context here: " << whyNot;
         renderer = &engine->GetSystem<eng::Renderer>();
     }
     void TearDown() override {
