@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Sequence.h"
 #include "game/gameplay/GuiderManager.h"
@@ -66,7 +68,19 @@ void PlayerController::Update() {
     TurnByKeys();
 }
 
-void PlayerController::TurnByKeys() {}
+void PlayerController::TurnByKeys() {
+    // One turn per frame at most: the first key down in this order wins.
+    static constexpr std::pair<eng::Key, int> kKeys[] = {{eng::Key::A, SwipeCode::Left},
+                                                         {eng::Key::D, SwipeCode::Right},
+                                                         {eng::Key::W, SwipeCode::Up},
+                                                         {eng::Key::S, SwipeCode::Down}};
+    for (const auto& [key, direction] : kKeys) {
+        if (eng::Input::GetKeyDown(key)) {
+            TryToTrun(direction);
+            return;
+        }
+    }
+}
 
 void PlayerController::LateUpdate() {
     MoveCamera();
