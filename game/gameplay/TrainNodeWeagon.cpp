@@ -15,7 +15,9 @@ void TrainNodeWeagon::ShowWeagon() {
     mIsActive = true;
     GetObject()->SetActive(true);
     mAnimator->SetTrigger("show");
-    const BattleStageType kind = BattleTable::Require().mStageType;
+    // A level played on its own has no stage table and so no stage kind to dress for.
+    const BattleTable* table = BattleTable::instance();
+    const BattleStageType kind = table ? table->mStageType : BattleStageType::NotInitYet;
     if (kind == BattleStageType::Stage) mAnimator->SetBool("tree", true);
     if (kind == BattleStageType::Gold) mAnimator->SetBool("gold", true);
 }
