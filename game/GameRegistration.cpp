@@ -11,6 +11,7 @@ void RegisterGameComponents() {
     RegisterStage();
     RegisterGameplay();
     RegisterTrack();
+    RegisterServices();
 }
 
 }  // namespace Tovric

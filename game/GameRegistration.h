@@ -8,6 +8,7 @@ void RegisterPersistence();
 void RegisterStage();
 void RegisterGameplay();
 void RegisterTrack();
+void RegisterServices();
 
 // All of the above; the binary, tools and tests call this once before loading scenes.
 void RegisterGameComponents();
