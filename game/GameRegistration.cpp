@@ -12,6 +12,8 @@ void RegisterGameComponents() {
     RegisterGameplay();
     RegisterTrack();
     RegisterServices();
+    RegisterAudio();
+    RegisterUI();
 }
 
 }  // namespace Tovric

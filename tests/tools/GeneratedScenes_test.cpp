@@ -1,0 +1,64 @@
+// The generated scene files are committed; they must be what the generator writes now.
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/platform/FileUtil.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "game/gameplay/Gold.h"
+#include "game/gameplay/PlayerController.h"
+#include "game/gameplay/Tree.h"
+#include "game/track/Veltra.h"
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(GeneratedScenesTest, CommittedScenesMatchTheGenerator) {
+    const fs::path tool = fs::path(QUORBEL_BINARY).parent_path() / "scenegen";
+    ASSERT_TRUE(fs::exists(tool)) << "build the scenegen tool first: " << tool;
+    const std::string out = test::MakeTempDir("scenegen");
+    ASSERT_EQ(std::system((tool.string() + " --out " + out + " > /dev/null").c_str()), 0);
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(out)) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        const fs::path rel = fs::relative(entry.path(), out);
+        const fs::path committed = fs::path(test::SourceDir()) / "assets/scenes" / rel;
+        ASSERT_TRUE(fs::exists(committed)) << rel << " is generated but not committed; run scenegen";
+        EXPECT_EQ(eng::ReadFile(entry.path().string()), eng::ReadFile(committed.string()))
+            << rel << " differs from what scenegen writes; run: build/scenegen --out assets/scenes";
+    }
+    EXPECT_GT(files, 0);
+    fs::remove_all(out);
+}
+
+}  // namespace
+
+namespace {
+
+class LevelScenesTest : public test::EngineTest {};
+
+TEST_F(LevelScenesTest, EveryLevelLoadsRunsItsTrainAndHasPickupsOfItsKind) {
+    for (const char* level : {"Stage_1", "Stage_2", "Stage_3", "Gold_1"}) {
+        eng::SceneManager::LoadScene(level);
+        const auto* track = engine->FindObjectOfType<Veltra>();
+        ASSERT_NE(track, nullptr) << level;
+        const glm::vec3 before = engine->Find("TrainHead")->GetTransform().Position();
+        Frames(30);
+        EXPECT_GT(glm::distance(before, engine->Find("TrainHead")->GetTransform().Position()), 5.0f) << level;
+        // Round the loop a few times: every junction leads on.
+        Frames(1200);
+        const glm::vec3 later = engine->Find("TrainHead")->GetTransform().Position();
+        Frames(10);
+        EXPECT_GT(glm::distance(later, engine->Find("TrainHead")->GetTransform().Position()), 2.0f) << level;
+        const bool gold = std::string(level).starts_with("Gold");
+        EXPECT_GE(engine->FindObjectsOfType<Tovric::Tree>().size(), gold ? 0u : 10u) << level;
+        EXPECT_GE(engine->FindObjectsOfType<Tovric::Gold>().size(), gold ? 10u : 0u) << level;
+        EXPECT_NE(Tovric::PlayerController::mInstance.Get(), nullptr) << level;
+        for (const auto& line : eng::Log::Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+    }
+}
+
+}  // namespace
