@@ -3,6 +3,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
 #include "game/gameplay/SwipeCode.h"
+#include "game/gameplay/Tree.h"
 #include "tests/game/gameplay/BattleLevelFixture.h"
 
 namespace {
@@ -41,6 +42,21 @@ TEST_F(BattleFlowTest, WagonsShowOnePerRatePointsAndTheTrainOnlyGrows) {
     battle->battleResult->InSettlement();
     controller->OnCollected();
     EXPECT_EQ(15, ShownWagons());
+}
+
+TEST_F(BattleFlowTest, PickupsOnTheWayAddTheirScoresAndGrowTheTrain) {
+    for (float z : {31.0f, 32.0f, 90.0f}) {
+        auto* tree = eng::Instantiate(eng::SceneLoader::Prefab("prefabs/Tree.json")->GetComponent<Tovric::Tree>());
+        tree->GetTransform().SetPosition({0, 0, z});
+        tree->score = 5;
+    }
+    battle->isGaming = true;
+    RunUntilStopped();
+    EXPECT_EQ(15, table->mPassScore);  // counted when the train was built
+    EXPECT_EQ(10, battle->battleResult->score);
+    EXPECT_EQ(1, ShownWagons());
+    EXPECT_TRUE(WagonCar(0)->mAnimator->GetBool("tree"));
+    EXPECT_FALSE(battle->IsWin());
 }
 
 TEST_F(BattleFlowTest, TheWinSavesTheNextStageAtOnceThenTheCarsCheerOnePerFrame) {
