@@ -15,7 +15,7 @@ void TrainNode::Awake() {
         if (BattleManager* battle = BattleManager::instance()) battle->InitTrain(this);
         return;
     }
-    if (!mAnimator) mAnimator = GetObject()->GetComponentInChildren<eng::Animator>(true);
+    mAnimator = GetObject()->GetComponentInChildren<eng::Animator>(true);
 }
 
 void TrainNode::OnTriggerEnter(eng::Collider* other) {
