@@ -154,7 +154,9 @@ void PlayerController::SetVeltraSpeed(int speed) {
 
 void PlayerController::OnCollected() {
     BattleManager* battle = BattleManager::instance();
-    if (!battle) return;
+    // A pickup the head meets after the run has ended (in the frame of a crash, say) neither
+    // grows the train nor wins the level the player has just lost.
+    if (!battle || !battle->isGaming) return;
     const int body = battle->GetTrainBodyCount();
     if (battle->IsWin()) OnWin();
     const int shown = std::min(body, static_cast<int>(mTrainWeagons.size()));

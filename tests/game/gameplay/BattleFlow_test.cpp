@@ -27,6 +27,7 @@ protected:
 TEST_F(BattleFlowTest, WagonsShowOnePerRatePointsAndTheTrainOnlyGrows) {
     Frames(1);
     table->mPassScore = 100000;
+    battle->isGaming = true;
     struct Step {
         int add;
         int shown;
@@ -42,6 +43,17 @@ TEST_F(BattleFlowTest, WagonsShowOnePerRatePointsAndTheTrainOnlyGrows) {
     battle->battleResult->InSettlement();
     controller->OnCollected();
     EXPECT_EQ(15, ShownWagons());
+}
+
+TEST_F(BattleFlowTest, APickupAfterTheRunEndedNeitherGrowsTheTrainNorWins) {
+    Frames(1);
+    table->mPassScore = 10;
+    battle->isGaming = false;  // the crash has just settled the run
+    battle->AddScore(20);
+    controller->OnCollected();
+    EXPECT_EQ(0, ShownWagons());
+    EXPECT_EQ(1, table->mStageNo);
+    EXPECT_TRUE(PlayerTrain().IsActive);
 }
 
 TEST_F(BattleFlowTest, PickupsOnTheWayAddTheirScoresAndGrowTheTrain) {

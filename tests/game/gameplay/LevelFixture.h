@@ -57,8 +57,7 @@ protected:
 
     // Every callback runs guarded, so a fault inside one shows only as a logged error.
     void TearDown() override {
-        for (const auto& line : eng::Log::Lines())
-            EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+        for (const auto& line : eng::Log::Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
         TrackTest::TearDown();
     }
 
