@@ -1,14 +1,199 @@
 #include "game/gameplay/PlayerController.h"
 
-#include "engine/scene/FieldVisitor.h"
-#include "game/gameplay/TrainNodeHead.h"
-#include "game/gameplay/TrainNodeWeagon.h"
-#include "game/track/Veltra.h"
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/tween/Sequence.h"
+#include "game/gameplay/GameSound.h"
+#include "game/gameplay/GuiderManager.h"
+#include "game/gameplay/MainCamera.h"
+#include "game/gameplay/SwipeCode.h"
+#include "game/services/AppsflyerManager.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/BattleTable.h"
+#include "game/ui/HomePanel.h"
+#include "game/ui/MainUI.h"
 
 namespace Tovric {
 
+namespace {
+
+// A car made from its template, riding on a follower's object.
+template <class Car>
+Car* MountCar(Car* prefab, eng::SceneObject* follower) {
+    Car* car = eng::Instantiate(prefab, follower);
+    if (!car) throw std::invalid_argument("the player's train: a car template is missing");
+    eng::Transform& t = car->GetTransform();
+    t.SetLocalRotation(glm::quat(1, 0, 0, 0));
+    t.SetLocalPosition(glm::vec3(0));
+    return car;
+}
+
+}  // namespace
+
+void PlayerController::Visit(eng::FieldVisitor& v) {
+    v.Field("mPlayerTrainDelegete", mPlayerTrainDelegete);
+    v.Field("mVeltra", mVeltra);
+    v.Field("mTrainSpeed", mTrainSpeed);
+    v.Field("mOffsetZ", mOffsetZ);
+    v.Field("mCameraMoveSupport", mCameraMoveSupport);
+    v.Field("mCameraMoveMinZ", mCameraMoveMinZ);
+    v.Field("mTrainWeagons", mTrainWeagons);
+    v.Field("mTrainHead", mTrainHead);
+}
+
+::Train& PlayerController::PlayerTrain() const {
+    auto& trains = mVeltra->VeltraData.Trains;
+    if (trains.empty()) throw std::out_of_range("the level's track has no player train (Trains[0])");
+    return trains[0];
+}
+
+void PlayerController::InitTrain(TrainNodeHead* headPrefab, TrainNodeWeagon* bodyPrefab, int gap) {
+    std::vector<Follower>& W = PlayerTrain().Wagons;
+    const int n = static_cast<int>(W.size());
+    if (n == 0) throw std::out_of_range("the level's player train has no followers");
+    gap = std::max(gap, 1);
+    mTrainHead = MountCar(headPrefab, W[n - 1].FollowerGO.Get());
+    mTrainWeagons.clear();
+    for (int index = n - 1 - gap, c = 0; index >= 0; index -= gap, ++c) {
+        TrainNodeWeagon* wagon = MountCar(bodyPrefab, W[index].FollowerGO.Get());
+        wagon->mIndex = c;
+        wagon->HideWeagon();
+        mTrainWeagons.push_back(wagon);
+    }
+    if (eng::SceneObject* camera = MainCamera::Object())
+        mOffsetZ = camera->GetTransform().Position().z - mTrainHead->GetTransform().Position().z;
+}
+
+void PlayerController::Update() {
+    mVeltra->mTrainClassSpeed = mTrainSpeed;
+    TurnByKeys();
+}
+
+void PlayerController::TurnByKeys() {
+    // One turn per frame at most: the first key down in this order wins.
+    static constexpr std::pair<eng::Key, int> kKeys[] = {{eng::Key::A, SwipeCode::Left},
+                                                         {eng::Key::D, SwipeCode::Right},
+                                                         {eng::Key::W, SwipeCode::Up},
+                                                         {eng::Key::S, SwipeCode::Down}};
+    for (const auto& [key, direction] : kKeys) {
+        if (eng::Input::GetKeyDown(key)) {
+            TryToTrun(direction);
+            return;
+        }
+    }
+}
+
+void PlayerController::LateUpdate() {
+    MoveCamera();
+}
+
+void PlayerController::MoveCamera() {
+    if (!mTrainHead || !mCameraMoveSupport) return;
+    eng::SceneObject* camera = MainCamera::Object();
+    if (!camera) return;
+    eng::Transform& t = camera->GetTransform();
+    glm::vec3 p = t.Position();
+    p.z = std::max(mTrainHead->GetTransform().Position().z + mOffsetZ, mCameraMoveMinZ);
+    t.SetPosition(p);
+}
+
+void PlayerController::TryToTrunUp() {
+    TryToSwapStart();
+    TryToTrun(SwipeCode::Up);
+}
+void PlayerController::TryToTrunDown() {
+    TryToSwapStart();
+    TryToTrun(SwipeCode::Down);
+}
+void PlayerController::TryToTrunLeft() {
+    TryToSwapStart();
+    TryToTrun(SwipeCode::Left);
+}
+void PlayerController::TryToTrunRight() {
+    TryToSwapStart();
+    TryToTrun(SwipeCode::Right);
+}
+
+void PlayerController::TryToSwapStart() {
+    const BattleManager* battle = BattleManager::instance();
+    if (!battle || battle->isGaming) return;
+    // Exactly what a tap on the start button does.
+    MainUI::Require().homePanel->startBtn->OnClick().Invoke();
+}
+
+void PlayerController::TryToTrun(int direction) {
+    BattleManager* battle = BattleManager::instance();
+    if (battle && !battle->isGaming) return;
+    if (GuiderManager* guide = GuiderManager::instance()) guide->OperateActing();
+    mPlayerTrainDelegete->TrainContinue(direction);
+    if (!battle || !battle->mIsGameOver) return;
+    // After a crash and a continue the train stands where it crashed: the swipe restarts it
+    // there. A train that crashed while waiting at a junction is sent on from the junction
+    // by the steering instead, and only by a swipe that matches a branch.
+    if (!PlayerTrain().IsActive && !mPlayerTrainDelegete->IsWaitingAtJunction()) StartTrain();
+    if (PlayerTrain().IsActive) battle->mIsGameOver = false;
+}
+
+void PlayerController::StartTrain() {
+    PlayerTrain().IsActive = true;
+}
+
 void PlayerController::StopTrain() {
-    mVeltra->VeltraData.Trains.at(0).IsActive = false;
+    PlayerTrain().IsActive = false;
+}
+
+void PlayerController::SetVeltraSpeed(int speed) {
+    mVeltra->mTrainClassSpeed = speed;
+}
+
+void PlayerController::OnCollected() {
+    BattleManager* battle = BattleManager::instance();
+    // A pickup the head meets after the run has ended (in the frame of a crash, say) neither
+    // grows the train nor wins the level the player has just lost.
+    if (!battle || !battle->isGaming) return;
+    const int body = battle->GetTrainBodyCount();
+    if (battle->IsWin()) OnWin();
+    const int shown = std::min(body, static_cast<int>(mTrainWeagons.size()));
+    for (int i = 0; i < shown; ++i) mTrainWeagons[i]->ShowWeagon();
+}
+
+void PlayerController::OnCrash() {
+    StopTrain();
+    mTrainHead->OnCrash();
+    if (BattleManager* battle = BattleManager::instance()) battle->Fail();
+}
+
+void PlayerController::OnWin() {
+    // Pickups the head meets in the same frame as the winning one (or a gold piece beyond the
+    // pass score) still report a win; the level is won, and its stage advanced, once.
+    if (mWon) return;
+    mWon = true;
+    BattleTable& table = BattleTable::Require();
+    if (AppsflyerManager* analytics = AppsflyerManager::instance())
+        analytics->Tracking_Level("finish", std::to_string(table.mStageNo));
+    StopTrain();
+    GameSound::Play(AudioType::LevelFinish, GetTransform().Position());
+    // Saved before the celebration, so leaving during it keeps the win.
+    table.mStageNo += 1;
+    table.SaveData();
+    auto celebration = eng::Sequence::Create();
+    celebration.AppendInterval(0.1f);
+    celebration.AppendCallback([this] { mTrainHead->OnWin(); });
+    const float frame = eng::Time::DeltaTime();
+    for (const auto& w : mTrainWeagons) {
+        celebration.AppendInterval(frame);
+        TrainNodeWeagon* wagon = w.Get();
+        if (!wagon || !wagon->mIsActive) break;
+        celebration.AppendCallback([w] { w->OnWin(); });
+    }
+    celebration.AppendCallback([] { BattleManager::Require().WinAnimationFinish(); });
+    celebration.SetTarget(this);
 }
 
 void PlayerController::ContinueGame() {
@@ -16,10 +201,8 @@ void PlayerController::ContinueGame() {
     mTrainHead->ContinueGame();
 }
 
-void PlayerController::Visit(eng::FieldVisitor& v) {
-    v.Field("mVeltra", mVeltra);
-    v.Field("mTrainWeagons", mTrainWeagons);
-    v.Field("mTrainHead", mTrainHead);
+void PlayerController::OnDestroy() {
+    if (mInstance == this) mInstance = nullptr;
 }
 
 }  // namespace Tovric

@@ -2,42 +2,91 @@
 
 #include <string>
 
+#include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/FieldVisitor.h"
+#include "game/gameplay/Collectee.h"
+#include "game/gameplay/PlayerController.h"
 #include "game/stage/BattleManager.h"
 
 namespace Tovric {
 
 void TrainNode::Awake() {
     if (NodeType == TrainNodeType::Head) {
-        if (BattleManager::instanceExists()) BattleManager::instance()->InitTrain(this);
-    } else {
-        mAnimator = GetObject()->GetComponentInChildren<eng::Animator>(true);
+        if (BattleManager* battle = BattleManager::instance()) battle->InitTrain(this);
+        return;
+    }
+    mAnimator = GetObject()->GetComponentInChildren<eng::Animator>(true);
+}
+
+void TrainNode::OnTriggerEnter(eng::Collider* other) {
+    if (NodeType == TrainNodeType::Head) {
+        TrainNode* car = other->GetComponent<TrainNode>();
+        if (car && car != nextNode.Get()) {
+            eng::Log::Info("撞车了");
+            OnCrash();
+            if (BattleManager* battle = BattleManager::instance()) battle->Fail();
+        }
+    }
+    if (Collectee* collectee = other->GetComponent<Collectee>()) OnCollect(collectee);
+}
+
+void TrainNode::OnCollect(Collectee* collectee) {
+    if (NodeType != TrainNodeType::Head) return;
+    eng::Log::Info("收割");
+    collectee->OnCollected(this);
+    UpdateVisible();
+}
+
+void TrainNode::OnCrash() {
+    if (PlayerController* controller = PlayerController::mInstance.Get()) controller->StopTrain();
+    for (const auto& effect : crashEffects) {
+        effect->GetObject()->SetActive(true);
+        effect->Play();
     }
 }
 
-eng::Routine TrainNode::Visible() {
-    if (NodeType != TrainNodeType::Head) co_return;
-    int count = BattleManager::instanceExists() ? BattleManager::instance()->GetTrainBodyCount() : 0;
-    eng::Log::Info("更新长度" + std::to_string(count));
-    for (eng::Ref<TrainNode> car = nextNode; car; car = car->nextNode, --count) {
-        if (count <= 0)
-            car->GetObject()->SetActive(false);
-        else if (!car->GetObject()->ActiveSelf())
-            co_await car->Show();
+void TrainNode::OnWin() {
+    for (TrainNode* car = this; car; car = car->nextNode.Get()) {
+        if (eng::Animator* animator = car->mAnimator.Get()) animator->SetTrigger("win");
+        if (car->NodeType == TrainNodeType::Tail)
+            if (BattleManager* battle = BattleManager::instance()) battle->WinAnimationFinish();
     }
+}
+
+TrainNode* TrainNode::GetTail() {
+    for (TrainNode* car = this; car; car = car->nextNode.Get())
+        if (car->NodeType == TrainNodeType::Tail) return car;
+    return nullptr;
 }
 
 eng::Routine TrainNode::Show() {
     GetObject()->SetActive(true);
-    if (mAnimator) mAnimator->SetTrigger("show");
-    co_await eng::Seconds{1};
+    if (eng::Animator* animator = mAnimator.Get()) animator->SetTrigger("show");
+    co_await eng::Seconds{kShowSeconds};
 }
 
-void TrainNode::Visit(eng::FieldVisitor& v) {
-    v.Field("NodeType", NodeType);
-    v.Field("nextNode", nextNode);
-    v.Field("crashEffects", crashEffects);
+eng::Routine TrainNode::Visible() {
+    if (NodeType != TrainNodeType::Head) co_return;
+    const BattleManager* battle = BattleManager::instance();
+    int count = battle ? battle->GetTrainBodyCount() : 0;
+    eng::Log::Info("更新长度" + std::to_string(count));
+    // Held by reference: a car may be gone by the time the second-long show of the one before
+    // it has finished.
+    eng::Ref<TrainNode> car = nextNode;
+    while (car) {
+        if (count <= 0) {
+            car->GetObject()->SetActive(false);
+        } else if (!car->GetObject()->ActiveSelf()) {
+            co_await car->Show();
+            if (!car) break;
+        }
+        car = car->nextNode;
+        --count;
+    }
+}
+
+void TrainNode::UpdateVisible() {
+    StartRoutine(Visible());
 }
 
 }  // namespace Tovric

@@ -1,8 +1,8 @@
 #pragma once
-// A car of a train built from linked cars (head, body cars, tail). For now it carries the
-// chain and the reveal of the cars behind a head, which the battle manager starts when the head
-// registers; collecting, crashing and cheering arrive with the train gameplay.
-#include <cstdint>
+// A car of a linked train: cars chained through nextNode from a head to a tail. The head
+// collects what it runs into, crashes into any car but the one right behind it, and shows as
+// many cars behind it as the score allows, one new car a second. Levels may place such a
+// chain instead of (or as well as) the head-and-wagon train.
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -10,29 +10,44 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/scene/FieldVisitor.h"
+#include "game/gameplay/Collector.h"
+#include "game/gameplay/TrainNodeType.h"
 
 namespace Tovric {
 
-enum class TrainNodeType : int32_t { Head = 0, Body = 1, Tail = 2 };
-
-class TrainNode : public eng::Component {
+class TrainNode : public eng::Component, public Collector {
     ENG_COMPONENT(TrainNode)
 public:
+    static constexpr float kShowSeconds = 1.0f;
+
     TrainNodeType NodeType = TrainNodeType::Body;
-    eng::Ref<TrainNode> nextNode;  // the car directly behind; none for the last
+    eng::Ref<TrainNode> nextNode;  // the car right behind; none for the last
     std::vector<eng::Ref<eng::ParticleEffect>> crashEffects;
-    eng::Ref<eng::Animator> mAnimator;
+    eng::Ref<eng::Animator> mAnimator;  // found among the children of a non-head car
 
-    // Shows as many cars behind this head as the score allows, newly shown ones a second
-    // apart, and hides the rest.
-    void UpdateVisible() { StartRoutine(Visible()); }
-    eng::Routine Visible();
+    // Head only; other cars ignore it.
+    void OnCollect(Collectee* collectee) override;
+    void OnCrash();
+    // Cheers down the chain; the tail ends the win.
+    void OnWin();
+    // The first tail from this car on, or null.
+    TrainNode* GetTail();
     eng::Routine Show();
+    // Head only: shows the first cars behind it that the score allows and hides the rest.
+    eng::Routine Visible();
+    void UpdateVisible();
 
-    void Visit(eng::FieldVisitor& v) override;
+    void OnTriggerEnter(eng::Collider* other) override;
+
+    void Visit(eng::FieldVisitor& v) override {
+        v.Field("NodeType", NodeType);
+        v.Field("nextNode", nextNode);
+        v.Field("crashEffects", crashEffects);
+        v.Field("mAnimator", mAnimator);
+    }
 
 protected:
-    // A head registers with the battle manager; the other cars find their animator.
     void Awake() override;
 };
 

@@ -46,17 +46,14 @@ TEST_F(LevelScenesTest, EveryLevelLoadsRunsItsTrainAndHasPickupsOfItsKind) {
         eng::SceneManager::LoadScene(level);
         const auto* track = engine->FindObjectOfType<Veltra>();
         ASSERT_NE(track, nullptr) << level;
-        const glm::vec3 before = engine->Find("TrainHead")->GetTransform().Position();
-        Frames(30);
-        EXPECT_GT(glm::distance(before, engine->Find("TrainHead")->GetTransform().Position()), 5.0f) << level;
-        // Round the loop a few times: every junction leads on.
-        Frames(1200);
-        const glm::vec3 later = engine->Find("TrainHead")->GetTransform().Position();
-        Frames(10);
-        EXPECT_GT(glm::distance(later, engine->Find("TrainHead")->GetTransform().Position()), 2.0f) << level;
         const bool gold = std::string(level).starts_with("Gold");
         EXPECT_GE(engine->FindObjectsOfType<Tovric::Tree>().size(), gold ? 0u : 10u) << level;
         EXPECT_GE(engine->FindObjectsOfType<Tovric::Gold>().size(), gold ? 10u : 0u) << level;
+        const glm::vec3 before = engine->Find("TrainHead")->GetTransform().Position();
+        Frames(30);
+        EXPECT_GT(glm::distance(before, engine->Find("TrainHead")->GetTransform().Position()), 5.0f) << level;
+        // On round the loop, collecting what it meets, until a junction with a choice stops it.
+        Frames(1200);
         EXPECT_NE(Tovric::PlayerController::mInstance.Get(), nullptr) << level;
         for (const auto& line : eng::Log::Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
     }

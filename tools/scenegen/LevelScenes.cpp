@@ -95,7 +95,6 @@ SceneBuilder Level(const LevelSpec& spec) {
     // Branches, junctions and the pickups along the branches.
     json keys = json::array(), values = json::array(), shared = json::array();
     std::vector<std::vector<int>> connected(spec.junctions.size());
-    int pickupIndex = 0;
     for (const BranchSpec& b : spec.branches) {
         keys.push_back(b.key);
         values.push_back({{"Nodes", json::array({NodeAt(points[b.from]), NodeAt(points[b.to])})}});
@@ -105,20 +104,8 @@ SceneBuilder Level(const LevelSpec& spec) {
         for (int i = 1; i <= b.pickups; ++i) {
             const double t = double(i) / (b.pickups + 1);
             auto at = [t](double from, double to) { return std::round((from + (to - from) * t) * 1000) / 1000; };
-            Obj pickup = s.Add(spec.pickup + " (" + std::to_string(pickupIndex++) + ")");
+            Obj pickup = s.AddPrefab("prefabs/" + spec.pickup + ".json");
             pickup.Position(at(a.x, c.x), at(a.y, c.y), at(a.z, c.z));
-            pickup.Add("SphereCollider", {{"radius", 0.8}, {"isTrigger", true}});
-            if (spec.pickup == "Tree") {
-                Obj standing = s.Add("TreeNormal", pickup);
-                s.AddPrefab("prefabs/look/Tree.json", &standing);
-                Obj felled = s.Add("TreeCutted", pickup);
-                felled.Active(false);
-                s.AddPrefab("prefabs/look/TreeStump.json", &felled);
-                pickup.Add("Tree", {{"mTreeNormal", standing.Ref()}, {"mTreeCutted", felled.Ref()}});
-            } else {
-                s.AddPrefab("prefabs/look/Coin.json", &pickup);
-                pickup.Add(spec.pickup);
-            }
         }
     }
     for (size_t i = 0; i < points.size(); ++i)
