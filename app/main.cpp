@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--assets", options.assetsDir, "assets folder (found next to the binary by default)")
         ->check(CLI::ExistingDirectory);
+    cli.add_option("--input", options.inputFile, "replay a scripted input timeline (JSON; see the README)")
+        ->check(CLI::ExistingFile);
     cli.set_version_flag("--version", std::string("quorbel ") + QUORBEL_VERSION);
     CLI11_PARSE(cli, argc, argv);
     if (seed >= 0) options.seed = static_cast<uint32_t>(seed);

@@ -6,6 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/InputTimeline.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Log.h"
@@ -31,6 +33,7 @@ int Runner::RunHeadless(const RunOptions& o) {
     constexpr float kStep = 1.0f / 60.0f;
     const auto wallStart = std::chrono::steady_clock::now();
     Engine engine;
+    if (!o.inputFile.empty()) InputSystem::Current().AddBackend(InputTimeline::Load(o.inputFile));
     SceneManager::LoadScene(Settings::GetString("start_scene", "Start"));
     while (!engine.QuitRequested() && (o.frames <= 0 || engine.FrameCount() < o.frames)) engine.Step(kStep);
     const auto wallMs =

@@ -13,6 +13,7 @@ struct RunOptions {
     std::optional<uint32_t> seed;
     std::string settingsFile;
     std::string assetsDir;
+    std::string inputFile;  // scripted input timeline (engine/input/InputTimeline.h)
     std::string executablePath;
 };
 

@@ -8,6 +8,7 @@ namespace eng {
 
 namespace {
 struct MethodEntry {
+    std::string typeKey;
     Registry::TypeCheck accepts;
     Registry::Invoker invoke;
 };
@@ -45,8 +46,14 @@ std::shared_ptr<Component> Registry::Create(const std::string& type) {
 
 bool Registry::HasComponent(const std::string& type) { return T().factories.count(type) > 0; }
 
-void Registry::AddInvoker(const std::string& method, TypeCheck check, Invoker invoker) {
-    T().methods.emplace(method, MethodEntry{std::move(check), std::move(invoker)});
+void Registry::AddInvoker(const std::string& method, const std::string& typeKey, TypeCheck check, Invoker invoker) {
+    auto range = T().methods.equal_range(method);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second.typeKey == typeKey) {
+            it->second = MethodEntry{typeKey, std::move(check), std::move(invoker)};
+            return;
+        }
+    T().methods.emplace(method, MethodEntry{typeKey, std::move(check), std::move(invoker)});
 }
 
 Component* Registry::FindTarget(SceneObject* target, const std::string& componentType, const std::string& method) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -33,7 +34,7 @@ public:
     static void AddMethod(const std::string& name, void (T::*method)(Args...)) {
         static_assert(sizeof...(Args) <= 1, "wired methods take at most one argument");
         AddInvoker(
-            name, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; },
+            name, typeid(T).name(), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; },
             [method](Component* c, const nlohmann::json& arg) {
                 auto* t = static_cast<T*>(c);
                 if constexpr (sizeof...(Args) == 0) {
@@ -45,7 +46,8 @@ public:
                 }
             });
     }
-    static void AddInvoker(const std::string& method, TypeCheck check, Invoker invoker);
+    // Registering the same method of the same type again replaces the earlier entry.
+    static void AddInvoker(const std::string& method, const std::string& typeKey, TypeCheck check, Invoker invoker);
 
     // The component on `target` that the call would reach (type name optional), or null.
     static Component* FindTarget(SceneObject* target, const std::string& componentType, const std::string& method);

@@ -1,0 +1,186 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Guard.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+namespace {
+
+// Pre-order: the order of drawing, so the last hit is the topmost.
+void LastHit(SceneObject* o, glm::vec2 p, SceneObject*& hit) {
+    if (!o->ActiveInHierarchy()) return;
+    for (Graphic* g : o->GetComponents<Graphic>())
+        if (g->Raycast(p)) hit = o;
+    for (SceneObject* c : o->Children()) LastHit(c, p, hit);
+}
+
+// Top-down, so that every rectangle and matrix is worked out once from its parent's.
+void LayoutChildren(SceneObject* o, const Rect& rect, const glm::mat4& world, long frame) {
+    for (SceneObject* child : o->Children()) {
+        auto* r = child->GetComponent<RectTransform>();
+        const Rect childRect = r ? r->SyncWithin(rect) : Rect{-rect.size * 0.5f, rect.size};
+        const glm::mat4 childWorld = world * child->GetTransform().LocalMatrix();
+        if (r) r->SetLaidOut(RectTransform::Bounds(childRect, childWorld), frame);
+        LayoutChildren(child, childRect, childWorld, frame);
+    }
+}
+
+// The first object, from `start` up through its parents, with a live handler of type H.
+template <class H>
+SceneObject* HandlerObject(SceneObject* start) {
+    for (SceneObject* o = start; o; o = o->Parent())
+        for (const auto& c : o->Components())
+            if (c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) return o;
+    return nullptr;
+}
+
+template <class H, class F>
+void Send(const Ref<SceneObject>& target, const char* hook, F&& call) {
+    SceneObject* o = target.Get();
+    if (!o) return;
+    auto comps = o->Components();  // a handler may add or remove components
+    for (const auto& c : comps)
+        if (auto* h = dynamic_cast<H*>(c.get()); h && c->IsActiveAndEnabled())
+            Guard::Run(c->Describe(hook), [&] { call(*h); });
+}
+
+}  // namespace
+
+EventSystem& EventSystem::Current() {
+    return Engine::Current().GetSystem<EventSystem>();
+}
+
+EventSystem::EventSystem() {
+    // Created before this system, the input system also runs before it in every frame.
+    InputSystem::Current();
+}
+
+void EventSystem::AddCanvas(Canvas* canvas) {
+    if (std::find(mCanvases.begin(), mCanvases.end(), canvas) == mCanvases.end()) mCanvases.push_back(canvas);
+}
+
+void EventSystem::RemoveCanvas(Canvas* canvas) {
+    std::erase(mCanvases, canvas);
+}
+
+std::vector<Canvas*> EventSystem::RootCanvases() const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : mCanvases)
+        if (c->IsActiveAndEnabled() && c->IsRoot()) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        if (a->SortOrder() != b->SortOrder()) return a->SortOrder() < b->SortOrder();
+        return a->InstanceId() < b->InstanceId();
+    });
+    return out;
+}
+
+SceneObject* EventSystem::Raycast(glm::vec2 p) {
+    Engine* e = Engine::CurrentOrNull();
+    const EventSystem* es = e ? e->FindSystem<EventSystem>() : nullptr;
+    if (!es) return nullptr;
+    SceneObject* hit = nullptr;
+    for (Canvas* c : es->RootCanvases()) LastHit(c->GetObject(), p, hit);
+    return hit;
+}
+
+bool EventSystem::IsPointerOverUI(int pointerId) {
+    if (pointerId == PointerEventData::kMouse) return Raycast(Input::MousePosition()) != nullptr;
+    for (const Touch& t : Input::Touches())
+        if (t.fingerId == pointerId) return Raycast(t.position) != nullptr;
+    return false;
+}
+
+void EventSystem::LayoutAll() {
+    Engine* e = Engine::CurrentOrNull();
+    const EventSystem* es = e ? e->FindSystem<EventSystem>() : nullptr;
+    if (!es) return;
+    for (Canvas* c : es->RootCanvases()) {
+        c->Sync();
+        const glm::mat4 world = c->GetTransform().LocalToWorld();
+        if (auto* r = c->GetComponent<RectTransform>())
+            r->SetLaidOut(RectTransform::Bounds(c->LocalRect(), world), e->FrameCount());
+        LayoutChildren(c->GetObject(), c->LocalRect(), world, e->FrameCount());
+    }
+}
+
+void EventSystem::OnInput() {
+    if (auto* in = Engine::Current().FindSystem<InputSystem>()) in->Update();
+    LayoutAll();
+    const std::vector<Touch> touches = Input::Touches();
+    if (!touches.empty()) {
+        for (const Touch& t : touches)
+            Process(t.fingerId, t.phase == TouchPhase::Began, t.phase == TouchPhase::Ended, t.position,
+                    t.deltaPosition);
+    } else {
+        Process(PointerEventData::kMouse, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0),
+                Input::MousePosition(), Input::MouseDelta());
+    }
+    // Forget fingers that are gone (their ids are reused).
+    std::erase_if(mPointers, [&](const auto& entry) {
+        const int id = entry.first;
+        return id != PointerEventData::kMouse && !entry.second.pressed &&
+               std::none_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; });
+    });
+}
+
+void EventSystem::Process(int id, bool pressed, bool released, glm::vec2 position, glm::vec2 delta) {
+    PointerState& s = mPointers[id];
+    s.data.pointerId = id;
+    s.data.position = position;
+    s.data.delta = delta;
+    if (pressed) Press(s);
+    if (!s.pressed) return;
+    Move(s);
+    if (released) Release(s);
+}
+
+void EventSystem::Press(PointerState& s) {
+    PointerEventData& d = s.data;
+    SceneObject* hit = Raycast(d.position);
+    s.pressed = true;
+    d.hit = hit;
+    d.pressPosition = d.position;
+    d.dragging = false;
+    d.pointerPress = HandlerObject<IPointerDownHandler>(hit);
+    d.pointerDrag = HandlerObject<IDragHandler>(hit);
+    s.clickTarget = HandlerObject<IPointerClickHandler>(hit);
+    Send<IPointerDownHandler>(d.pointerPress, "OnPointerDown", [&](auto& h) { h.OnPointerDown(d); });
+}
+
+void EventSystem::Move(PointerState& s) {
+    PointerEventData& d = s.data;
+    if (!d.dragging && d.pointerDrag && glm::length(d.position - d.pressPosition) >= kDragThreshold) {
+        d.hit = Raycast(d.position);
+        d.dragging = true;
+        if (d.pointerDrag.Get() != d.pointerPress.Get()) {
+            Send<IPointerUpHandler>(d.pointerPress, "OnPointerUp", [&](auto& h) { h.OnPointerUp(d); });
+            d.pointerPress = nullptr;
+        }
+        s.clickTarget = nullptr;  // a drag is never also a click
+        Send<IBeginDragHandler>(d.pointerDrag, "OnBeginDrag", [&](auto& h) { h.OnBeginDrag(d); });
+    }
+    if (d.dragging && d.delta != glm::vec2(0)) {
+        d.hit = Raycast(d.position);
+        Send<IDragHandler>(d.pointerDrag, "OnDrag", [&](auto& h) { h.OnDrag(d); });
+    }
+}
+
+void EventSystem::Release(PointerState& s) {
+    PointerEventData& d = s.data;
+    SceneObject* hit = Raycast(d.position);
+    d.hit = hit;
+    Send<IPointerUpHandler>(d.pointerPress, "OnPointerUp", [&](auto& h) { h.OnPointerUp(d); });
+    if (s.clickTarget && HandlerObject<IPointerClickHandler>(hit) == s.clickTarget.Get())
+        Send<IPointerClickHandler>(s.clickTarget, "OnPointerClick", [&](auto& h) { h.OnPointerClick(d); });
+    if (d.dragging) Send<IEndDragHandler>(d.pointerDrag, "OnEndDrag", [&](auto& h) { h.OnEndDrag(d); });
+    s = PointerState{};
+}
+
+}  // namespace eng
