@@ -1,5 +1,6 @@
 #include "game/gameplay/GuiderManager.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/FieldVisitor.h"
 
 namespace Tovric {
@@ -8,6 +9,16 @@ void GuiderManager::Visit(eng::FieldVisitor& v) {
     v.Field("GuideTime", GuideTime);
     v.Field("noOperateTime", noOperateTime);
     v.Field("needListen", needListen);
+}
+
+void GuiderManager::OperateActing() {
+    noOperateTime = 0;
+    needListen = false;
+}
+
+void GuiderManager::Update() {
+    if (!needListen) return;
+    noOperateTime += eng::Time::DeltaTime();
 }
 
 }  // namespace Tovric

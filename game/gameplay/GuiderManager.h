@@ -1,5 +1,7 @@
 #pragma once
-// Times the player's inactivity during a run to open the tutorial hint.
+// Times the player's inactivity during a run to open the tutorial hint: once a run is on and
+// the player has not steered for GuideTime seconds, the hint opens; the first steering input
+// closes it, and it does not come back until the next run starts watching again.
 #include "game/shell/Singleton.h"
 
 namespace Tovric {
@@ -11,7 +13,14 @@ public:
     float noOperateTime = 0.0f;
     bool needListen = false;
 
+    void Listen(bool listen) { needListen = listen; }
+    // The player acted: the idle count starts again, watching stops and the hint closes.
+    void OperateActing();
+
     void Visit(eng::FieldVisitor& v) override;
+
+protected:
+    void Update() override;
 };
 
 }  // namespace Tovric

@@ -2,6 +2,8 @@
 // Base of every manager: one live instance per type, reachable from anywhere. A second
 // component of the same type removes its whole object, so a scene may carry a manager that
 // already exists (a scene loaded again) without making a duplicate.
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 
@@ -13,6 +15,12 @@ public:
     // The live instance, or null before the first one is created and after it is destroyed.
     static T* instance() { return sInstance.Get(); }
     static bool instanceExists() { return sInstance.Get() != nullptr; }
+    // The live instance for callers that rely on the scenes having created it. When it is
+    // missing this throws (naming the type), which ends only the callback that needed it.
+    static T& Require() {
+        if (T* t = sInstance.Get()) return *t;
+        throw eng::NullReference(std::string("no ") + T::kTypeName + " exists");
+    }
 
 protected:
     void Awake() override {

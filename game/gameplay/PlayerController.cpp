@@ -1,0 +1,166 @@
+#include "game/gameplay/PlayerController.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/tween/Sequence.h"
+#include "game/gameplay/GuiderManager.h"
+#include "game/gameplay/MainCamera.h"
+#include "game/gameplay/SwipeCode.h"
+
+namespace Tovric {
+
+namespace {
+
+// A car made from its template, riding on a follower's object.
+template <class Car>
+Car* MountCar(Car* prefab, eng::SceneObject* follower) {
+    Car* car = eng::Instantiate(prefab, follower);
+    if (!car) throw std::invalid_argument("the player's train: a car template is missing");
+    eng::Transform& t = car->GetTransform();
+    t.SetLocalRotation(glm::quat(1, 0, 0, 0));
+    t.SetLocalPosition(glm::vec3(0));
+    return car;
+}
+
+}  // namespace
+
+void PlayerController::Visit(eng::FieldVisitor& v) {
+    v.Field("mPlayerTrainDelegete", mPlayerTrainDelegete);
+    v.Field("mVeltra", mVeltra);
+    v.Field("mTrainSpeed", mTrainSpeed);
+    v.Field("mOffsetZ", mOffsetZ);
+    v.Field("mCameraMoveSupport", mCameraMoveSupport);
+    v.Field("mCameraMoveMinZ", mCameraMoveMinZ);
+    v.Field("mTrainWeagons", mTrainWeagons);
+    v.Field("mTrainHead", mTrainHead);
+}
+
+::Train& PlayerController::PlayerTrain() const {
+    auto& trains = mVeltra->VeltraData.Trains;
+    if (trains.empty()) throw std::out_of_range("the level's track has no player train (Trains[0])");
+    return trains[0];
+}
+
+void PlayerController::InitTrain(TrainNodeHead* headPrefab, TrainNodeWeagon* bodyPrefab, int gap) {
+    std::vector<Follower>& W = PlayerTrain().Wagons;
+    const int n = static_cast<int>(W.size());
+    if (n == 0) throw std::out_of_range("the level's player train has no followers");
+    gap = std::max(gap, 1);
+    mTrainHead = MountCar(headPrefab, W[n - 1].FollowerGO.Get());
+    mTrainWeagons.clear();
+    for (int index = n - 1 - gap, c = 0; index >= 0; index -= gap, ++c) {
+        TrainNodeWeagon* wagon = MountCar(bodyPrefab, W[index].FollowerGO.Get());
+        wagon->mIndex = c;
+        wagon->HideWeagon();
+        mTrainWeagons.push_back(wagon);
+    }
+    if (eng::SceneObject* camera = MainCamera::Object())
+        mOffsetZ = camera->GetTransform().Position().z - mTrainHead->GetTransform().Position().z;
+}
+
+void PlayerController::Update() {
+    mVeltra->mTrainClassSpeed = mTrainSpeed;
+    TurnByKeys();
+}
+
+void PlayerController::TurnByKeys() {
+    // One turn per frame at most: the first key down in this order wins.
+    static constexpr std::pair<eng::Key, int> kKeys[] = {{eng::Key::A, SwipeCode::Left},
+                                                         {eng::Key::D, SwipeCode::Right},
+                                                         {eng::Key::W, SwipeCode::Up},
+                                                         {eng::Key::S, SwipeCode::Down}};
+    for (const auto& [key, direction] : kKeys) {
+        if (eng::Input::GetKeyDown(key)) {
+            TryToTrun(direction);
+            return;
+        }
+    }
+}
+
+void PlayerController::LateUpdate() {
+    MoveCamera();
+}
+
+void PlayerController::MoveCamera() {
+    if (!mTrainHead || !mCameraMoveSupport) return;
+    eng::SceneObject* camera = MainCamera::Object();
+    if (!camera) return;
+    eng::Transform& t = camera->GetTransform();
+    glm::vec3 p = t.Position();
+    p.z = std::max(mTrainHead->GetTransform().Position().z + mOffsetZ, mCameraMoveMinZ);
+    t.SetPosition(p);
+}
+
+void PlayerController::TryToTrunUp() {
+    TryToSwapStart();
+    TryToTrun(SwipeCode::Up);
+}
+void PlayerController::TryToTrunDown() {
+    TryToSwapStart();
+    TryToTrun(SwipeCode::Down);
+}
+void PlayerController::TryToTrunLeft() {
+    TryToSwapStart();
+    TryToTrun(SwipeCode::Left);
+}
+void PlayerController::TryToTrunRight() {
+    TryToSwapStart();
+    TryToTrun(SwipeCode::Right);
+}
+
+void PlayerController::TryToSwapStart() {}
+
+void PlayerController::TryToTrun(int direction) {
+    if (GuiderManager* guide = GuiderManager::instance()) guide->OperateActing();
+    mPlayerTrainDelegete->TrainContinue(direction);
+}
+
+void PlayerController::StartTrain() {
+    PlayerTrain().IsActive = true;
+}
+
+void PlayerController::StopTrain() {
+    PlayerTrain().IsActive = false;
+}
+
+void PlayerController::SetVeltraSpeed(int speed) {
+    mVeltra->mTrainClassSpeed = speed;
+}
+
+void PlayerController::OnCollected() {}
+
+void PlayerController::OnCrash() {
+    StopTrain();
+    mTrainHead->OnCrash();
+}
+
+void PlayerController::OnWin() {
+    StopTrain();
+    auto celebration = eng::Sequence::Create();
+    celebration.AppendInterval(0.1f);
+    celebration.AppendCallback([this] { mTrainHead->OnWin(); });
+    const float frame = eng::Time::DeltaTime();
+    for (const auto& w : mTrainWeagons) {
+        celebration.AppendInterval(frame);
+        TrainNodeWeagon* wagon = w.Get();
+        if (!wagon || !wagon->mIsActive) break;
+        celebration.AppendCallback([w] { w->OnWin(); });
+    }
+    celebration.SetTarget(this);
+}
+
+void PlayerController::ContinueGame() {
+    for (const auto& wagon : mTrainWeagons) wagon->HideWeagon();
+    mTrainHead->ContinueGame();
+}
+
+void PlayerController::OnDestroy() {
+    if (mInstance == this) mInstance = nullptr;
+}
+
+}  // namespace Tovric

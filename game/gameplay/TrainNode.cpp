@@ -1,0 +1,80 @@
+#include "game/gameplay/TrainNode.h"
+
+#include <string>
+
+#include "engine/physics/Collider.h"
+#include "engine/platform/Log.h"
+#include "game/gameplay/Collectee.h"
+#include "game/gameplay/PlayerController.h"
+
+namespace Tovric {
+
+void TrainNode::Awake() {
+    if (NodeType == TrainNodeType::Head) return;
+    if (!mAnimator) mAnimator = GetObject()->GetComponentInChildren<eng::Animator>(true);
+}
+
+void TrainNode::OnTriggerEnter(eng::Collider* other) {
+    if (NodeType == TrainNodeType::Head) {
+        TrainNode* car = other->GetComponent<TrainNode>();
+        if (car && car != nextNode.Get()) {
+            eng::Log::Info("撞车了");
+            OnCrash();
+        }
+    }
+    if (Collectee* collectee = other->GetComponent<Collectee>()) OnCollect(collectee);
+}
+
+void TrainNode::OnCollect(Collectee* collectee) {
+    if (NodeType != TrainNodeType::Head) return;
+    eng::Log::Info("收割");
+    collectee->OnCollected(this);
+    UpdateVisible();
+}
+
+void TrainNode::OnCrash() {
+    if (PlayerController* controller = PlayerController::mInstance.Get()) controller->StopTrain();
+    for (const auto& effect : crashEffects) {
+        effect->GetObject()->SetActive(true);
+        effect->Play();
+    }
+}
+
+void TrainNode::OnWin() {
+    for (TrainNode* car = this; car; car = car->nextNode.Get()) {
+        if (eng::Animator* animator = car->mAnimator.Get()) animator->SetTrigger("win");
+        if (car->NodeType == TrainNodeType::Tail) {
+        }
+    }
+}
+
+TrainNode* TrainNode::GetTail() {
+    for (TrainNode* car = this; car; car = car->nextNode.Get())
+        if (car->NodeType == TrainNodeType::Tail) return car;
+    return nullptr;
+}
+
+eng::Routine TrainNode::Show() {
+    GetObject()->SetActive(true);
+    if (eng::Animator* animator = mAnimator.Get()) animator->SetTrigger("show");
+    co_await eng::Seconds{kShowSeconds};
+}
+
+eng::Routine TrainNode::Visible() {
+    if (NodeType != TrainNodeType::Head) co_return;
+    int count = 0;
+    eng::Log::Info("更新长度" + std::to_string(count));
+    for (TrainNode* car = nextNode.Get(); car; car = car->nextNode.Get(), --count) {
+        if (count <= 0) {
+            car->GetObject()->SetActive(false);
+        } else if (!car->GetObject()->ActiveSelf()) {
+            co_await car->Show();
+        }
+    }
+}
+
+void TrainNode::UpdateVisible() {
+    StartRoutine(Visible());
+}
+
+}  // namespace Tovric

@@ -1,0 +1,111 @@
+#include "game/gameplay/PlayerController.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Log.h"
+#include "tests/game/gameplay/LevelFixture.h"
+
+namespace {
+
+using eng::InputEvent;
+using eng::Key;
+
+class PlayerControllerTest : public test::LevelTest {
+protected:
+    void Press(std::initializer_list<Key> keys) {
+        for (Key k : keys) eng::InputSystem::Current().Push(InputEvent::KeyDown(k));
+        Frames(1);
+        for (Key k : keys) eng::InputSystem::Current().Push(InputEvent::KeyUp(k));
+        Frames(1);
+    }
+    int LogCount(const std::string& fragment) {
+        int n = 0;
+        for (const auto& line : eng::Log::Lines()) n += line.text.find(fragment) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(PlayerControllerTest, TheTrainRunsAtTheControllersSpeedAndWaitsAtTheJunction) {
+    Frames(2);
+    EXPECT_EQ(20, track->mTrainClassSpeed);
+    RunUntilStopped();
+    ASSERT_FALSE(PlayerTrain().IsActive);
+    EXPECT_TRUE(steering->IsWaitingAtJunction());
+    EXPECT_NEAR(kJunctionZ, Head()->GetTransform().Position().z, 0.5f);
+}
+
+TEST_F(PlayerControllerTest, KeysDownInOneFrameTurnOnceTheFirstInTheOrderADWS) {
+    struct Case {
+        std::initializer_list<Key> keys;
+        int branch;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{{Key::W, Key::A}, 2, "Left"}, Case{{Key::S, Key::D}, 3, "Right"}, Case{{Key::S, Key::W}, 4, "Up"}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        RunUntilStopped();
+        ASSERT_TRUE(steering->IsWaitingAtJunction());
+        Press(c.keys);
+        EXPECT_TRUE(PlayerTrain().IsActive);
+        EXPECT_EQ(c.branch, HeadFollower()._BranchKey);
+        EXPECT_EQ(1, LogCount("try to trun :"));
+        EXPECT_EQ(1, LogCount(std::string("try to trun :") + c.name));
+    }
+}
+
+TEST_F(PlayerControllerTest, TheSwipeDetectorsOperationsTurnTheTrain) {
+    RunUntilStopped();
+    controller->TryToTrunRight();
+    EXPECT_TRUE(PlayerTrain().IsActive);
+    EXPECT_EQ(3, HeadFollower()._BranchKey);
+}
+
+TEST_F(PlayerControllerTest, TheCameraFollowsTheHeadInZButNeverBelowItsLowerBound) {
+    controller->mCameraMoveSupport = true;
+    controller->mCameraMoveMinZ = -5;
+    Frames(1);
+    const float offset = controller->mOffsetZ;
+    const glm::vec3 start = camera->GetTransform().Position();
+    // The head starts 30 units up the lead-in: head + offset is below the bound.
+    ASSERT_LT(Head()->GetTransform().Position().z + offset, -5.0f);
+    EXPECT_EQ(-5.0f, start.z);
+    RunUntilStopped();
+    Frames(1);
+    const glm::vec3 now = camera->GetTransform().Position();
+    EXPECT_NEAR(Head()->GetTransform().Position().z + offset, now.z, 1e-4f);
+    EXPECT_GT(now.z, -5.0f);
+    EXPECT_EQ(start.x, now.x);
+    EXPECT_EQ(start.y, now.y);
+}
+
+TEST_F(PlayerControllerTest, WithoutCameraSupportTheCameraStaysPut) {
+    const glm::vec3 start = camera->GetTransform().Position();
+    RunUntilStopped();
+    EXPECT_EQ(start, camera->GetTransform().Position());
+}
+
+TEST_F(PlayerControllerTest, OnlyTheHeadRunningIntoAShownWagonFromTheTwelfthOnCrashes) {
+    Frames(1);
+    controller->mTrainSpeed = 0;  // the train stays where it is; cars are moved by hand
+    for (int index : {0, 5, 10, 11, 14}) {
+        for (bool shown : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "wagon " << index << (shown ? " shown" : " hidden"));
+            Tovric::TrainNodeWeagon* w = WagonCar(index);
+            PlayerTrain().IsActive = true;
+            Head()->ContinueGame();
+            if (shown) w->ShowWeagon();
+            // Onto the head, then away again for the next case.
+            w->GetTransform().SetPosition(Head()->GetTransform().Position());
+            Frames(1);
+            const bool crashed = !PlayerTrain().IsActive;
+            EXPECT_EQ(shown && index > 10, crashed);
+            EXPECT_EQ(crashed, Head()->mExplosionParticle->isPlaying());
+            w->HideWeagon();
+            w->GetTransform().SetLocalPosition(glm::vec3(0));
+            Frames(1);
+        }
+    }
+}
+
+}  // namespace
