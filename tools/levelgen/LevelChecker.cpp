@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "engine/math/Vector.h"
+#include "game/gameplay/JunctionChoice.h"
 #include "game/shell/StringManager.h"
 #include "tools/levelgen/LevelError.h"
 
@@ -147,7 +147,7 @@ private:
         for (int key : j.branches) {
             if (key == LevelChecker::kLeadIn) continue;  // never offered here
             const BranchDesc& b = *L.FindBranch(key);
-            const float bearing = LevelChecker::Bearing(L.Leaving(b, j));
+            const float bearing = Tovric::JunctionChoice::Bearing(L.Leaving(b, j));
             const std::string name = "branch " + std::to_string(key);
             if (OffAxis(bearing) > LevelChecker::kBearingTolerance)
                 Add(j.at, name + " leaves junction " + j.name + " at a bearing of " + std::to_string(int(bearing)) +
@@ -215,11 +215,6 @@ private:
 };
 
 }  // namespace
-
-float LevelChecker::Bearing(const glm::vec3& d) {
-    const float a = eng::Angle(glm::vec3(0, 0, 1), d);
-    return d.x < 0 ? -a : a;
-}
 
 std::vector<std::string> LevelChecker::Problems(const LevelDescription& level) {
     return Checker(level).Run();

@@ -26,10 +26,6 @@ public:
     static std::vector<std::string> Problems(const LevelDescription& level);
     // Throws LevelError with the problems, if there are any.
     static void Check(const LevelDescription& level);
-
-    // The bearing of `d` (degrees, -180..180, 0 = +Z, positive towards +X), as the junction
-    // steering measures it.
-    static float Bearing(const glm::vec3& d);
 };
 
 }  // namespace levelgen
