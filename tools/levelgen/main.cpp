@@ -17,6 +17,7 @@
 #include "tools/levelgen/LevelMap.h"
 #include "tools/levelgen/LevelParser.h"
 #include "tools/levelgen/LevelScene.h"
+#include "tools/levelgen/LevelSummary.h"
 #include "tools/levelgen/LevelTrack.h"
 
 namespace fs = std::filesystem;
@@ -50,7 +51,7 @@ bool Write(const std::string& description, const fs::path& out, const std::strin
         std::ofstream f(path, std::ios::binary | std::ios::trunc);
         f << text;
         if (!f.flush()) throw LevelError({path.string() + ": cannot write the scene"});
-        std::printf("%s\n", path.string().c_str());
+        std::printf("%s\n  %s\n", path.string().c_str(), LevelSummary::Of(level, track, layout).c_str());
         return true;
     } catch (const LevelError& e) {
         for (const std::string& p : e.Problems()) std::fprintf(stderr, "levelgen: %s\n", p.c_str());
