@@ -11,6 +11,9 @@ void RegisterGameComponents() {
     RegisterStage();
     RegisterGameplay();
     RegisterTrack();
+    RegisterServices();
+    RegisterAudio();
+    RegisterUI();
 }
 
 }  // namespace Tovric

@@ -8,6 +8,9 @@ void RegisterPersistence();
 void RegisterStage();
 void RegisterGameplay();
 void RegisterTrack();
+void RegisterServices();
+void RegisterAudio();
+void RegisterUI();
 
 // All of the above; the binary, tools and tests call this once before loading scenes.
 void RegisterGameComponents();

@@ -1,8 +1,133 @@
 #include "game/stage/BattleTable.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/FieldVisitor.h"
+#include "game/gameplay/Gold.h"
+#include "game/gameplay/Tree.h"
+#include "game/persistence/BexTools.h"
+#include "game/persistence/ConfigManager.h"
+#include "game/persistence/DataManager.h"
+#include "game/persistence/NumberText.h"
+#include "game/shell/StringManager.h"
 
 namespace Tovric {
+
+namespace {
+
+// The saved counters must exist (the first-run data creates them) and hold whole numbers.
+int SavedNumber(const std::string& key) {
+    auto item = DataManager::Require().GetDataItemDeep(key);
+    if (!item) throw std::runtime_error("the save data has no \"" + key + "\"");
+    return NumberText::ParseInt32(item->mValue);
+}
+
+template <class T>
+int SumOfScores() {
+    int sum = 0;
+    for (T* pickup : eng::Engine::Current().FindObjectsOfType<T>()) sum += pickup->score;
+    return sum;
+}
+
+}  // namespace
+
+void BattleTable::SetupBattleTable() {
+    mStageType = GetNeedLoadStageType();
+    mStageNo = StageNo();
+}
+
+BattleStageType BattleTable::GetNeedLoadStageType() {
+    if (mStageType != BattleStageType::NotInitYet) return mStageType;
+    const auto savedKind = BattleStageType(DataManager::Require().IntData("Battle", "mStageType"));
+    const int savedNo = SavedNumber("Battle.mStageNo");
+    // A gold stage is never followed by another, and stage 1 is never preceded by one.
+    if (savedKind == BattleStageType::Gold || savedNo < 2) return BattleStageType::Stage;
+    const auto* row = ConfigManager::Require().GetStageConfig(ClampStageNo(savedKind), BattleStageType::Stage);
+    if (!row || row->size() < 4) {
+        eng::Log::Error("【配置文件数据读取错误】");
+        return BattleStageType::NotInitYet;
+    }
+    const int chance = (*row)[3];
+    if (chance == -1) return BattleStageType::Stage;
+    const int roll = eng::Random::Range(1, 100);
+    return BexTools::Between(roll, 1, chance) ? BattleStageType::Gold : BattleStageType::Stage;
+}
+
+int BattleTable::StageNo() {
+    int saved = 1;
+    switch (GetNeedLoadStageType()) {
+        case BattleStageType::Gold:
+            saved = SavedNumber("Battle.mGoldStageNo");
+            break;
+        case BattleStageType::Stage:
+            saved = SavedNumber("Battle.mStageNo");
+            break;
+        default:
+            break;
+    }
+    return std::max(1, saved);
+}
+
+int BattleTable::ClampStageNo(BattleStageType stageType) {
+    if (stageType == BattleStageType::Gold)
+        return std::clamp(SavedNumber("Battle.mGoldStageNo"), 1, std::max(1, mMaxGoldStageNo));
+    if (stageType != BattleStageType::Stage) return -1;
+    if (mMaxStageNo < 1)
+        throw std::runtime_error("BattleTable.mMaxStageNo must be at least 1, is " + std::to_string(mMaxStageNo));
+    const int n = SavedNumber("Battle.mStageNo");
+    if (n <= mMaxStageNo) return n;
+    // Past the last scene the stages replay scenes 10 to mMaxStageNo - 1, the later and
+    // harder ones. A build with ten scenes or fewer has no such range: it cycles through all.
+    if (mMaxStageNo <= 10) return 1 + (n - 1) % mMaxStageNo;
+    return 10 + (n - mMaxStageNo - 1) % (mMaxStageNo - 10);
+}
+
+std::string BattleTable::ScenePrefix(BattleStageType stageType) {
+    switch (stageType) {
+        case BattleStageType::Stage:
+            return StringManager::mBattleScenePrefix;
+        case BattleStageType::Gold:
+            return StringManager::mBattleGoldScenePrefix;
+        default:
+            return "";
+    }
+}
+
+std::string BattleTable::GetNeedLoadSceneName() {
+    return ScenePrefix(mStageType) + std::to_string(ClampStageNo(GetNeedLoadStageType()));
+}
+
+std::string BattleTable::GetLoadedSceneName() const {
+    return ScenePrefix(mStageType) + std::to_string(mLoadedStage);
+}
+
+void BattleTable::OnBattleSceneLoaded() {
+    mLoadedStage = ClampStageNo(GetNeedLoadStageType());
+    SaveData();
+    eng::Log::Info("【已经加载】" + std::to_string(mLoadedStage));
+}
+
+void BattleTable::SaveData() {
+    DataManager& data = DataManager::Require();
+    if (mStageType == BattleStageType::Gold) data.AddData("Battle.mGoldStageNo", std::to_string(mStageNo), "");
+    if (mStageType == BattleStageType::Stage) data.AddData("Battle.mStageNo", std::to_string(mStageNo), "");
+    data.AddData("Battle.mStageType", std::to_string(int(mStageType)), "");
+    data.SaveDataItem("Battle", StringManager::mBattleFile);
+}
+
+void BattleTable::NextStage() {
+    mStageNo += 1;
+    SaveData();
+}
+
+void BattleTable::InitInBattleStage() {
+    if (mStageType == BattleStageType::Stage) mPassScore = SumOfScores<Tree>();
+    if (mStageType == BattleStageType::Gold) mPassScore = SumOfScores<Gold>();
+}
 
 void BattleTable::Visit(eng::FieldVisitor& v) {
     v.Field("mBattleConfig", mBattleConfig);

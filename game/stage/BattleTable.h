@@ -1,6 +1,8 @@
 #pragma once
 // Where the player stands in the level sequence: the kind and counter of the level being set
 // up, the scenes that exist, and the tuning the common configuration table writes at start.
+#include <string>
+
 #include "engine/scene/TextAsset.h"
 #include "game/shell/Singleton.h"
 #include "game/stage/BattleStageType.h"
@@ -22,6 +24,27 @@ public:
     int mMaxGoldStageNo = 6;
 
     void Visit(eng::FieldVisitor& v) override;
+
+    // Fixes the kind and counter of the next level.
+    void SetupBattleTable();
+    // The kind being played, or the gold roll when none is chosen yet (not stored).
+    BattleStageType GetNeedLoadStageType();
+    // The saved counter of that kind, at least 1.
+    int StageNo();
+    // The scene index for a kind from its saved counter; -1 for kinds without scenes.
+    int ClampStageNo(BattleStageType stageType);
+    int StageNoNeedLoad() { return ClampStageNo(GetNeedLoadStageType()); }
+    std::string GetNeedLoadSceneName();
+    std::string GetLoadedSceneName() const;
+    void OnBattleSceneLoaded();
+    void SaveData();
+    void NextStage();
+    void ClearCurrent() { mStageType = BattleStageType::NotInitYet; }
+    // Sums the scores of the loaded level's pickups of its kind.
+    void InitInBattleStage();
+
+    // "Stage_", "Gold_", or nothing for other kinds.
+    static std::string ScenePrefix(BattleStageType stageType);
 };
 
 }  // namespace Tovric

@@ -15,13 +15,7 @@ namespace levelgen {
 namespace {
 
 std::string Point(const glm::vec3& p) {
-    auto n = [](float v) {
-        std::string s = std::to_string(v);
-        s.erase(s.find_last_not_of('0') + 1);
-        if (s.back() == '.') s.pop_back();
-        return s;
-    };
-    return "(" + n(p.x) + " " + n(p.z) + ")";
+    return "(" + Decimal(p.x) + " " + Decimal(p.z) + ")";
 }
 
 const char* DirectionName(float bearing) {

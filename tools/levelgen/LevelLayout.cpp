@@ -16,9 +16,9 @@ std::vector<PlacedPickup> PlacePickups(const LevelDescription& level, const Leve
         const float length = track.Length(row.branch);
         const float to = row.to < 0 ? length + row.to : row.to;
         if (!(row.from >= 0 && to <= length && to >= row.from))
-            throw LevelError({row.at.Text() + ": the row runs from " + std::to_string(row.from) + " to " +
-                              std::to_string(to) + ", which does not fit branch " + std::to_string(row.branch) + " (" +
-                              std::to_string(length) + " long)"});
+            throw LevelError({row.at.Text() + ": the row runs from " + Decimal(row.from) + " to " + Decimal(to) +
+                              ", which does not fit branch " + std::to_string(row.branch) + " (" + Decimal(length) +
+                              " long)"});
         // As many as fit, the row centred in its stretch.
         const int n = static_cast<int>(std::floor((to - row.from) / row.spacing + 1e-4f)) + 1;
         const float first = row.from + ((to - row.from) - (n - 1) * row.spacing) / 2;
@@ -28,7 +28,7 @@ std::vector<PlacedPickup> PlacePickups(const LevelDescription& level, const Leve
         for (size_t k = i + 1; k < out.size(); ++k)
             if (glm::length(out[i].place.position - out[k].place.position) < LevelLayout::kPickupClearance)
                 throw LevelError({out[k].row->at.Text() + ": a pickup stands within " +
-                                  std::to_string(LevelLayout::kPickupClearance) + " of one placed by " +
+                                  Decimal(LevelLayout::kPickupClearance) + " of one placed by " +
                                   out[i].row->at.Text()});
     return out;
 }

@@ -77,8 +77,8 @@ TrackPlace LevelTrack::At(int key, float distance, const Origin& at) const {
     const float length = Length(key);
     // A hair of slack for distances summed up from spacings.
     if (!(distance >= -1e-3f && distance <= length + 1e-3f))
-        throw LevelError({at.Text() + ": " + std::to_string(distance) + " lies outside " + Key(key) + ", which is " +
-                          std::to_string(length) + " long"});
+        throw LevelError({at.Text() + ": " + Decimal(distance) + " lies outside " + Key(key) + ", which is " +
+                          Decimal(length) + " long"});
     Follower f;
     f._BranchKey = key;
     f.Progress = distance;
@@ -90,7 +90,7 @@ std::vector<LaidFollower> LevelTrack::LayTrain(const TrainDesc& train, int count
     const float headLength = Length(train.branch);
     if (!(train.headBeforeEnd > 0 && train.headBeforeEnd < headLength))
         throw LevelError({train.at.Text() + ": the head must stand on " + Key(train.branch) + ", between 0 and " +
-                          std::to_string(headLength) + " before its end"});
+                          Decimal(headLength) + " before its end"});
     // The followers from the head backwards; each step back runs against the direction of travel.
     std::vector<LaidFollower> out;
     LaidFollower f{train.branch, headLength - train.headBeforeEnd, false, {}};

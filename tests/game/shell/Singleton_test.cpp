@@ -50,3 +50,18 @@ TEST_F(SingletonTest, DestroyedInstanceReadsAbsentAndTheNextOneTakesOver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SingletonTest, RequireThrowsNamingTheMissingManager) {
+    try {
+        Keeper::Require();
+        FAIL() << "no Keeper exists";
+    } catch (const eng::NullReference& e) {
+        EXPECT_STREQ(e.what(), "no Keeper exists");
+    }
+    auto* keeper = engine->CreateObject("k")->AddComponent<Keeper>();
+    EXPECT_EQ(&Keeper::Require(), keeper);
+}
+
+}  // namespace

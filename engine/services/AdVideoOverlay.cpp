@@ -1,0 +1,128 @@
+#include "engine/services/AdVideoOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+
+AdVideoOverlay* AdVideoOverlay::Open(float seconds, std::function<void()> onReward, std::function<void()> onClose) {
+    SceneObject* object = Engine::Current().CreateObject(kObjectName);
+    object->MarkPersistent();
+    auto* overlay = object->AddComponent<AdVideoOverlay>();
+    overlay->mDuration = std::max(0.0f, seconds);
+    overlay->mEndTime = Time::RunningTime() + overlay->mDuration;
+    overlay->mOnReward = std::move(onReward);
+    overlay->mOnClose = std::move(onClose);
+    overlay->BuildWidgets();
+    return overlay;
+}
+
+namespace {
+
+// A child widget rectangle: anchored to the corner or edge `anchor` (fractions of the screen),
+// `size` canvas units, placed `offset` from the anchor with the pivot on the anchor.
+RectTransform* Place(SceneObject* object, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
+    auto* rect = object->GetComponent<RectTransform>();
+    if (!rect) rect = object->AddComponent<RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(offset);
+    return rect;
+}
+
+Text* Label(SceneObject* parent, const char* name, const std::string& text, int fontSize) {
+    auto* label = Engine::Current().CreateObject(name, parent)->AddComponent<Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(Text::Alignment::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+}  // namespace
+
+void AdVideoOverlay::BuildWidgets() {
+    SceneObject* root = GetObject();
+    root->AddComponent<Canvas>()->SetSortOrder(kSortOrder);
+    Engine& engine = Engine::Current();
+
+    auto* backdrop = engine.CreateObject("Backdrop", root)->AddComponent<Image>();
+    backdrop->SetColor({0.05f, 0.05f, 0.08f, 0.96f});
+    RectTransform* full = backdrop->Rect();
+    full->SetAnchors({0, 0}, {1, 1});
+    full->SetSizeDelta({0, 0});
+    full->SetAnchoredPosition({0, 0});
+
+    Place(Label(root, "Title", "Rewarded video", 72)->GetObject(), {0.5f, 0.5f}, {900, 160}, {0, 0});
+    Text* countdown = Label(root, "Countdown", "", 56);
+    Place(countdown->GetObject(), {0, 1}, {400, 140}, {40, -40});
+    mCountdown = countdown;
+
+    SceneObject* closeObject = engine.CreateObject("Close", root);
+    auto* face = closeObject->AddComponent<Image>();
+    face->SetColor({0.35f, 0.35f, 0.4f, 1});
+    Place(closeObject, {1, 1}, {140, 140}, {-40, -40});
+    auto* button = closeObject->AddComponent<Button>();
+    Ref<AdVideoOverlay> self(this);
+    button->OnClick().AddListener([self] {
+        if (AdVideoOverlay* overlay = self.Get()) overlay->Close();
+    });
+    mCloseButton = button;
+    Text* cross = Label(closeObject, "Label", "X", 64);
+    RectTransform* crossRect = cross->Rect();
+    crossRect->SetAnchors({0, 0}, {1, 1});
+    crossRect->SetSizeDelta({0, 0});
+    RefreshCountdown();
+}
+
+Button* AdVideoOverlay::CloseButton() const {
+    return mCloseButton.Get();
+}
+
+void AdVideoOverlay::RefreshCountdown() {
+    if (Text* countdown = mCountdown.Get())
+        countdown->SetText(mRewarded ? "Reward granted" : "Reward in " + CountdownText());
+}
+
+float AdVideoOverlay::RemainingSeconds() const {
+    // The tolerance keeps a sum of frame steps that lands a hair short from costing a frame.
+    const double left = mEndTime - Time::RunningTime();
+    return left <= 1e-6 ? 0.0f : static_cast<float>(left);
+}
+
+int AdVideoOverlay::CountdownSeconds() const {
+    return static_cast<int>(std::ceil(RemainingSeconds()));
+}
+
+std::string AdVideoOverlay::CountdownText() const {
+    return std::to_string(CountdownSeconds());
+}
+
+void AdVideoOverlay::Update() {
+    if (mClosed || mRewarded) return;
+    RefreshCountdown();
+    if (RemainingSeconds() > 0) return;
+    mRewarded = true;
+    RefreshCountdown();
+    if (mOnReward) mOnReward();
+    if (Application::IsHeadless()) Close();
+}
+
+void AdVideoOverlay::Close() {
+    if (mClosed) return;
+    mClosed = true;
+    if (mOnClose) mOnClose();
+    Destroy(GetObject());
+}
+
+}  // namespace eng

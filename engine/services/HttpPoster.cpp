@@ -1,0 +1,120 @@
+#include "engine/services/HttpPoster.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <stdexcept>
+
+namespace eng {
+
+struct HttpPoster::Transfer {
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::shared_ptr<HttpRequest> request;
+    std::string received;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+namespace {
+size_t Collect(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+CURLM* Multi(void* handle) {
+    return static_cast<CURLM*>(handle);
+}
+}  // namespace
+
+HttpPoster::HttpPoster() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    mMulti = curl_multi_init();
+    if (!mMulti) throw std::runtime_error("HTTP: libcurl could not create its multi handle");
+}
+
+HttpPoster::~HttpPoster() {
+    for (auto& t : mTransfers) {
+        curl_multi_remove_handle(Multi(mMulti), t->easy);
+        curl_easy_cleanup(t->easy);
+        curl_slist_free_all(t->headers);
+    }
+    curl_multi_cleanup(Multi(mMulti));
+}
+
+std::shared_ptr<HttpRequest> HttpPoster::Post(const std::string& url, const std::string& body, double timeoutSeconds) {
+    return Engine::Current().GetSystem<HttpPoster>().Start(url, body, timeoutSeconds);
+}
+
+std::shared_ptr<HttpRequest> HttpPoster::Start(const std::string& url, const std::string& body, double timeoutSeconds) {
+    auto t = std::make_unique<Transfer>();
+    t->request = std::make_shared<HttpRequest>();
+    t->request->url = url;
+    t->request->body = body;
+    t->easy = curl_easy_init();
+    if (!t->easy) throw std::runtime_error("HTTP: libcurl could not create a request for " + url);
+    // libcurl adds a form content type and "Expect: 100-continue" to POSTs by itself; the body
+    // is not a form, and the extra round trip would only slow small records down.
+    t->headers = curl_slist_append(t->headers, "Content-Type:");
+    t->headers = curl_slist_append(t->headers, "Expect:");
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_POST, 1L);
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->received);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    // A proxy from the environment must never stand between the game and a server on this machine.
+    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    if (timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000.0));
+    const CURLMcode added = curl_multi_add_handle(Multi(mMulti), e);
+    if (added != CURLM_OK) {
+        curl_easy_cleanup(e);
+        curl_slist_free_all(t->headers);
+        throw std::runtime_error(std::string("HTTP: cannot start the request to ") + url + ": " +
+                                 curl_multi_strerror(added));
+    }
+    auto request = t->request;
+    mTransfers.push_back(std::move(t));
+    return request;
+}
+
+void HttpPoster::OnInput() {
+    if (mTransfers.empty()) return;
+    int running = 0;
+    curl_multi_perform(Multi(mMulti), &running);
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(Multi(mMulti), &queued)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        auto it = std::find_if(mTransfers.begin(), mTransfers.end(),
+                               [&](const auto& t) { return t->easy == msg->easy_handle; });
+        if (it == mTransfers.end()) continue;
+        const int code = msg->data.result;
+        std::unique_ptr<Transfer> done = std::move(*it);
+        mTransfers.erase(it);
+        Finish(*done, code);
+    }
+}
+
+void HttpPoster::Finish(Transfer& t, int curlCode) {
+    HttpRequest& r = *t.request;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+    r.responseText = std::move(t.received);
+    if (curlCode != CURLE_OK) {
+        r.failed = true;
+        r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+    } else if (r.status >= 400) {
+        r.failed = true;
+        r.error = "HTTP status " + std::to_string(r.status);
+    }
+    curl_multi_remove_handle(Multi(mMulti), t.easy);
+    curl_easy_cleanup(t.easy);
+    curl_slist_free_all(t.headers);
+    r.done = true;
+}
+
+}  // namespace eng

@@ -1,0 +1,264 @@
+#include "game/ui/BattleResultPanel.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/tween/Sequence.h"
+#include "game/audio/AudioClipDictionary.h"
+#include "game/audio/AudioManager.h"
+#include "game/gameplay/PlayerController.h"
+#include "game/persistence/BexTools.h"
+#include "game/persistence/DataManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/AppsflyerManager.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/LoadingPanel.h"
+#include "game/shell/StringManager.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/BattleTable.h"
+#include "game/ui/HomePanel.h"
+#include "game/ui/MainUI.h"
+
+namespace Tovric {
+
+void BattleResultPanel::SetShown(const eng::Ref<eng::Button>& button, bool shown) {
+    if (button) button->GetObject()->SetActive(shown);
+}
+
+int BattleResultPanel::RunScore() {
+    return BattleManager::Require().battleResult->GetTotalScore();
+}
+
+void BattleResultPanel::Init() {
+    animator = GetComponent<eng::Animator>();
+    auto listen = [](const eng::Ref<eng::Button>& button, std::function<void()> handler) {
+        if (button) button->OnClick().AddListener(std::move(handler));
+    };
+    if (battleResultType == BattleResultType::Fail) {
+        SetShown(btnContinue, true);
+        SetShown(btnNotContinue, true);
+        SetShown(btnTryAgain, false);
+        listen(btnTryAgain, [this] { OnClickReTry(); });
+        listen(btnContinue, [this] { OnClickContinue(); });
+        listen(btnNotContinue, [this] { OnClickNotContinue(); });
+    } else {
+        listen(btnNextLevel, [this] { OnClickNextLevel(); });
+        listen(btnTreasureChest, [this] { OnClickTreasureChest(); });
+        listen(btnGetGold, [this] { OnClickWatchAdsGetGold(); });
+        listen(btnGoldNoThanks, [this] { OnClickNotWatchAd(); });
+    }
+}
+
+void BattleResultPanel::Refresh() {
+    if (totalGoldNumText) totalGoldNumText->SetText(std::to_string(DataManager::Require().Gold()));
+    if (winEffect) winEffect->GetObject()->SetActive(false);
+}
+
+void BattleResultPanel::Open() {
+    MainUI::Require().Close();
+    BasePanel::Open();
+    Refresh();
+    if (battleResultType == BattleResultType::Fail)
+        OpenFail();
+    else
+        OpenWin();
+}
+
+void BattleResultPanel::OpenFail() {
+    waitingForClick = true;
+    if (animator) animator->SetTrigger("show");
+    for (const auto& go : failWaitingGos) go->SetActive(true);
+    SetShown(btnContinue, true);
+    SetShown(btnNotContinue, true);
+    SetShown(btnTryAgain, false);
+    // The continue offer is drawn with the configured chance in percent.
+    const int roll = eng::Random::Range(1, 100);
+    if (!BexTools::Between(roll, 1, BattleTable::Require().mResurrectionPageRate)) OnClickNotContinue();
+}
+
+void BattleResultPanel::OpenWin() {
+    if (winEffect) {
+        winEffect->GetObject()->SetActive(true);
+        winEffect->Play();
+    }
+    const int keys = DataManager::Require().Key();
+    const BattleTable& table = BattleTable::Require();
+    const BattleStageType kind = table.mStageType;
+    SetShown(btnNewUnlock, false);
+    const bool stage = kind == BattleStageType::Stage, gold = kind == BattleStageType::Gold;
+    SetShown(btnTreasureChest, stage && keys > 2);
+    SetShown(btnNextLevel, stage && keys < 3);
+    SetShown(btnGetGold, gold);
+    SetShown(btnGoldNoThanks, gold);
+
+    const char* trigger = nullptr;
+    if (stage) {
+        // The counter has already moved past the stage just won.
+        levelText->SetText("Level " + std::to_string(table.mStageNo - 1));
+        trigger = keys > 2 ? "showTR" : "show";
+    } else if (gold) {
+        getGoldNumText->SetText(std::to_string(RunScore()));
+        // Both collect buttons are blocked while a collection runs, so a second tap cannot pay
+        // the gold twice; a new gold win opens them again.
+        if (btnGetGold) btnGetGold->SetInteractable(true);
+        if (btnGoldNoThanks) btnGoldNoThanks->SetInteractable(true);
+        trigger = "show";
+    }
+    if (trigger && animator) animator->SetTrigger(trigger);
+}
+
+void BattleResultPanel::Close() {
+    BasePanel::Close();
+    if (battleResultType == BattleResultType::Fail) waitingForClick = false;
+}
+
+void BattleResultPanel::DelayInvoke(float during, std::function<void()> action) {
+    StartRoutine([](float seconds, std::function<void()> then) -> eng::Routine {
+        co_await eng::Seconds{seconds};
+        if (then) then();
+    }(during, std::move(action)));
+}
+
+void BattleResultPanel::OnClickNotContinue() {
+    PlayClickSound();
+    waitingForClick = false;
+    for (const auto& go : failWaitingGos) go->SetActive(false);
+    SetShown(btnContinue, false);
+    SetShown(btnNotContinue, false);
+    SetShown(btnTryAgain, true);
+}
+
+void BattleResultPanel::OnClickContinue() {
+    PlayClickSound();
+    // From here the countdown can no longer decline for the player.
+    waitingForClick = false;
+    LoadingPanel::Require().On(LoadingSubType::CircleWait);
+    // A failure may be reported inside this call, before the watchdog below exists.
+    AdManager::Require().ShowRewardVideo(
+        AdManager::AdPurpose::For_Live, [this] { OnContinueVideoSuccess(); }, [this] { OnContinueVideoFailed(); },
+        [this] { OnContinueVideoCancel(); });
+    eng::Sequence::Create()
+        .AppendInterval(5)
+        .AppendCallback([this] { OnContinueVideoCancel(); })
+        .SetId(kContinueWatchdogId)
+        .SetTarget(this);
+}
+
+void BattleResultPanel::OnContinueVideoSuccess() {
+    AppsflyerManager::Require().Tracking_RichEvent(StringManager::mResurrectVideoPlaySuccess, "");
+    MainUI& ui = MainUI::Require();
+    ui.OnBattleReady();
+    BattleManager::Require().Refresh();
+    eng::Tween::Kill(kContinueWatchdogId);
+    LoadingPanel::Require().Off();
+    PlayerController::mInstance->ContinueGame();
+    ui.homePanel->OnBattleStart();
+}
+
+void BattleResultPanel::OnContinueVideoFailed() {
+    eng::Tween::Kill(kContinueWatchdogId);
+    LoadingPanel::Require().On(LoadingSubType::NoVideoTip);
+}
+
+void BattleResultPanel::OnContinueVideoCancel() {
+    LoadingPanel::Require().Off();
+}
+
+void BattleResultPanel::OnClickReTry() {
+    PlayClickSound();
+    AppsflyerManager::Require().Tracking_Level("restart", std::to_string(BattleTable::Require().mStageNo));
+    MainUI::Require().Close();
+    LoadingPanel::Require().On(LoadingSubType::CircleWait);
+    BattleManager::Require().Restart();
+    // The stage kind stays as it is, so the same level is set up again.
+    GameManager::Require().UnloadBattle([] { GameManager::Require().LoadBattleLogic(); });
+}
+
+void BattleResultPanel::OnClickNextLevel() {
+    PlayClickSound();
+    if (winEffect) winEffect->GetObject()->SetActive(false);
+    MainUI::Require().Close();
+    LoadingPanel::Require().On(LoadingSubType::CircleWait);
+    BattleManager::Require().Restart();
+    GameManager::Require().UnloadBattle([] {
+        // The stage table decides afresh whether a gold stage comes first.
+        BattleTable::Require().ClearCurrent();
+        GameManager::Require().LoadBattleLogic();
+    });
+}
+
+void BattleResultPanel::OnClickTreasureChest() {
+    PlayClickSound();
+    Close();
+    MainUI::Require().treasureChestPanel->Open();
+}
+
+void BattleResultPanel::OnClickWatchAdsGetGold() {
+    PlayClickSound();
+    AdManager::Require().ShowRewardVideo(
+        AdManager::AdPurpose::For_Money, [this] { OnClickGetGold(5); }, nullptr, nullptr);
+}
+
+void BattleResultPanel::OnClickNotWatchAd() {
+    PlayClickSound();
+    OnClickGetGold(1);
+}
+
+void BattleResultPanel::OnClickGetGold(int rate) {
+    DataManager& data = DataManager::Require();
+    data.RefreshGold(data.Gold() + rate * RunScore());
+    if (btnGetGold) btnGetGold->SetInteractable(false);
+    if (btnGoldNoThanks) btnGoldNoThanks->SetInteractable(false);
+    for (int i = 0; i < kCoinCount; ++i) FlyCoin(i);
+}
+
+void BattleResultPanel::FlyCoin(int index) {
+    auto sequence = eng::Sequence::Create();
+    sequence.SetId(kCoinTweenPrefix + std::to_string(index)).SetTarget(this);
+    eng::SceneObject* coin = eng::Instantiate(moveGold->GetObject(), moveGold->GetObject()->Parent());
+    coin->GetTransform().SetPosition(moveGoldFrom->GetTransform().Position());
+    coin->SetActive(true);
+    const glm::vec3 start = coin->GetTransform().Position();
+    const glm::vec3 scatter{eng::Random::Range(-0.2f, 0.2f), eng::Random::Range(-0.2f, 0.2f), 0};
+    eng::Ref<eng::SceneObject> landed = coin;
+    sequence.Append(eng::Tween::Move(coin, start + scatter, 0.5f));
+    sequence.Append(eng::Tween::Move(coin, moveGoldTo->GetTransform().Position(), 0.8f).OnComplete([this, landed] {
+        AudioManager::Require().PlayAudio(AudioClipDictionary::Require().GetAudioClip(AudioType::CollectGold),
+                                          GetTransform().Position());
+        if (landed) {
+            landed->SetActive(false);
+            eng::Destroy(landed.Get());
+        }
+        Refresh();
+    }));
+    if (index == kCoinCount - 1) {
+        sequence.AppendInterval(1);
+        sequence.AppendCallback([this] {
+            Close();
+            OnClickNextLevel();
+        });
+    }
+}
+
+void BattleResultPanel::Visit(eng::FieldVisitor& v) {
+    v.Field("battleResultType", battleResultType);
+    v.Field("btnNextLevel", btnNextLevel);
+    v.Field("btnTreasureChest", btnTreasureChest);
+    v.Field("btnNewUnlock", btnNewUnlock);
+    v.Field("levelText", levelText);
+    v.Field("btnGetGold", btnGetGold);
+    v.Field("btnGoldNoThanks", btnGoldNoThanks);
+    v.Field("totalGoldNumText", totalGoldNumText);
+    v.Field("getGoldNumText", getGoldNumText);
+    v.Field("moveGold", moveGold);
+    v.Field("moveGoldFrom", moveGoldFrom);
+    v.Field("moveGoldTo", moveGoldTo);
+    v.Field("winEffect", winEffect);
+    v.Field("failWaitingGos", failWaitingGos);
+    v.Field("btnContinue", btnContinue);
+    v.Field("btnNotContinue", btnNotContinue);
+    v.Field("btnTryAgain", btnTryAgain);
+    v.Field("waitingForClick", waitingForClick);
+}
+
+}  // namespace Tovric

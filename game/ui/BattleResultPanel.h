@@ -1,0 +1,85 @@
+#pragma once
+// The screen that ends every run. One class serves three panels: a won normal stage (next level
+// or the treasure chest), a won gold stage (collect the gold once, or five times by video), and
+// a crash (continue by video, or try again).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/stage/BattleResult.h"
+#include "game/ui/BasePanel.h"
+
+namespace Tovric {
+
+class BattleResultPanel : public BasePanel {
+    ENG_COMPONENT(BattleResultPanel)
+public:
+    static constexpr const char* kContinueWatchdogId = "BattleResultPanel_OnClickContinue";
+    static constexpr const char* kCoinTweenPrefix = "get_gold";
+    static constexpr int kCoinCount = 5;
+
+    BattleResultType battleResultType = BattleResultType::Win;
+    // Stage win.
+    eng::Ref<eng::Button> btnNextLevel;      // optional
+    eng::Ref<eng::Button> btnTreasureChest;  // optional
+    eng::Ref<eng::Button> btnNewUnlock;      // optional, always hidden on open
+    eng::Ref<eng::Text> levelText;
+    // Gold win.
+    eng::Ref<eng::Button> btnGetGold;       // optional
+    eng::Ref<eng::Button> btnGoldNoThanks;  // optional
+    eng::Ref<eng::Text> totalGoldNumText;   // optional, both wins
+    eng::Ref<eng::Text> getGoldNumText;
+    eng::Ref<eng::Image> moveGold;  // the flying coin's template
+    eng::Ref<eng::SceneObject> moveGoldFrom;
+    eng::Ref<eng::SceneObject> moveGoldTo;
+    eng::Ref<eng::ParticleEffect> winEffect;  // optional, both wins
+    // Fail.
+    std::vector<eng::Ref<eng::SceneObject>> failWaitingGos;  // the countdown visuals
+    eng::Ref<eng::Button> btnContinue;
+    eng::Ref<eng::Button> btnNotContinue;
+    eng::Ref<eng::Button> btnTryAgain;
+    bool waitingForClick = false;
+
+    std::shared_ptr<BattleResult> result;
+    eng::Ref<eng::Animator> animator;  // fetched from the panel's own object
+
+    bool WaitingForClick() const { return waitingForClick; }
+
+    void Init() override;
+    void Open() override;
+    void Close() override;
+    void Refresh();
+    void SetData(std::shared_ptr<BattleResult> battleResult) { result = std::move(battleResult); }
+    void DelayInvoke(float during, std::function<void()> action);
+
+    void OnClickNextLevel();
+    void OnClickTreasureChest();
+    void OnClickWatchAdsGetGold();
+    void OnClickNotWatchAd();
+    void OnClickGetGold(int rate);
+    void OnClickContinue();
+    void OnContinueVideoSuccess();
+    void OnContinueVideoFailed();
+    void OnContinueVideoCancel();
+    void OnClickNotContinue();
+    void OnClickReTry();
+
+    void Visit(eng::FieldVisitor& v) override;
+
+private:
+    void OpenFail();
+    void OpenWin();
+    void FlyCoin(int index);
+    // The run's score as the battle manager holds it now.
+    static int RunScore();
+    static void SetShown(const eng::Ref<eng::Button>& button, bool shown);
+};
+
+}  // namespace Tovric

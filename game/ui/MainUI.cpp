@@ -1,0 +1,56 @@
+#include "game/ui/MainUI.h"
+
+#include "engine/scene/FieldVisitor.h"
+#include "game/shell/GameManager.h"
+#include "game/ui/BattleProgressPanel.h"
+#include "game/ui/BattleResultPanel.h"
+#include "game/ui/HomePanel.h"
+
+namespace Tovric {
+
+void MainUI::Start() {
+    GameManager::Require().UnloadLoadGame([] { GameManager::Require().LoadBattleLogic(); });
+}
+
+namespace {
+
+template <class Panel>
+void CloseIfSet(const eng::Ref<Panel>& panel) {
+    if (panel) panel->Close();
+}
+
+}  // namespace
+
+void MainUI::OnBattleReady() {
+    CloseIfSet(stageWinPanel);
+    CloseIfSet(failPanel);
+    CloseIfSet(guiderPanel);
+    CloseIfSet(settingPanel);
+    CloseIfSet(treasureChestPanel);
+    homePanel->OnBattleReady();
+    homePanel->ToggleGameProgress(true);
+}
+
+void MainUI::Close() {
+    CloseIfSet(goldWinPanel);
+    CloseIfSet(stageWinPanel);
+    CloseIfSet(failPanel);
+    CloseIfSet(guiderPanel);
+    CloseIfSet(settingPanel);
+    CloseIfSet(homePanel);
+    CloseIfSet(treasureChestPanel);
+}
+
+void MainUI::Visit(eng::FieldVisitor& v) {
+    v.Field("homePanel", homePanel);
+    v.Field("battleProgressPanels", battleProgressPanels);
+    v.Field("settingPanel", settingPanel);
+    v.Field("guiderPanel", guiderPanel);
+    v.Field("trainStorePanel", trainStorePanel);
+    v.Field("treasureChestPanel", treasureChestPanel);
+    v.Field("stageWinPanel", stageWinPanel);
+    v.Field("goldWinPanel", goldWinPanel);
+    v.Field("failPanel", failPanel);
+}
+
+}  // namespace Tovric

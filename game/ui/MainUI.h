@@ -1,0 +1,40 @@
+#pragma once
+// The root of the main UI scene: holds every panel, starts the first level once the loading
+// scene is gone, and switches the screens between runs.
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/shell/Singleton.h"
+#include "game/ui/BasePanel.h"
+
+namespace Tovric {
+
+class HomePanel;
+class BattleProgressPanel;
+class BattleResultPanel;
+
+class MainUI : public Singleton<MainUI> {
+    ENG_COMPONENT(MainUI)
+public:
+    eng::Ref<HomePanel> homePanel;
+    std::vector<eng::Ref<BattleProgressPanel>> battleProgressPanels;  // one per stage type
+    eng::Ref<BasePanel> settingPanel;
+    eng::Ref<BasePanel> guiderPanel;  // the tutorial hint
+    eng::Ref<BasePanel> trainStorePanel;
+    eng::Ref<BasePanel> treasureChestPanel;
+    eng::Ref<BattleResultPanel> stageWinPanel;
+    eng::Ref<BattleResultPanel> goldWinPanel;
+    eng::Ref<BattleResultPanel> failPanel;
+
+    // Home mode: the start screen over the level, with the progress of its stage type.
+    void OnBattleReady();
+    // Hides every panel; the progress displays and the store are left alone.
+    void Close();
+
+    void Visit(eng::FieldVisitor& v) override;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace Tovric

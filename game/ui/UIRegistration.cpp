@@ -1,0 +1,26 @@
+#include "engine/scene/Registry.h"
+#include "game/GameRegistration.h"
+#include "game/ui/BasePanel.h"
+#include "game/ui/BattleProgressPanel.h"
+#include "game/ui/BattleResultPanel.h"
+#include "game/ui/HomePanel.h"
+#include "game/ui/MainUI.h"
+
+namespace Tovric {
+
+void RegisterUI() {
+    using eng::Registry;
+    Registry::AddComponent<BasePanel>();
+    Registry::AddComponent<MainUI>();
+    Registry::AddComponent<HomePanel>();
+    Registry::AddComponent<BattleProgressPanel>();
+    Registry::AddComponent<BattleResultPanel>();
+    // What buttons of other screens may be wired to.
+    Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);
+    Registry::AddMethod<BasePanel>("Close", &BasePanel::Close);
+    Registry::AddMethod<HomePanel>("OnClickStartGame", &HomePanel::OnClickStartGame);
+    Registry::AddMethod<BattleResultPanel>("OnClickNextLevel", &BattleResultPanel::OnClickNextLevel);
+    Registry::AddMethod<BattleResultPanel>("OnClickNotContinue", &BattleResultPanel::OnClickNotContinue);
+}
+
+}  // namespace Tovric

@@ -1,0 +1,145 @@
+// The run's score model, its start, and how a result picks its panel.
+#include "game/stage/BattleManager.h"
+
+#include "engine/core/Engine.h"
+#include "game/audio/AudioManager.h"
+#include "game/gameplay/GuiderManager.h"
+#include "game/gameplay/PlayerController.h"
+#include "game/gameplay/PlayerTrainDelegete.h"
+#include "game/gameplay/TrainNodeHead.h"
+#include "game/track/Veltra.h"
+#include "tests/game/BootedGame.h"
+#include "tests/game/stage/StageTest.h"
+
+namespace {
+
+using Tovric::BattleManager;
+using Tovric::BattleResultType;
+using Tovric::BattleStageType;
+
+class ScoreModelTest : public test::StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        Boot("");
+        battle = engine->CreateObject("BattleManager")->AddComponent<BattleManager>();
+    }
+    BattleManager* battle = nullptr;
+};
+
+TEST_F(ScoreModelTest, OneWagonPerRateOfTheRunningScoreOnly) {
+    for (auto [score, wagons] : {std::pair{0, 0}, {9, 0}, {10, 1}, {19, 1}, {25, 2}}) {
+        battle->battleResult->score = score;
+        EXPECT_EQ(battle->GetTrainBodyCount(), wagons) << score;
+    }
+    table->mScoreNodeRate = 0;
+    EXPECT_THROW(battle->GetTrainBodyCount(), std::runtime_error);
+}
+
+TEST_F(ScoreModelTest, RateAndWinCountBothScoresAgainstThePassScore) {
+    table->mPassScore = 40;
+    battle->AddScore(30);
+    EXPECT_FLOAT_EQ(battle->GetCurrentRate(), 0.75f);
+    EXPECT_FALSE(battle->IsWin());
+    EXPECT_TRUE(eng::Log::Contains("加分：30，加分后：30"));
+    battle->AddScore(20);  // gold pieces in a normal stage score on top
+    EXPECT_FLOAT_EQ(battle->GetCurrentRate(), 1.25f);
+    EXPECT_TRUE(battle->IsWin());
+
+    table->mPassScore = 0;
+    battle->Restart();
+    EXPECT_EQ(battle->GetCurrentRate(), 0.0f);
+    EXPECT_TRUE(battle->IsWin()) << "a level with nothing to collect is won at the first check";
+}
+
+TEST_F(ScoreModelTest, AContinueKeepsTheSettledScoreAndStartsTheWagonsAgain) {
+    battle->battleResult->score = 37;
+    battle->battleResult->InSettlement();
+    battle->AddScore(10);
+    EXPECT_EQ(battle->GetCurrentScore(), 47);
+    EXPECT_EQ(battle->GetTrainBodyCount(), 1);
+    // A second result replaces the settled score with the points since the continue.
+    battle->battleResult->InSettlement();
+    EXPECT_EQ(battle->battleResult->ResultScore, 10);
+    EXPECT_EQ(battle->battleResult->score, 0);
+}
+
+class BattleFlowTest : public test::BootedGame {};
+
+TEST_F(BattleFlowTest, ResultOpensThePanelOfItsResultAndStageKind) {
+    Boot();
+    struct Case {
+        BattleResultType result;
+        BattleStageType kind;
+        Tovric::BattleResultPanel* panel;
+    } cases[] = {
+        {BattleResultType::Fail, BattleStageType::Stage, Ui().failPanel.Get()},
+        {BattleResultType::Fail, BattleStageType::Gold, Ui().failPanel.Get()},
+        {BattleResultType::Win, BattleStageType::Stage, Ui().stageWinPanel.Get()},
+        {BattleResultType::Win, BattleStageType::Gold, Ui().goldWinPanel.Get()},
+        {BattleResultType::Win, BattleStageType::NotInitYet, nullptr},
+    };
+    for (const Case& c : cases) {
+        Ui().Close();
+        Battle().Restart();
+        Table().mStageType = c.kind;
+        Battle().isGaming = true;
+        Battle().battleResult->score = 7;
+        Battle().OnGetResult(c.result);
+        EXPECT_FALSE(Battle().isGaming);
+        EXPECT_EQ(Battle().battleResult->ResultScore, 7);
+        EXPECT_EQ(Battle().battleResult->score, 0);
+        for (auto* panel : {Ui().failPanel.Get(), Ui().stageWinPanel.Get(), Ui().goldWinPanel.Get()})
+            EXPECT_EQ(Shown(panel), panel == c.panel)
+                << int(c.result) << "/" << int(c.kind) << " " << panel->GetObject()->Name();
+        if (c.panel) {
+            EXPECT_EQ(c.panel->result, Battle().battleResult);
+        }
+    }
+}
+
+TEST_F(BattleFlowTest, StartSwitchesToPlayAndInstallsTheStopSoundOnce) {
+    Boot();
+    auto& steering = Tovric::PlayerTrainDelegete::Require();
+    ASSERT_FALSE(steering.OnStopAtPos);
+    Ui().homePanel->startBtn->OnClick().Invoke();
+    EXPECT_TRUE(Battle().isGaming);
+    EXPECT_FALSE(Shown(Ui().homePanel->startBtn));
+    EXPECT_TRUE(Tovric::GuiderManager::Require().needListen);
+    ASSERT_TRUE(steering.OnStopAtPos);
+
+    // The stop sound plays at the head.
+    steering.OnStopAtPos();
+    const glm::vec3 head = Tovric::PlayerController::mInstance->mTrainHead->GetTransform().Position();
+    bool played = false;
+    for (const auto& source : Tovric::AudioManager::Require().mAudioList)
+        played |= source->mIsInUse && source->mAudioSource->Clip().Path() == "audio/train_stop.wav" &&
+                  source->GetTransform().Position() == head;
+    EXPECT_TRUE(played);
+
+    // A handler already in place stays.
+    int mine = 0;
+    steering.OnStopAtPos = [&] { ++mine; };
+    Battle().OnBattleStart();
+    steering.OnStopAtPos();
+    EXPECT_EQ(mine, 1);
+}
+
+TEST_F(BattleFlowTest, FailStopsTheTrainAndWinReportsTheCelebrationDone) {
+    Boot();
+    Battle().OnBattleStart();
+    Battle().Fail();
+    EXPECT_TRUE(Battle().mIsGameOver);
+    EXPECT_TRUE(Logged("失败"));
+    EXPECT_FALSE(engine->FindObjectOfType<Veltra>()->VeltraData.Trains[0].IsActive);
+    EXPECT_TRUE(Shown(Ui().failPanel));
+
+    Battle().OnBattleStart();
+    Battle().WinAnimationFinish();
+    EXPECT_TRUE(Battle().battleResult->winAnimationFinish);
+    EXPECT_TRUE(Logged("【游戏胜利】"));
+    EXPECT_TRUE(Shown(Ui().stageWinPanel));
+    EXPECT_FALSE(Shown(Ui().failPanel));
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// The result panels: the continue offer, the continue video, the stage win buttons, the gold
+// collection, and leaving for the next level or trying again.
+#include "game/ui/BattleResultPanel.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/PointerEvents.h"
+#include "game/audio/AudioManager.h"
+#include "game/gameplay/PlayerController.h"
+#include "game/gameplay/TrainNodeHead.h"
+#include "game/shell/GameManager.h"
+#include "tests/game/BootedGame.h"
+
+namespace {
+
+using Tovric::BattleResultType;
+using Tovric::BattleStageType;
+
+class ResultPanelTest : public test::BootedGame {
+protected:
+    Tovric::BattleResultPanel& Fail() { return *Ui().failPanel; }
+    Tovric::BattleResultPanel& StageWin() { return *Ui().stageWinPanel; }
+    Tovric::BattleResultPanel& GoldWin() { return *Ui().goldWinPanel; }
+
+    // How many sources play this clip now.
+    static int Playing(const std::string& clip) {
+        int n = 0;
+        for (const auto& s : Tovric::AudioManager::Require().mAudioList)
+            n += s->mIsInUse && s->mAudioSource->Clip().Path() == clip;
+        return n;
+    }
+    // A tap on a button, as the event system delivers it.
+    static void Tap(const eng::Ref<eng::Button>& button) {
+        eng::PointerEventData data;
+        button->OnPointerClick(data);
+    }
+    void Crash(int resurrectionRate) {
+        Table().mResurrectionPageRate = resurrectionRate;
+        Battle().OnBattleStart();
+        Battle().Fail();
+    }
+    // Loads the level of this kind in place of the one now loaded.
+    void SwitchLevel(BattleStageType kind) {
+        Tovric::GameManager::Require().UnloadBattle([kind] {
+            Tovric::BattleTable::Require().mStageType = kind;
+            Tovric::GameManager::Require().LoadBattleLogic();
+        });
+        Overlay().On(Tovric::LoadingSubType::CircleWait);
+        UntilLevelLoaded();
+    }
+    std::string Loaded() const { return Table().GetLoadedSceneName(); }
+};
+
+TEST_F(ResultPanelTest, WithoutTheContinueOfferTheFailPanelOpensOnTheRetry) {
+    Boot();
+    Crash(0);
+    EXPECT_TRUE(Shown(Fail().btnTryAgain));
+    EXPECT_FALSE(Shown(Fail().btnContinue));
+    EXPECT_FALSE(Shown(Fail().btnNotContinue));
+    EXPECT_FALSE(Fail().WaitingForClick());
+    for (const auto& go : Fail().failWaitingGos) EXPECT_FALSE(go->ActiveSelf());
+    EXPECT_EQ(Playing("audio/button_click.wav"), 1);
+}
+
+TEST_F(ResultPanelTest, WithRate100TheContinueOfferAlwaysShows) {
+    Boot();
+    for (int run = 0; run < 20; ++run) {
+        Crash(100);
+        ASSERT_TRUE(Fail().WaitingForClick());
+        EXPECT_TRUE(Shown(Fail().btnContinue));
+        EXPECT_TRUE(Shown(Fail().btnNotContinue));
+        EXPECT_FALSE(Shown(Fail().btnTryAgain));
+        for (const auto& go : Fail().failWaitingGos) EXPECT_TRUE(go->ActiveSelf());
+    }
+    Fail().OnClickNotContinue();
+    EXPECT_TRUE(Shown(Fail().btnTryAgain));
+    EXPECT_FALSE(Shown(Fail().btnContinue));
+}
+
+TEST_F(ResultPanelTest, NoVideoShowsTheTipUntilTheWatchdogHidesIt) {
+    Boot();
+    Crash(100);
+    Fail().OnClickContinue();
+    EXPECT_FALSE(Fail().WaitingForClick());
+    EXPECT_TRUE(Overlay().mNoVideoRoot->ActiveSelf());
+    EXPECT_TRUE(eng::Tween::IsTweening(Tovric::BattleResultPanel::kContinueWatchdogId));
+    Seconds(4.9f);
+    EXPECT_TRUE(Overlay().GetObject()->ActiveSelf());
+    Seconds(0.2f);
+    EXPECT_FALSE(Overlay().GetObject()->ActiveSelf());
+    // Back to the choice, which no longer makes itself.
+    EXPECT_TRUE(Shown(Fail().btnContinue));
+    EXPECT_TRUE(Shown(Fail().btnNotContinue));
+    EXPECT_FALSE(Fail().WaitingForClick());
+}
+
+TEST_F(ResultPanelTest, VideoClosedEarlyLeavesTheChoice) {
+    Boot();
+    Crash(100);
+    Fail().OnClickContinue();
+    Fail().OnContinueVideoCancel();
+    EXPECT_FALSE(Overlay().GetObject()->ActiveSelf());
+    EXPECT_TRUE(Shown(Fail().btnContinue));
+    EXPECT_TRUE(Shown(Fail().btnNotContinue));
+    EXPECT_FALSE(Shown(Fail().btnTryAgain));
+    EXPECT_FALSE(Fail().WaitingForClick());
+}
+
+TEST_F(ResultPanelTest, VideoSucceedingAfterTheWatchdogStillContinuesTheRun) {
+    Boot();
+    Battle().OnBattleStart();
+    Battle().AddScore(23);
+    Crash(100);
+    auto* head = Tovric::PlayerController::mInstance->mTrainHead.Get();
+    head->mSmokeParticle->Play();
+    Fail().OnClickContinue();
+    Seconds(5.5f);
+    ASSERT_FALSE(Overlay().GetObject()->ActiveSelf());
+
+    Fail().OnContinueVideoSuccess();
+    EXPECT_FALSE(Shown(&Fail()));
+    EXPECT_TRUE(Shown(Ui().homePanel));
+    EXPECT_FALSE(Shown(Ui().homePanel->startBtn)) << "in-game mode";
+    EXPECT_FALSE(Overlay().GetObject()->ActiveSelf());
+    EXPECT_FALSE(head->mSmokeParticle->isPlaying()) << "the crash effects stop";
+    EXPECT_EQ(Battle().GetCurrentScore(), 23) << "the run keeps its score";
+    EXPECT_TRUE(Shown(Ui().battleProgressPanels[0]));
+    EXPECT_EQ(Ui().battleProgressPanels[0]->gameProgressText->GetText().rfind("23/", 0), 0u);
+}
+
+TEST_F(ResultPanelTest, StageWinOffersTheChestOnlyWithThreeKeys) {
+    Boot();
+    for (int keys = 0; keys <= 3; ++keys) {
+        Data().RefreshKey(keys);
+        Table().mStageNo = 5;  // the win has already counted on to the next stage
+        Battle().OnBattleStart();
+        Battle().WinAnimationFinish();
+        EXPECT_EQ(Shown(StageWin().btnTreasureChest), keys == 3) << keys;
+        EXPECT_EQ(Shown(StageWin().btnNextLevel), keys < 3) << keys;
+        EXPECT_FALSE(Shown(StageWin().btnNewUnlock));
+        EXPECT_FALSE(Shown(StageWin().btnGetGold));
+        EXPECT_EQ(StageWin().levelText->GetText(), "Level 4");
+        EXPECT_EQ(StageWin().animator->IsTriggerSet("showTR"), keys == 3) << keys;
+        EXPECT_EQ(StageWin().animator->IsTriggerSet("show"), keys < 3) << keys;
+        StageWin().animator->ResetTrigger("show");
+        StageWin().animator->ResetTrigger("showTR");
+    }
+}
+
+TEST_F(ResultPanelTest, GoldCollectionPaysOnceBeforeTheCoinsFlyThenMovesOn) {
+    Boot();
+    SwitchLevel(BattleStageType::Gold);
+    ASSERT_EQ(Loaded(), "Gold_1");
+    Data().RefreshGold(100);
+    Battle().OnBattleStart();
+    Battle().AddScore(12);
+    Battle().WinAnimationFinish();
+    ASSERT_TRUE(Shown(&GoldWin()));
+    EXPECT_EQ(GoldWin().getGoldNumText->GetText(), "12");
+    EXPECT_EQ(GoldWin().totalGoldNumText->GetText(), "100");
+
+    Tap(GoldWin().btnGoldNoThanks);
+    Tap(GoldWin().btnGoldNoThanks);  // a double tap pays once
+    Tap(GoldWin().btnGetGold);
+    EXPECT_EQ(Data().Gold(), 112);
+    auto saved = Tovric::DataManager::LoadDataItemFullPath("Money", Tovric::DataManager::SavePath("Money.txt"));
+    EXPECT_EQ(Tovric::DataManager::GetDataItemInList("Gold", saved)->mValue, "112") << "saved before the coins fly";
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(eng::Tween::IsTweening("get_gold" + std::to_string(i))) << i;
+
+    Seconds(1.2f);
+    EXPECT_EQ(GoldWin().totalGoldNumText->GetText(), "100");
+    Seconds(0.2f);
+    EXPECT_EQ(GoldWin().totalGoldNumText->GetText(), "112") << "when the first coin lands";
+    EXPECT_EQ(Playing("audio/gold_pickup.wav"), 5);
+    EXPECT_FALSE(Logged("【卸载场景】Gold_1"));
+    Seconds(1.0f);
+    EXPECT_TRUE(Logged("【卸载场景】Gold_1")) << "a second after the last coin";
+    EXPECT_FALSE(Shown(&GoldWin()));
+    UntilLevelLoaded();
+    // The kind was cleared, and after a gold stage the normal stage that was due comes.
+    EXPECT_EQ(Loaded(), "Stage_1");
+    EXPECT_TRUE(HomeShown());
+}
+
+TEST_F(ResultPanelTest, VideoCollectionPaysFiveTimesTheRunScore) {
+    Boot();
+    SwitchLevel(BattleStageType::Gold);
+    Data().RefreshGold(0);
+    Battle().AddScore(9);
+    Battle().WinAnimationFinish();
+    GoldWin().OnClickGetGold(5);
+    EXPECT_EQ(Data().Gold(), 45);
+    EXPECT_FALSE(GoldWin().btnGetGold->Interactable());
+    Seconds(2.5f);
+    UntilLevelLoaded();
+    // A new gold win opens both buttons again.
+    SwitchLevel(BattleStageType::Gold);
+    Battle().WinAnimationFinish();
+    EXPECT_TRUE(GoldWin().btnGetGold->Interactable());
+    EXPECT_TRUE(GoldWin().btnGoldNoThanks->Interactable());
+}
+
+TEST_F(ResultPanelTest, RetryKeepsTheStageKindAndNextLevelDecidesAfresh) {
+    Boot();
+    SwitchLevel(BattleStageType::Gold);
+    Crash(0);
+    Tap(Fail().btnTryAgain);
+    EXPECT_TRUE(Overlay().mCircleRoot->ActiveSelf());
+    EXPECT_EQ(Battle().GetCurrentScore(), 0);
+    UntilLevelLoaded();
+    EXPECT_EQ(Loaded(), "Gold_1");
+    EXPECT_EQ(Table().mStageType, BattleStageType::Gold);
+    EXPECT_TRUE(HomeShown());
+
+    Battle().WinAnimationFinish();
+    GoldWin().OnClickNextLevel();
+    UntilLevelLoaded();
+    EXPECT_EQ(Table().mStageType, BattleStageType::Stage);
+    EXPECT_EQ(Loaded(), "Stage_1");
+}
+
+}  // namespace

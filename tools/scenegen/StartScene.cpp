@@ -1,0 +1,107 @@
+#include <iterator>
+#include <string>
+
+#include "tools/scenegen/Scenes.h"
+#include "tools/scenegen/UiBuilder.h"
+
+namespace scenegen {
+
+namespace {
+
+// Which sound plays for each kind of effect, in the order of the kinds.
+const char* const kSoundFiles[] = {
+    "audio/button_click.wav",      // ButtonClick
+    "audio/tree_cut.wav",          // ColloectTree
+    "audio/gold_pickup.wav",       // CollectGold
+    "audio/train_stop.wav",        // TrainStopAtPos
+    "audio/tree_finish.wav",       // CollectTreeFinish
+    "audio/gold_finish.wav",       // CollectGoldFinish
+    "audio/gold_stage_start.wav",  // GoldStageStart
+    "audio/level_finish.wav",      // LevelFinish
+    "audio/train_grow.wav",        // TrainGrow
+};
+
+// Enough sources for the busiest moments (a pickup, a wagon joining and a click at once); the
+// pool grows by itself when they are all busy.
+constexpr int kAudioSources = 4;
+
+void AddAudio(SceneBuilder& s, const Obj& managers) {
+    Obj audio = s.Add("AudioManager", managers);
+    json pool = json::array();
+    for (int i = 0; i < kAudioSources; ++i) {
+        Obj source = s.Add("AudioObject " + std::to_string(i), audio);
+        source.Active(false);
+        source.Add("AudioSource");
+        source.Add("AudioObject", {{"mAudioSource", source.Ref("AudioSource")}});
+        pool.push_back(source.Ref("AudioObject"));
+    }
+    Obj music = s.Add("BGM", audio);
+    music.Add("AudioSource", {{"mLoop", true}});
+    audio.Add("AudioManager", {{"mAudioList", pool}, {"mBGMAudio", music.Ref("AudioSource")}});
+
+    json clips = json::array();
+    for (int type = 0; type < int(std::size(kSoundFiles)); ++type)
+        clips.push_back({{"mType", type}, {"mClip", Asset(kSoundFiles[type])}});
+    s.Add("AudioClipDictionary", managers).Add("AudioClipDictionary", {{"audioClipMsgs", clips}});
+}
+
+// The loading overlay, on a canvas of its own above the main UI; it stays for the whole run.
+void AddLoadingOverlay(SceneBuilder& s) {
+    UiBuilder ui(s);
+    Obj canvas = ui.Canvas("LoadingCanvas", 100);
+    canvas.Add("DonotDestory");
+    Obj panel = ui.Image("LoadingPanel", canvas, Fill(), Colour(0.06, 0.09, 0.14, 0.94), true);
+
+    Obj progress = ui.Rect("Progress", panel, Center(0, -300, 900, 240));
+    progress.Active(false);
+    Obj back = ui.Image("BarBack", progress, Top(60, 860, 70), Colour(0, 0, 0, 0.5));
+    Obj bar = ui.Image("Bar", back, Fill(), Colour(0.18, 0.72, 0.33));
+    bar.Get("Image").Set("mFillAmount", 0);
+    Obj caption = ui.Label("Caption", progress, Bottom(50, 900, 80), "", 52);
+
+    Obj circle = ui.Rect("Waiting", panel, Center(0, 0, 600, 500));
+    circle.Active(false);
+    Obj ring = ui.Image("Ring", circle, Center(0, 60, 220, 220), Colour(1, 1, 1, 0.9));
+    ring.Get("Image").Set("mFillMethod", 2).Set("mFillAmount", 0.75);
+    ui.Label("Text", circle, Bottom(30, 600, 90), "Please wait...", 60);
+
+    Obj noVideo = ui.Image("NoVideo", panel, Center(0, 0, 900, 300), Colour(0.92, 0.27, 0.25, 0.95));
+    noVideo.Active(false);
+    ui.Label("Text", noVideo, Fill(), "No video available right now.\nPlease try again later.", 56);
+
+    panel.Add("LoadingPanel", {{"mProgressRoot", progress.Ref()},
+                               {"mProgressBar", bar.Ref("Image")},
+                               {"mProgressText", caption.Ref("Text")},
+                               {"mCircleRoot", circle.Ref()},
+                               {"mNoVideoRoot", noVideo.Ref()}});
+}
+
+}  // namespace
+
+// The scene the engine opens first: StartUp and the managers that live for the whole run.
+// Everything under "Managers" survives the scene changes that follow.
+SceneBuilder StartScene() {
+    SceneBuilder s;
+    s.Add("StartUp").Add("StartUp");
+    s.Add("GameManager").Add("GameManager");
+    Obj managers = s.Add("Managers");
+    managers.Add("DonotDestory");
+    s.Add("EventManager", managers).Add("EventManager");
+    s.Add("DataManager", managers).Add("DataManager");
+    s.Add("ConfigManager", managers)
+        .Add("ConfigManager",
+             {{"commonConfig", Asset("config/common.csv")}, {"stageConfig", Asset("config/stage.csv")}});
+    // The counts of level scenes the game carries.
+    s.Add("BattleTable", managers)
+        .Add("BattleTable", {{"mMaxStageNo", kMaxStageNo}, {"mMaxGoldStageNo", kMaxGoldStageNo}});
+    s.Add("BattleManager", managers).Add("BattleManager");
+    s.Add("GuiderManager", managers).Add("GuiderManager");
+    AddAudio(s, managers);
+    // Analytics first, so that the ad manager's records carry the player's fields.
+    s.AddPrefab("prefabs/AppsflyerManager.json", &managers);
+    s.AddPrefab("prefabs/AdManager.json", &managers);
+    AddLoadingOverlay(s);
+    return s;
+}
+
+}  // namespace scenegen

@@ -1,0 +1,60 @@
+#include "tools/sfxgen/SoundBook.h"
+
+namespace sfx {
+
+namespace {
+
+// A plucked note: quick attack, then a fall whose speed sets how long it rings.
+Tone Note(float start, float duration, float freq, float gain = 1, float decay = 12, Wave wave = Wave::Sine) {
+    return Tone{start, duration, freq, freq, wave, gain, 0.004f, decay, 1};
+}
+
+Tone Glide(float start, float duration, float from, float to, Wave wave, float gain, float decay) {
+    return Tone{start, duration, from, to, wave, gain, 0.003f, decay, 1};
+}
+
+Tone Noise(float start, float duration, float gain, float decay, float lowPass) {
+    return Tone{start, duration, 0, 0, Wave::Noise, gain, 0.002f, decay, lowPass};
+}
+
+std::vector<SoundSpec> Build() {
+    // Pitches of the notes used below (equal temperament, A4 = 440 Hz).
+    const float C5 = 523.25f, E5 = 659.26f, G5 = 783.99f, B5 = 987.77f, C6 = 1046.5f, E6 = 1318.5f, G6 = 1568.0f;
+    return {
+        // A short dry tick: the UI must answer a tap without getting in the way.
+        {"button_click.wav", {Note(0, 0.05f, 1400, 1, 70, Wave::Triangle), Noise(0, 0.015f, 0.3f, 200, 0.5f)}},
+        // The saw biting into the trunk: a rasp with a low knock under it.
+        {"tree_cut.wav",
+         {Noise(0, 0.16f, 0.8f, 18, 0.35f), Glide(0, 0.12f, 180, 90, Wave::Triangle, 0.7f, 25),
+          Glide(0.03f, 0.08f, 900, 700, Wave::Square, 0.12f, 30)}},
+        // Two bright notes, the classic coin.
+        {"gold_pickup.wav",
+         {Note(0, 0.07f, B5, 0.8f, 20, Wave::Square), Note(0.06f, 0.16f, E6, 0.8f, 16, Wave::Square)}},
+        // Brakes: a falling tone and a hiss that dies away.
+        {"train_stop.wav", {Glide(0, 0.28f, 620, 260, Wave::Triangle, 0.8f, 7), Noise(0.02f, 0.26f, 0.35f, 10, 0.8f)}},
+        // Each wagon cheering after a forest is cleared: a warm rising pair.
+        {"tree_finish.wav", {Note(0, 0.1f, C5, 0.9f, 14), Note(0.08f, 0.16f, G5, 0.9f, 12)}},
+        // Each wagon cheering after a gold stage: brighter and higher.
+        {"gold_finish.wav",
+         {Note(0, 0.09f, E6, 0.7f, 16, Wave::Square), Note(0.07f, 0.16f, G6, 0.7f, 14, Wave::Square)}},
+        // The bonus level begins: a short fanfare.
+        {"gold_stage_start.wav",
+         {Note(0, 0.12f, G5, 0.8f, 10, Wave::Square), Note(0.11f, 0.12f, C6, 0.8f, 10, Wave::Square),
+          Note(0.22f, 0.3f, E6, 0.8f, 6, Wave::Square)}},
+        // The level is won: a rising major arpeggio that rings out.
+        {"level_finish.wav",
+         {Note(0, 0.15f, C5, 0.9f, 8), Note(0.12f, 0.15f, E5, 0.9f, 8), Note(0.24f, 0.15f, G5, 0.9f, 8),
+          Note(0.36f, 0.4f, C6, 1, 5), Note(0.36f, 0.4f, E6, 0.3f, 6)}},
+        // A wagon joins the train: a quick upward blip.
+        {"train_grow.wav", {Glide(0, 0.11f, 380, 820, Wave::Triangle, 0.9f, 10)}},
+    };
+}
+
+}  // namespace
+
+const std::vector<SoundSpec>& SoundBook() {
+    static const std::vector<SoundSpec> book = Build();
+    return book;
+}
+
+}  // namespace sfx
