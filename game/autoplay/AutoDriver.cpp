@@ -10,6 +10,7 @@
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/SwipeCode.h"
 #include "game/gameplay/Tree.h"
+#include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
 
 namespace Tovric {
@@ -63,6 +64,7 @@ TrainPicture AutoDriver::Picture() const {
         p.wagonFollowers.push_back(it == followerOf.end() ? 0 : it->second);
         p.wagonShown.push_back(w && w->mIsActive);
     }
+    if (BattleManager* battle = BattleManager::instance()) p.score = battle->battleResult->score;
     if (BattleTable* table = BattleTable::instance()) p.scoreNodeRate = table->mScoreNodeRate;
     for (const eng::Ref<eng::Component>& c : mPickups) p.collected.push_back(!c || Collected(c.Get()));
     return p;
