@@ -24,6 +24,9 @@ protected:
         EngineTest::SetUp();
         // No ad network: a video asked for fails inside the request, as without a connection.
         eng::Settings::Set("network_reachable", false);
+        // Play-log records go to a closed local port: refused at once, where a host name that
+        // never resolves would keep the engine's shutdown waiting for its lookup.
+        eng::Settings::Set("playlog_url", "http://127.0.0.1:9/h5/send");
     }
 
     // Runs the start-up until the home screen shows over a loaded level.

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/platform/FileUtil.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +28,29 @@ TEST(GeneratedScenesTest, CommittedScenesMatchTheGenerator) {
     }
     EXPECT_GT(files, 0);
     fs::remove_all(out);
+}
+
+}  // namespace
+
+namespace {
+
+class LevelScenesTest : public test::EngineTest {};
+
+TEST_F(LevelScenesTest, TheStageTableCountsTheLevelScenesShipped) {
+    auto doc = eng::SceneLoader::ReadDocument("scenes/Start.json");
+    int maxStage = 0, maxGold = 0;
+    for (const auto& o : doc["objects"])
+        for (const auto& c : o.value("components", nlohmann::json::array()))
+            if (c["type"] == "BattleTable") {
+                maxStage = c["fields"]["mMaxStageNo"];
+                maxGold = c["fields"]["mMaxGoldStageNo"];
+            }
+    ASSERT_GT(maxStage, 0);
+    ASSERT_GT(maxGold, 0);
+    for (int i = 1; i <= maxStage + 1; ++i)
+        EXPECT_EQ(!eng::SceneManager::ScenePath("Stage_" + std::to_string(i)).empty(), i <= maxStage) << i;
+    for (int i = 1; i <= maxGold + 1; ++i)
+        EXPECT_EQ(!eng::SceneManager::ScenePath("Gold_" + std::to_string(i)).empty(), i <= maxGold) << i;
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 #include "game/stage/BattleManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/gameplay/GuiderManager.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/PlayerTrainDelegete.h"
+#include "game/gameplay/TrainNode.h"
 #include "game/gameplay/TrainNodeHead.h"
 #include "game/track/Veltra.h"
 #include "tests/game/BootedGame.h"
@@ -140,6 +142,47 @@ TEST_F(BattleFlowTest, FailStopsTheTrainAndWinReportsTheCelebrationDone) {
     EXPECT_TRUE(Logged("【游戏胜利】"));
     EXPECT_TRUE(Shown(Ui().stageWinPanel));
     EXPECT_FALSE(Shown(Ui().failPanel));
+}
+
+}  // namespace
+
+namespace {
+
+using Tovric::TrainNode;
+
+TEST_F(ScoreModelTest, ALinkedHeadRegistersItsTrainAndShowsTheCarsTheScoreAllows) {
+    UseTempAssets();
+    WriteAsset("scenes/Chain.json", R"({"objects": [
+        {"id": 1, "name": "Head", "components": [{"type": "TrainNode", "fields": {"NodeType": 0, "nextNode": {"ref": 2}}}]},
+        {"id": 2, "name": "Car", "active": false, "components": [{"type": "TrainNode", "fields": {"nextNode": {"ref": 4}}}]},
+        {"id": 3, "name": "Look", "parent": 2, "components": [{"type": "Animator"}]},
+        {"id": 4, "name": "Tail", "components": [{"type": "TrainNode", "fields": {"NodeType": 2}}]},
+        {"id": 5, "name": "Tree A", "components": [{"type": "Tree", "fields": {"score": 4}}]},
+        {"id": 6, "name": "Tree B", "components": [{"type": "Tree", "fields": {"score": 6}}]}]})");
+    table->mStageType = BattleStageType::Stage;
+    battle->mIsGameOver = true;
+    battle->battleResult->score = 10;  // one car
+    eng::SceneManager::LoadScene("Chain", eng::LoadSceneMode::Additive);
+
+    auto* head = engine->Find("Head")->GetComponent<TrainNode>();
+    auto* car = engine->Find("Car")->GetComponent<TrainNode>();
+    auto* tail = engine->Find("Tail")->GetComponent<TrainNode>();
+    EXPECT_EQ(battle->trainHead.Get(), head);
+    EXPECT_EQ(table->mPassScore, 10);
+    EXPECT_FALSE(battle->mIsGameOver);
+    EXPECT_TRUE(car->GetObject()->ActiveSelf());
+    ASSERT_TRUE(car->mAnimator);
+    EXPECT_TRUE(car->mAnimator->IsTriggerSet("show"));
+    // The next car waits for the one shown a second before it.
+    Frames(30);
+    EXPECT_TRUE(tail->GetObject()->ActiveSelf());
+    Frames(40);
+    EXPECT_FALSE(tail->GetObject()->ActiveSelf());
+
+    EXPECT_EQ(battle->GetTrainNodeIndex(nullptr), -1);
+    EXPECT_EQ(battle->GetTrainNodeIndex(head), 0);
+    EXPECT_EQ(battle->GetTrainNodeIndex(car), 1);
+    EXPECT_EQ(battle->GetTrainNodeIndex(tail), 2);
 }
 
 }  // namespace

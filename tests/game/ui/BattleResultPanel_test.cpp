@@ -2,11 +2,17 @@
 // collection, and leaving for the next level or trying again.
 #include "game/ui/BattleResultPanel.h"
 
+#include <chrono>
+#include <thread>
+
+#include "engine/platform/Settings.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/audio/AudioManager.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/TrainNodeHead.h"
+#include "game/services/ADItem.h"
+#include "game/services/AdManager.h"
 #include "game/shell/GameManager.h"
 #include "tests/game/BootedGame.h"
 
@@ -146,6 +152,35 @@ TEST_F(ResultPanelTest, StageWinOffersTheChestOnlyWithThreeKeys) {
     }
 }
 
+TEST_F(ResultPanelTest, ChestScreenComesBackToTheNextLevel) {
+    Boot();
+    Data().RefreshKey(3);
+    Table().NextStage();  // as the win does
+    Battle().WinAnimationFinish();
+    Tap(StageWin().btnTreasureChest);
+    EXPECT_FALSE(Shown(&StageWin()));
+    ASSERT_TRUE(Shown(Ui().treasureChestPanel));
+    auto* leave = Ui().treasureChestPanel->GetObject()->FindChild("Button")->GetComponent<eng::Button>();
+    eng::PointerEventData tap;
+    leave->OnPointerClick(tap);
+    EXPECT_FALSE(Shown(Ui().treasureChestPanel));
+    UntilLevelLoaded();
+    EXPECT_EQ(Loaded(), "Stage_2");
+    EXPECT_TRUE(HomeShown());
+}
+
+TEST_F(ResultPanelTest, DelayInvokeRunsItsActionAfterTheDelay) {
+    Boot();
+    int runs = 0;
+    StageWin().Open();
+    StageWin().DelayInvoke(0.5f, [&] { ++runs; });
+    StageWin().DelayInvoke(0.1f, nullptr);
+    Seconds(0.45f);
+    EXPECT_EQ(runs, 0);
+    Seconds(0.1f);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(ResultPanelTest, GoldCollectionPaysOnceBeforeTheCoinsFlyThenMovesOn) {
     Boot();
     SwitchLevel(BattleStageType::Gold);
@@ -216,6 +251,61 @@ TEST_F(ResultPanelTest, RetryKeepsTheStageKindAndNextLevelDecidesAfresh) {
     UntilLevelLoaded();
     EXPECT_EQ(Table().mStageType, BattleStageType::Stage);
     EXPECT_EQ(Loaded(), "Stage_1");
+}
+
+}  // namespace
+
+namespace {
+
+// With the ad network's stand-in serving videos that run six seconds, a second longer than the
+// continue watchdog waits.
+class ContinueVideoTest : public ResultPanelTest {
+protected:
+    void SetUp() override {
+        ResultPanelTest::SetUp();
+        eng::Settings::Set("network_reachable", true);
+        eng::Settings::Set("ads_fill", "fill");
+        eng::Settings::Set("ads_load_seconds", 0.1);
+        eng::Settings::Set("ads_video_seconds", 6);
+    }
+    // Frames until the continue unit holds a loaded video (it loads on the network's thread).
+    void UntilContinueVideoLoaded() {
+        auto loaded = [] {
+            for (const auto& item : Tovric::AdManager::Require().mADItemList)
+                if (item && item->mAdPurpose == Tovric::AdManager::AdPurpose::For_Live && item->rewardBasedVideo &&
+                    item->rewardBasedVideo->IsLoaded())
+                    return true;
+            return false;
+        };
+        for (int frame = 0; frame < 2000 && !loaded(); ++frame) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(loaded()) << "the continue video never loaded";
+    }
+};
+
+TEST_F(ContinueVideoTest, VideoRewardArrivingAfterTheWatchdogStillContinuesTheRun) {
+    Boot();
+    UntilContinueVideoLoaded();
+    Battle().OnBattleStart();
+    Battle().AddScore(15);
+    Crash(100);
+    const double asked = engine->RunningTime();
+    Fail().OnClickContinue();
+    EXPECT_TRUE(Overlay().mCircleRoot->ActiveSelf());
+    Seconds(5.2f);
+    EXPECT_FALSE(Overlay().GetObject()->ActiveSelf()) << "the watchdog gave up waiting";
+    EXPECT_TRUE(Shown(&Fail()));
+    for (int frame = 0; frame < 300 && Shown(&Fail()); ++frame) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(Shown(&Fail()));
+    EXPECT_TRUE(Shown(Ui().homePanel));
+    EXPECT_FALSE(Shown(Ui().homePanel->startBtn)) << "in-game mode";
+    EXPECT_EQ(Battle().GetCurrentScore(), 15);
+    EXPECT_GE(engine->RunningTime() - asked, 6.0) << "continued when the video granted its reward";
 }
 
 }  // namespace
