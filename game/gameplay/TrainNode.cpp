@@ -64,12 +64,18 @@ eng::Routine TrainNode::Visible() {
     if (NodeType != TrainNodeType::Head) co_return;
     int count = 0;
     eng::Log::Info("更新长度" + std::to_string(count));
-    for (TrainNode* car = nextNode.Get(); car; car = car->nextNode.Get(), --count) {
+    // Held by reference: a car may be gone by the time the second-long show of the one before
+    // it has finished.
+    eng::Ref<TrainNode> car = nextNode;
+    while (car) {
         if (count <= 0) {
             car->GetObject()->SetActive(false);
         } else if (!car->GetObject()->ActiveSelf()) {
             co_await car->Show();
+            if (!car) break;
         }
+        car = car->nextNode;
+        --count;
     }
 }
 

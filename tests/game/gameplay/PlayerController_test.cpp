@@ -1,6 +1,7 @@
 #include "game/gameplay/PlayerController.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/input/SwipeDetector.h"
 #include "engine/platform/Log.h"
 #include "tests/game/gameplay/LevelFixture.h"
 
@@ -54,9 +55,26 @@ TEST_F(PlayerControllerTest, KeysDownInOneFrameTurnOnceTheFirstInTheOrderADWS) {
     }
 }
 
-TEST_F(PlayerControllerTest, TheSwipeDetectorsOperationsTurnTheTrain) {
+TEST_F(PlayerControllerTest, ASwipeWiredToTheControllerTurnsTheTrain) {
+    // Wired by name, as the level's scene file wires them.
+    auto* detector = engine->CreateObject("Swipes")->AddComponent<eng::SwipeDetector>();
+    const std::pair<eng::SwipeDirection, const char*> wiring[] = {{eng::SwipeDirection::Left, "TryToTrunLeft"},
+                                                                  {eng::SwipeDirection::Right, "TryToTrunRight"},
+                                                                  {eng::SwipeDirection::Up, "TryToTrunUp"},
+                                                                  {eng::SwipeDirection::Down, "TryToTrunDown"}};
+    for (const auto& [direction, method] : wiring) {
+        eng::PersistentCall call;
+        call.target = controller->GetObject();
+        call.method = method;
+        detector->OnSwipe(direction).calls.push_back(call);
+    }
     RunUntilStopped();
-    controller->TryToTrunRight();
+    eng::InputSystem& in = eng::InputSystem::Current();
+    in.Push(InputEvent::MouseDown(0, {100, 400}));
+    Frames(1);
+    in.Push(InputEvent::MouseMove({400, 410}));
+    in.Push(InputEvent::MouseUp(0, {400, 410}));
+    Frames(1);
     EXPECT_TRUE(PlayerTrain().IsActive);
     EXPECT_EQ(3, HeadFollower()._BranchKey);
 }
