@@ -26,7 +26,7 @@ struct LevelReport {
     bool win = false;
     int score = 0;
     int pass = 0;
-    long frames = 0;  // from the level's scene coming in to its result showing
+    long frames = 0;  // from the level's scene coming in (or the player joining) to its result showing
 
     std::string Line() const;
 };

@@ -35,6 +35,27 @@ protected:
                         w->frame = engine->FrameCount();
         }
     }
+    // Stage 4 up to the top-left corner, the score raised to 120 (instead of harvesting a hundred
+    // trees first) so that wagons 0 to 11 show, then into the ear there and round it: the head
+    // comes back to the corner as wagon 11 passes i
+    void CrashIntoWagon11() {
+        Play(BattleStageType::Stage, 4);
+        for (int swipe : {SwipeCode::Up, SwipeCode::Up, SwipeCode::Left}) {
+            UntilWaiting();
+            Swipe(swipe);
+        }
+        UntilWaiting();
+        Battle().AddScore(120 - Battle().battleResult->score);
+        Controller().OnCollected();
+        const auto& wagons = Controller().mTrainWeagons;
+        ASSERT_TRUE(wagons[11]->mIsActive);
+        ASSERT_FALSE(wagons[12]->mIsActive);
+        Swipe(SwipeCode::Left);
+        UntilWaiting();
+        EXPECT_FALSE(wagons[12]->mIsActive) << "the ear's trees stay below 130 points";
+        Swipe(SwipeCode::Right);
+        for (int frame = 0; frame < 120 && !Shown(Ui().failPanel); ++frame) Frames(1);
+    }
     static std::string SavedStageNo() {
         auto battle = Tovric::DataManager::LoadDataItemFullPath(
             "Battle", Tovric::DataManager::SavePath(Tovric::StringManager::mBattleFile));
@@ -73,29 +94,41 @@ TEST_F(LevelsTest, ScriptedSwipesWinStage1) {
 
 TEST_F(LevelsTest, TheHeadRunningIntoWagon11FailsTheRun) {
     Boot();
-    Play(BattleStageType::Stage, 4);
-    // Up twice and left: to the top-left corner, where an ear loops round in 25 units.
-    for (int swipe : {SwipeCode::Up, SwipeCode::Up, SwipeCode::Left}) {
-        UntilWaiting();
-        Swipe(swipe);
-    }
-    UntilWaiting();
-    // Instead of harvesting a hundred trees first: 120 points show wagons 0 to 11.
-    Battle().AddScore(120 - Battle().battleResult->score);
-    Controller().OnCollected();
-    const auto& wagons = Controller().mTrainWeagons;
-    ASSERT_TRUE(wagons[11]->mIsActive);
-    ASSERT_FALSE(wagons[12]->mIsActive);
-    // Into the ear and round it: the head comes back to the corner as wagon 11 passes it.
-    Swipe(SwipeCode::Left);
-    UntilWaiting();
-    EXPECT_FALSE(wagons[12]->mIsActive) << "the ear's trees stay below 130 points";
-    Swipe(SwipeCode::Right);
-    for (int frame = 0; frame < 120 && !Shown(Ui().failPanel); ++frame) Frames(1);
+    CrashIntoWagon11();
     EXPECT_TRUE(Shown(Ui().failPanel));
     EXPECT_TRUE(Logged("失败"));
     EXPECT_TRUE(Battle().mIsGameOver);
     EXPECT_FALSE(Controller().PlayerTrain().IsActive);
+}
+
+TEST_F(LevelsTest, AfterACrashThePlayerTriesTheLevelAgain) {
+    Boot();
+    // The continue is offered: the player declines it first.
+    Table().mResurrectionPageRate = 100;
+    CrashIntoWagon11();
+    ASSERT_TRUE(Shown(Ui().failPanel));
+    const Tovric::PlayerController* crashed = &Controller();
+    Tovric::AutoPlayer& player = Tovric::AutoPlayer::Attach();
+    for (int frame = 0; frame < 600 && (Tovric::PlayerController::mInstance.Get() == crashed || !HomeShown()); ++frame)
+        Frames(1);
+    ASSERT_TRUE(HomeShown());
+    EXPECT_EQ(Table().GetLoadedSceneName(), "Stage_4");
+    EXPECT_EQ(Battle().battleResult->GetTotalScore(), 0);
+    ASSERT_EQ(player.Reports().size(), 1u);
+    EXPECT_FALSE(player.Reports()[0].win);
+}
+
+TEST_F(LevelsTest, AfterAGoldWinThePlayerCollectsTheGoldAndGoesOn) {
+    Boot();
+    Play(BattleStageType::Gold, 1);
+    const int gold = Data().Gold();
+    Tovric::AutoPlayer& player = Tovric::AutoPlayer::Attach();
+    for (int frame = 0; frame < 6000 && player.Reports().size() < 2; ++frame) Frames(1);
+    ASSERT_EQ(player.Reports().size(), 2u);
+    EXPECT_EQ(player.Reports()[0].Line().substr(0, 22), "level 1 Gold 1 win sco");
+    EXPECT_EQ(Data().Gold(), gold + player.Reports()[0].score) << "collected once, without the video";
+    EXPECT_EQ(player.Reports()[1].kind, BattleStageType::Stage);
+    EXPECT_TRUE(player.Reports()[1].win);
 }
 
 struct Level {
