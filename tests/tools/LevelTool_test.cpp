@@ -1,14 +1,27 @@
 // The level tool run as a level designer runs it: on the shipped descriptions, whose scenes must
 // be committed as the tool writes them now, and on faulty descriptions, which it must refuse
 // saying what is wrong and where.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/input/SwipeDetector.h"
 #include "engine/platform/FileUtil.h"
+#include "engine/scene/SceneManager.h"
+#include "game/gameplay/DirPointer.h"
+#include "game/gameplay/Gold.h"
+#include "game/gameplay/JunctionChoice.h"
+#include "game/gameplay/PlayerController.h"
+#include "game/gameplay/SwipeCode.h"
+#include "game/gameplay/Tree.h"
+#include "game/gameplay/TreeManager.h"
+#include "game/track/TrainClass.h"
+#include "game/track/Veltra.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -57,6 +70,73 @@ TEST(LevelToolTest, CommittedLevelScenesAreWhatTheToolWritesNow) {
         EXPECT_TRUE(fs::exists(fs::path(out) / e.path().filename())) << e.path() << " comes from no level description";
     }
     fs::remove_all(out);
+}
+
+class ShippedLevelTest : public test::EngineTest {
+protected:
+    void TearDown() override {
+        TrainClass::TrainAtSharedNode.RemoveAllListeners();
+        TrainClass::mExcludeBranch = -1;
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(ShippedLevelTest, EachStartsItsTrainLaidOnTheTrackAndDrivesItToARealChoice) {
+    for (const auto& e : fs::directory_iterator(fs::path(test::SourceDir()) / "assets/scenes")) {
+        if (!IsLevelScene(e.path())) continue;
+        const std::string name = e.path().stem().string();
+        SCOPED_TRACE(name);
+        eng::SceneManager::LoadScene(name);
+        const VeltraData& d = engine->FindObjectOfType<Veltra>()->VeltraData;
+        ASSERT_EQ(d.Trains.size(), 1u);
+        const Train& t = d.Trains[0];
+        ASSERT_EQ(t.Wagons.size(), 61u);
+        EXPECT_TRUE(t.IsForward);
+        EXPECT_EQ(t.Wagons.back()._BranchKey, 34);
+        EXPECT_NE(t.Wagons.front()._BranchKey, 34) << "the tail runs back off the lead-in";
+        for (size_t i = 1; i < t.Wagons.size(); ++i) {
+            const float gap = glm::distance(t.Wagons[i - 1].FollowerGO->GetTransform().Position(),
+                                            t.Wagons[i].FollowerGO->GetTransform().Position());
+            EXPECT_NEAR(gap, 0.5f, 0.01f) << "followers " << i - 1 << " and " << i;
+        }
+        // No dead ends: both ends of every branch are junctions that list it.
+        for (const auto& [key, b] : d.DictBranches)
+            for (const Node* end : {&b.Nodes.front(), &b.Nodes.back()}) {
+                const auto j = std::find_if(d.SharedNodes.begin(), d.SharedNodes.end(),
+                                            [&](const SharedNode& s) { return s.Node == *end; });
+                ASSERT_NE(j, d.SharedNodes.end()) << "branch " << key;
+                EXPECT_NE(std::find(j->ConnectedBranches.begin(), j->ConnectedBranches.end(), key),
+                          j->ConnectedBranches.end());
+            }
+
+        Frames(1);  // the level starts: the track is built and the train put on it
+        auto* controller = Tovric::PlayerController::mInstance.Get();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->mTrainWeagons.size(), 15u);
+        ASSERT_NE(controller->mTrainHead.Get(), nullptr);
+        const auto* swipes = controller->GetObject()->GetComponent<eng::SwipeDetector>();
+        ASSERT_NE(swipes, nullptr);
+        EXPECT_EQ(const_cast<eng::SwipeDetector*>(swipes)->OnSwipe(eng::SwipeDirection::Up).calls.at(0).method,
+                  "TryToTrunUp");
+        const size_t saws = Tovric::TreeManager::Require().mSawItemList.size();
+        EXPECT_TRUE(saws >= 3 && saws <= 4) << saws;
+        EXPECT_FALSE(engine->FindObjectsOfType<Tovric::DirPointer>().empty());
+        const bool gold = name.starts_with("Gold_");
+        EXPECT_EQ(gold, engine->FindObjectsOfType<Tovric::Tree>().empty());
+        EXPECT_FALSE(engine->FindObjectsOfType<Tovric::Gold>().empty() && gold);
+
+        // It drives in and waits where there is more than one way on.
+        for (int frame = 0; frame < 600 && !controller->mPlayerTrainDelegete->IsWaitingAtJunction(); ++frame) Frames(1);
+        ASSERT_TRUE(controller->mPlayerTrainDelegete->IsWaitingAtJunction());
+        const auto ranked = controller->mPlayerTrainDelegete->RankedCandidates();
+        EXPECT_GE(ranked.size(), 2u);
+        // Each way on is some swipe's pick.
+        std::set<int> picked;
+        for (int swipe :
+             {Tovric::SwipeCode::Left, Tovric::SwipeCode::Right, Tovric::SwipeCode::Up, Tovric::SwipeCode::Down})
+            if (const int i = Tovric::JunctionChoice::Choose(ranked, swipe); i >= 0) picked.insert(ranked[i].key);
+        EXPECT_EQ(picked.size(), ranked.size());
+    }
 }
 
 // A sound little level: a lead-in up to junction A, and two ways round back to S.
