@@ -3,8 +3,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Sequence.h"
+#include "game/gameplay/GameSound.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/TrainNodeHead.h"
+#include "game/stage/BattleManager.h"
 
 namespace Tovric {
 
@@ -17,6 +19,8 @@ void Gold::OnCollected(Collector*) {
     collected = true;
     eng::Log::Info("金币+1");
     const glm::vec3 at = GetTransform().Position();
+    GameSound::Play(AudioType::CollectGold, at);
+    if (BattleManager* battle = BattleManager::instance()) battle->AddScore(score);
     eng::SceneObject* piece = GetObject();
     eng::Sequence::Create()
         .Append(eng::Tween::Move(piece, at + glm::vec3(0, kHopHeight, 0), kHopSeconds).SetEase(eng::Ease::OutCirc))

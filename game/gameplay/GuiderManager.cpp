@@ -2,15 +2,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/FieldVisitor.h"
+#include "game/stage/BattleManager.h"
 #include "game/ui/MainUI.h"
 
 namespace Tovric {
-
-void GuiderManager::OperateActing() {
-    noOperateTime = 0;
-    needListen = false;
-    if (MainUI::instanceExists()) MainUI::instance()->guiderPanel->Close();
-}
 
 void GuiderManager::Visit(eng::FieldVisitor& v) {
     v.Field("GuideTime", GuideTime);
@@ -18,9 +13,19 @@ void GuiderManager::Visit(eng::FieldVisitor& v) {
     v.Field("needListen", needListen);
 }
 
+void GuiderManager::OperateActing() {
+    noOperateTime = 0;
+    needListen = false;
+    if (MainUI* ui = MainUI::instance()) ui->guiderPanel->Close();
+}
+
 void GuiderManager::Update() {
-    if (!needListen) return;
+    const BattleManager* battle = BattleManager::instance();
+    if (!battle || !battle->isGaming || !needListen) return;
     noOperateTime += eng::Time::DeltaTime();
+    // Opened again every frame while idle; opening an open panel changes nothing.
+    if (noOperateTime >= GuideTime)
+        if (MainUI* ui = MainUI::instance()) ui->guiderPanel->Open();
 }
 
 }  // namespace Tovric

@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Sequence.h"
+#include "game/gameplay/GameSound.h"
 #include "game/gameplay/GuiderManager.h"
 #include "game/gameplay/MainCamera.h"
 #include "game/gameplay/SwipeCode.h"
+#include "game/services/AppsflyerManager.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/BattleTable.h"
+#include "game/ui/HomePanel.h"
+#include "game/ui/MainUI.h"
 
 namespace Tovric {
 
@@ -113,11 +120,24 @@ void PlayerController::TryToTrunRight() {
     TryToTrun(SwipeCode::Right);
 }
 
-void PlayerController::TryToSwapStart() {}
+void PlayerController::TryToSwapStart() {
+    const BattleManager* battle = BattleManager::instance();
+    if (!battle || battle->isGaming) return;
+    // Exactly what a tap on the start button does.
+    MainUI::Require().homePanel->startBtn->OnClick().Invoke();
+}
 
 void PlayerController::TryToTrun(int direction) {
+    BattleManager* battle = BattleManager::instance();
+    if (battle && !battle->isGaming) return;
     if (GuiderManager* guide = GuiderManager::instance()) guide->OperateActing();
     mPlayerTrainDelegete->TrainContinue(direction);
+    if (!battle || !battle->mIsGameOver) return;
+    // After a crash and a continue the train stands where it crashed: the swipe restarts it
+    // there. A train that crashed while waiting at a junction is sent on from the junction
+    // by the steering instead, and only by a swipe that matches a branch.
+    if (!PlayerTrain().IsActive && !mPlayerTrainDelegete->IsWaitingAtJunction()) StartTrain();
+    if (PlayerTrain().IsActive) battle->mIsGameOver = false;
 }
 
 void PlayerController::StartTrain() {
@@ -132,15 +152,36 @@ void PlayerController::SetVeltraSpeed(int speed) {
     mVeltra->mTrainClassSpeed = speed;
 }
 
-void PlayerController::OnCollected() {}
+void PlayerController::OnCollected() {
+    BattleManager* battle = BattleManager::instance();
+    // A pickup the head meets after the run has ended (in the frame of a crash, say) neither
+    // grows the train nor wins the level the player has just lost.
+    if (!battle || !battle->isGaming) return;
+    const int body = battle->GetTrainBodyCount();
+    if (battle->IsWin()) OnWin();
+    const int shown = std::min(body, static_cast<int>(mTrainWeagons.size()));
+    for (int i = 0; i < shown; ++i) mTrainWeagons[i]->ShowWeagon();
+}
 
 void PlayerController::OnCrash() {
     StopTrain();
     mTrainHead->OnCrash();
+    if (BattleManager* battle = BattleManager::instance()) battle->Fail();
 }
 
 void PlayerController::OnWin() {
+    // Pickups the head meets in the same frame as the winning one (or a gold piece beyond the
+    // pass score) still report a win; the level is won, and its stage advanced, once.
+    if (mWon) return;
+    mWon = true;
+    BattleTable& table = BattleTable::Require();
+    if (AppsflyerManager* analytics = AppsflyerManager::instance())
+        analytics->Tracking_Level("finish", std::to_string(table.mStageNo));
     StopTrain();
+    GameSound::Play(AudioType::LevelFinish, GetTransform().Position());
+    // Saved before the celebration, so leaving during it keeps the win.
+    table.mStageNo += 1;
+    table.SaveData();
     auto celebration = eng::Sequence::Create();
     celebration.AppendInterval(0.1f);
     celebration.AppendCallback([this] { mTrainHead->OnWin(); });
@@ -151,6 +192,7 @@ void PlayerController::OnWin() {
         if (!wagon || !wagon->mIsActive) break;
         celebration.AppendCallback([w] { w->OnWin(); });
     }
+    celebration.AppendCallback([] { BattleManager::Require().WinAnimationFinish(); });
     celebration.SetTarget(this);
 }
 

@@ -72,6 +72,8 @@ protected:
 private:
     void TurnByKeys();
     void MoveCamera();
+
+    bool mWon = false;
 };
 
 }  // namespace Tovric

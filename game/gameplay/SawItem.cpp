@@ -12,7 +12,7 @@ void SawItem::ShowSaw(const eng::Transform& saw) {
     own.SetEulerAngles(saw.EulerAngles());
     GetObject()->SetActive(true);
     eng::Sequence::Create()
-        .AppendInterval(TreeManager::Require().mSawTime)
+        .AppendInterval(TreeManager::SawTime())
         .AppendCallback([this] {
             GetObject()->SetActive(false);
             mIsInUse = false;

@@ -6,12 +6,16 @@
 #include "engine/platform/Log.h"
 #include "game/gameplay/Collectee.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/stage/BattleManager.h"
 
 namespace Tovric {
 
 void TrainNode::Awake() {
-    if (NodeType == TrainNodeType::Head) return;
-    if (!mAnimator) mAnimator = GetObject()->GetComponentInChildren<eng::Animator>(true);
+    if (NodeType == TrainNodeType::Head) {
+        if (BattleManager* battle = BattleManager::instance()) battle->InitTrain(this);
+        return;
+    }
+    mAnimator = GetObject()->GetComponentInChildren<eng::Animator>(true);
 }
 
 void TrainNode::OnTriggerEnter(eng::Collider* other) {
@@ -20,6 +24,7 @@ void TrainNode::OnTriggerEnter(eng::Collider* other) {
         if (car && car != nextNode.Get()) {
             eng::Log::Info("撞车了");
             OnCrash();
+            if (BattleManager* battle = BattleManager::instance()) battle->Fail();
         }
     }
     if (Collectee* collectee = other->GetComponent<Collectee>()) OnCollect(collectee);
@@ -43,8 +48,8 @@ void TrainNode::OnCrash() {
 void TrainNode::OnWin() {
     for (TrainNode* car = this; car; car = car->nextNode.Get()) {
         if (eng::Animator* animator = car->mAnimator.Get()) animator->SetTrigger("win");
-        if (car->NodeType == TrainNodeType::Tail) {
-        }
+        if (car->NodeType == TrainNodeType::Tail)
+            if (BattleManager* battle = BattleManager::instance()) battle->WinAnimationFinish();
     }
 }
 
@@ -62,7 +67,8 @@ eng::Routine TrainNode::Show() {
 
 eng::Routine TrainNode::Visible() {
     if (NodeType != TrainNodeType::Head) co_return;
-    int count = 0;
+    const BattleManager* battle = BattleManager::instance();
+    int count = battle ? battle->GetTrainBodyCount() : 0;
     eng::Log::Info("更新长度" + std::to_string(count));
     // Held by reference: a car may be gone by the time the second-long show of the one before
     // it has finished.

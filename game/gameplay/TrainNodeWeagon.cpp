@@ -4,20 +4,30 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
+#include "game/gameplay/GameSound.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/TrainNodeHead.h"
 #include "game/stage/BattleTable.h"
 
 namespace Tovric {
 
+namespace {
+
+// A level played on its own has no stage table and so no stage kind to dress or cheer for.
+BattleStageType StageKind() {
+    const BattleTable* table = BattleTable::instance();
+    return table ? table->mStageType : BattleStageType::NotInitYet;
+}
+
+}  // namespace
+
 void TrainNodeWeagon::ShowWeagon() {
     if (mIsActive) return;
     mIsActive = true;
+    GameSound::Play(AudioType::TrainGrow, GetTransform().Position());
     GetObject()->SetActive(true);
     mAnimator->SetTrigger("show");
-    // A level played on its own has no stage table and so no stage kind to dress for.
-    const BattleTable* table = BattleTable::instance();
-    const BattleStageType kind = table ? table->mStageType : BattleStageType::NotInitYet;
+    const BattleStageType kind = StageKind();
     if (kind == BattleStageType::Stage) mAnimator->SetBool("tree", true);
     if (kind == BattleStageType::Gold) mAnimator->SetBool("gold", true);
 }
@@ -30,6 +40,9 @@ void TrainNodeWeagon::HideWeagon() {
 void TrainNodeWeagon::OnWin() {
     eng::Log::Info("OnWin:" + std::to_string(mIndex));
     mAnimator->SetTrigger("win");
+    const BattleStageType kind = StageKind();
+    if (kind == BattleStageType::Gold) GameSound::Play(AudioType::CollectGoldFinish, GetTransform().Position());
+    if (kind == BattleStageType::Stage) GameSound::Play(AudioType::CollectTreeFinish, GetTransform().Position());
 }
 
 void TrainNodeWeagon::OnTriggerEnter(eng::Collider* other) {

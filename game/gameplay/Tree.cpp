@@ -3,9 +3,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Sequence.h"
+#include "game/gameplay/GameSound.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/TrainNodeHead.h"
 #include "game/gameplay/TreeManager.h"
+#include "game/stage/BattleManager.h"
 
 namespace Tovric {
 
@@ -17,10 +19,12 @@ void Tree::OnCollected(Collector*) {
     if (mIsCutted) return;
     mIsCutted = true;
     eng::Log::Info("被收割");
-    TreeManager& saws = TreeManager::Require();
-    saws.ShowSaw(mSawPosition->GetTransform());
+    GameSound::Play(AudioType::ColloectTree, GetTransform().Position());
+    if (BattleManager* battle = BattleManager::instance()) battle->AddScore(score);
+    // Without a saw pool (or with every saw busy) the tree still falls, only without a saw.
+    if (TreeManager* saws = TreeManager::instance()) saws->ShowSaw(mSawPosition->GetTransform());
     eng::Sequence::Create()
-        .AppendInterval(saws.mSawTime)
+        .AppendInterval(TreeManager::SawTime())
         .AppendCallback([this] {
             mTreeNormal->SetActive(false);
             mTreeCutted->SetActive(true);

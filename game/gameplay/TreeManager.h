@@ -14,10 +14,14 @@ namespace Tovric {
 class TreeManager : public Singleton<TreeManager> {
     ENG_COMPONENT(TreeManager)
 public:
+    static constexpr float kDefaultSawTime = 0.3f;
+
     std::vector<eng::Ref<SawItem>> mSawItemList;  // all inactive at first
-    float mSawTime = 0.3f;                        // seconds a saw shows; a cut tree falls after it
+    float mSawTime = kDefaultSawTime;             // seconds a saw shows; a cut tree falls after it
 
     void ShowSaw(const eng::Transform& saw);
+    // The level's saw time; the default in a level without saws.
+    static float SawTime() { return instance() ? instance()->mSawTime : kDefaultSawTime; }
 
     void Visit(eng::FieldVisitor& v) override {
         v.Field("mSawItemList", mSawItemList);

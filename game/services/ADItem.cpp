@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/FieldVisitor.h"
+#include "game/audio/AudioManager.h"
 #include "game/services/AppsflyerManager.h"
 
 namespace Tovric {
@@ -115,6 +116,8 @@ void ADItem::HandleRewardBasedVideoRewarded(const eng::AdReward&) {
 }
 
 void ADItem::HandleRewardBasedVideoClosed() {
+    // The video had the screen and the sound; the music comes back at full volume.
+    if (auto* audio = AudioManager::instance(); audio && audio->mBGMAudio) audio->SetMusicVolume(1.0f);
     if (videoPlayClose) videoPlayClose();
     RequestRewardBasedVideo();
 }

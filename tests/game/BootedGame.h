@@ -6,6 +6,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/SceneManager.h"
+#include "game/gameplay/Gold.h"
+#include "game/gameplay/PlayerController.h"
+#include "game/gameplay/Tree.h"
 #include "game/persistence/DataManager.h"
 #include "game/shell/LoadingPanel.h"
 #include "game/stage/BattleManager.h"
@@ -44,6 +47,15 @@ protected:
     void UntilLevelLoaded() {
         for (int frame = 0; frame < 600 && Overlay().GetObject()->ActiveSelf(); ++frame) Frames(1);
         ASSERT_FALSE(Overlay().GetObject()->ActiveSelf()) << "the level never finished loading";
+    }
+    // For tests about the screens rather than the level: the level's train stands still, its
+    // pickups are taken away and the run's record starts afresh, so that nothing the train
+    // meets adds to the score behind the test's back.
+    void HoldLevel() {
+        if (Tovric::PlayerController* controller = Tovric::PlayerController::mInstance.Get()) controller->StopTrain();
+        for (auto* tree : engine->FindObjectsOfType<Tovric::Tree>()) tree->GetObject()->SetActive(false);
+        for (auto* gold : engine->FindObjectsOfType<Tovric::Gold>()) gold->GetObject()->SetActive(false);
+        Battle().Restart();
     }
     void Seconds(float s) { Frames(int(s * 60 + 0.5f)); }
 

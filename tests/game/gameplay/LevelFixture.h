@@ -5,6 +5,7 @@
 // initializer with the shipped car templates, and a camera. Nothing runs until Frames().
 #include <glm/glm.hpp>
 
+#include "engine/platform/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/PlayerTrainDelegete.h"
@@ -52,6 +53,12 @@ protected:
             eng::SceneLoader::Prefab("prefabs/TrainHead.json")->GetComponent<Tovric::TrainNodeHead>();
         initializer->bodyPrefab =
             eng::SceneLoader::Prefab("prefabs/TrainWagon.json")->GetComponent<Tovric::TrainNodeWeagon>();
+    }
+
+    // Every callback runs guarded, so a fault inside one shows only as a logged error.
+    void TearDown() override {
+        for (const auto& line : eng::Log::Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+        TrackTest::TearDown();
     }
 
     void Describe(int key, std::vector<Node> nodes) {

@@ -126,4 +126,18 @@ TEST_F(PlayerControllerTest, OnlyTheHeadRunningIntoAShownWagonFromTheTwelfthOnCr
     }
 }
 
+TEST_F(PlayerControllerTest, AContinueLeavesOnlyTheHeadShowingWithItsCrashEffectsOut) {
+    Frames(1);
+    for (int i = 0; i < 3; ++i) WagonCar(i)->ShowWeagon();
+    controller->OnCrash();
+    EXPECT_FALSE(PlayerTrain().IsActive);
+    EXPECT_TRUE(Head()->mExplosionParticle->isPlaying());
+    EXPECT_TRUE(Head()->mSmokeParticle->isPlaying());
+    controller->ContinueGame();
+    EXPECT_FALSE(Head()->mExplosionParticle->isPlaying());
+    EXPECT_FALSE(Head()->mSmokeParticle->isPlaying());
+    EXPECT_FALSE(PlayerTrain().IsActive);
+    for (const auto& w : controller->mTrainWeagons) EXPECT_FALSE(w->mIsActive);
+}
+
 }  // namespace

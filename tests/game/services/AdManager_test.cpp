@@ -7,6 +7,8 @@
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AdVideoOverlay.h"
 #include "engine/ui/Text.h"
+#include "engine/audio/AudioSource.h"
+#include "game/audio/AudioManager.h"
 #include "game/services/ADItem.h"
 #include "tests/game/services/ServicesTest.h"
 
@@ -184,7 +186,11 @@ TEST_F(AdManagerTest, AWatchedVideoBringsRewardThenCloseOnTheMainThreadAndLoadsA
     EXPECT_TRUE(unit->rewardBasedVideo->IsLoaded());
 }
 
-TEST_F(AdManagerTest, ClosingAVideoEarlyBringsOnlyTheClose) {
+TEST_F(AdManagerTest, ClosingAVideoEarlyBringsOnlyTheCloseAndTheMusicBack) {
+    auto* audio = engine->CreateObject("AudioManager")->AddComponent<Tovric::AudioManager>();
+    auto* music = audio->GetObject()->AddComponent<eng::AudioSource>();
+    music->SetVolume(0.2f);
+    audio->mBGMAudio = music;
     BuildLoaded(kLiveTable);
     Show(Purpose::For_Live);
     Frames(10);
@@ -192,6 +198,7 @@ TEST_F(AdManagerTest, ClosingAVideoEarlyBringsOnlyTheClose) {
     Overlays()[0]->Close();
     Frames(120);
     EXPECT_EQ(calls, std::vector<std::string>{"close"});
+    EXPECT_FLOAT_EQ(music->Volume(), 1.0f);
 }
 
 TEST_F(AdManagerTest, TwoUnitsOfOnePurposeAreBothAskedToShow) {

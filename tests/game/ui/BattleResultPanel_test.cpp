@@ -23,6 +23,11 @@ using Tovric::BattleStageType;
 
 class ResultPanelTest : public test::BootedGame {
 protected:
+    // These tests are about the panels, not about what the level's train meets.
+    void Boot() {
+        BootedGame::Boot();
+        HoldLevel();
+    }
     Tovric::BattleResultPanel& Fail() { return *Ui().failPanel; }
     Tovric::BattleResultPanel& StageWin() { return *Ui().stageWinPanel; }
     Tovric::BattleResultPanel& GoldWin() { return *Ui().goldWinPanel; }
@@ -52,6 +57,7 @@ protected:
         });
         Overlay().On(Tovric::LoadingSubType::CircleWait);
         UntilLevelLoaded();
+        HoldLevel();
     }
     std::string Loaded() const { return Table().GetLoadedSceneName(); }
 };

@@ -8,6 +8,11 @@ using Tovric::BattleStageType;
 
 class MainScreensTest : public test::BootedGame {
 protected:
+    // These tests are about the screens, not about what the level's train meets.
+    void Boot() {
+        BootedGame::Boot();
+        HoldLevel();
+    }
     Tovric::BattleProgressPanel& StageDisplay() { return *Ui().battleProgressPanels[0]; }
     Tovric::BattleProgressPanel& GoldDisplay() { return *Ui().battleProgressPanels[1]; }
 };
