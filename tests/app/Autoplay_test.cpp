@@ -11,7 +11,8 @@ namespace {
 
 TEST(AutoplayTest, WinsSevenLevelsInARowFromAFreshStart) {
     const std::string data = test::MakeTempDir("autoplay") + "/fresh";
-    const std::string cmd = std::string(QUORBEL_BINARY) + " --headless --autoplay --levels 7 --data-dir " + data;
+    const std::string cmd =
+        std::string(QUORBEL_BINARY) + " --headless --autoplay --levels 7 --frames 100000 --data-dir " + data;
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string out;
