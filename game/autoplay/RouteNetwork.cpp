@@ -43,7 +43,6 @@ std::vector<int> SteerableOf(const VeltraData& data, const SharedNode& J, const 
 }  // namespace
 
 RouteNetwork::RouteNetwork(const VeltraData& data, const std::vector<PickupInfo>& pickups) : mPickups(pickups) {
-    for (const SharedNode& J : data.SharedNodes) mJunctions.push_back(J.Node.Position());
     auto junctionOf = [&](const Node& n) {
         for (size_t j = 0; j < data.SharedNodes.size(); ++j)
             if (data.SharedNodes[j].Node == n) return static_cast<int>(j);
@@ -121,19 +120,6 @@ float RouteNetwork::Length(int branch) const {
 
 const std::vector<RouteNetwork::Spot>& RouteNetwork::SpotsOn(int branch) const {
     return Info(branch).spots;
-}
-
-int RouteNetwork::JunctionAt(const glm::vec3& position) const {
-    int best = -1;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (size_t j = 0; j < mJunctions.size(); ++j) {
-        const float d = glm::length(mJunctions[j] - position);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = static_cast<int>(j);
-        }
-    }
-    return best;
 }
 
 }  // namespace Tovric

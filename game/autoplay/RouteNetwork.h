@@ -50,7 +50,6 @@ public:
     float Length(int branch) const;
     const std::vector<Spot>& SpotsOn(int branch) const;
     const std::vector<PickupInfo>& Pickups() const { return mPickups; }
-    int JunctionAt(const glm::vec3& position) const;
 
 private:
     struct BranchInfo {
@@ -62,7 +61,6 @@ private:
     const BranchInfo& Info(int branch) const;
 
     std::map<int, BranchInfo> mBranches;
-    std::vector<glm::vec3> mJunctions;
     std::map<std::pair<int, int>, std::vector<int>> mOffered, mSteerable;
     std::vector<PickupInfo> mPickups;
 };

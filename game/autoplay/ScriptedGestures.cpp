@@ -9,11 +9,6 @@
 
 namespace Tovric {
 
-ScriptedGestures::~ScriptedGestures() {
-    if (!eng::Engine::CurrentOrNull()) return;
-    for (auto& [t, last] : mPlaying) eng::InputSystem::Current().RemoveBackend(t.get());
-}
-
 void ScriptedGestures::Play(std::shared_ptr<eng::InputTimeline> t) {
     // The timeline's frame 1 is the next frame the input system polls it in.
     const long last = eng::Engine::Current().FrameCount() + t->LastFrame();

@@ -1,7 +1,8 @@
 #pragma once
 // Swipes and taps made by code that reach the game exactly as a finger's would: each gesture
 // is a scripted input timeline fed to the input system, which the swipe detector and the UI's
-// event system read like any other touch. Timelines are dropped once they have played out.
+// event system read like any other touch. Timelines are dropped once they have played out; the
+// input system keeps any still playing when its engine goes.
 #include <glm/glm.hpp>
 #include <memory>
 #include <utility>
@@ -15,8 +16,6 @@ namespace Tovric {
 
 class ScriptedGestures {
 public:
-    ~ScriptedGestures();
-
     // A swipe from the middle of the screen in a direction code (SwipeCode::Left ... Down),
     // starting in the next frame.
     void Swipe(int direction);
