@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Runner.h"
 #include "game/GameRegistration.h"
+#include "game/autoplay/AutoPlayer.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"quorbel: steer a growing train through curved tracks"};
@@ -25,9 +26,19 @@ int main(int argc, char** argv) {
     shot->needs("--frames")->excludes("--headless");
     cli.add_option("--input", options.inputFile, "replay a scripted input timeline (JSON; see the README)")
         ->check(CLI::ExistingFile);
+    bool autoplay = false;
+    int levels = 0;
+    cli.add_flag("--autoplay", autoplay, "let the built-in player play (swipes and taps through the input)");
+    cli.add_option("--levels", levels, "with --autoplay: stop after N levels, printing one line for each")
+        ->check(CLI::PositiveNumber);
     cli.set_version_flag("--version", std::string("quorbel ") + QUORBEL_VERSION);
     CLI11_PARSE(cli, argc, argv);
     if (seed >= 0) options.seed = static_cast<uint32_t>(seed);
+    if (levels > 0 && !autoplay) {
+        std::fprintf(stderr, "quorbel: --levels needs --autoplay\n");
+        return 2;
+    }
+    if (autoplay) options.onEngineReady = [levels] { Tovric::AutoPlayer::Attach(levels); };
 
     if (!options.screenshotFile.empty() && options.frames < 1) {
         std::fprintf(stderr, "quorbel: --screenshot needs --frames N with N of at least 1\n");

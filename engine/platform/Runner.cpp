@@ -35,6 +35,7 @@ int Runner::RunHeadless(const RunOptions& o) {
     const auto wallStart = std::chrono::steady_clock::now();
     Engine engine;
     if (!o.inputFile.empty()) InputSystem::Current().AddBackend(InputTimeline::Load(o.inputFile));
+    if (o.onEngineReady) o.onEngineReady();
     SceneManager::LoadScene(Settings::GetString("start_scene", "Start"));
     while (!engine.QuitRequested() && (o.frames <= 0 || engine.FrameCount() < o.frames)) engine.Step(kStep);
     const auto wallMs =

@@ -1,6 +1,7 @@
 #pragma once
 // Sets the platform up from the command line and runs the frame loop.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ struct RunOptions {
     std::string inputFile;  // scripted input timeline (engine/input/InputTimeline.h)
     std::string executablePath;
     std::string screenshotFile;  // window runs: frame `frames` is written here as a PNG
+    // Called once the engine exists, before the start scene loads: where the caller adds its
+    // own engine parts (the built-in player).
+    std::function<void()> onEngineReady;
 };
 
 class Runner {

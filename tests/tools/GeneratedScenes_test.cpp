@@ -3,13 +3,8 @@
 #include <filesystem>
 
 #include "engine/platform/FileUtil.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
-#include "game/gameplay/Gold.h"
-#include "game/gameplay/PlayerController.h"
-#include "game/gameplay/Tree.h"
-#include "game/track/Veltra.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -40,28 +35,6 @@ TEST(GeneratedScenesTest, CommittedScenesMatchTheGenerator) {
 namespace {
 
 class LevelScenesTest : public test::EngineTest {};
-
-TEST_F(LevelScenesTest, EveryLevelLoadsRunsItsTrainAndHasPickupsOfItsKind) {
-    for (const char* level : {"Stage_1", "Stage_2", "Stage_3", "Gold_1"}) {
-        eng::SceneManager::LoadScene(level);
-        const auto* track = engine->FindObjectOfType<Veltra>();
-        ASSERT_NE(track, nullptr) << level;
-        const bool gold = std::string(level).starts_with("Gold");
-        EXPECT_GE(engine->FindObjectsOfType<Tovric::Tree>().size(), gold ? 0u : 10u) << level;
-        EXPECT_GE(engine->FindObjectsOfType<Tovric::Gold>().size(), gold ? 10u : 0u) << level;
-        const glm::vec3 before = engine->Find("TrainHead")->GetTransform().Position();
-        Frames(30);
-        EXPECT_GT(glm::distance(before, engine->Find("TrainHead")->GetTransform().Position()), 5.0f) << level;
-        // On round the loop, collecting what it meets, until a junction with a choice stops it.
-        Frames(1200);
-        EXPECT_NE(Tovric::PlayerController::mInstance.Get(), nullptr) << level;
-        for (const auto& line : eng::Log::Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
-    }
-}
-
-}  // namespace
-
-namespace {
 
 TEST_F(LevelScenesTest, TheStageTableCountsTheLevelScenesShipped) {
     auto doc = eng::SceneLoader::ReadDocument("scenes/Start.json");

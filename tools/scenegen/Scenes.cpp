@@ -3,15 +3,11 @@
 namespace scenegen {
 
 const std::vector<SceneSpec>& AllScenes() {
-    static const std::vector<SceneSpec> scenes = [] {
-        std::vector<SceneSpec> all = {
-            {"Start.json", StartScene},
-            {"LoadGame.json", LoadGameScene},
-            {"MainUI.json", MainUIScene},
-        };
-        for (auto& [file, scene] : LevelScenes()) all.push_back({file, [scene] { return scene; }});
-        return all;
-    }();
+    static const std::vector<SceneSpec> scenes = {
+        {"Start.json", StartScene},
+        {"LoadGame.json", LoadGameScene},
+        {"MainUI.json", MainUIScene},
+    };
     return scenes;
 }
 

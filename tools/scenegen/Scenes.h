@@ -2,7 +2,6 @@
 // The scenes this tool writes, each described in its own file.
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tools/scenegen/SceneBuilder.h"
@@ -16,13 +15,12 @@ struct SceneSpec {
 
 const std::vector<SceneSpec>& AllScenes();
 
-// The level scenes shipped: Stage_1 .. Stage_<kMaxStageNo> and Gold_1 .. Gold_<kMaxGoldStageNo>.
-constexpr int kMaxStageNo = 3;
-constexpr int kMaxGoldStageNo = 1;
+// The level scenes shipped (written by tools/levelgen): Stage_1 .. Stage_<kMaxStageNo> and
+// Gold_1 .. Gold_<kMaxGoldStageNo>.
+constexpr int kMaxStageNo = 5;
+constexpr int kMaxGoldStageNo = 2;
 
 SceneBuilder StartScene();
-// The placeholder level scenes, by file name.
-std::vector<std::pair<std::string, SceneBuilder>> LevelScenes();
 SceneBuilder LoadGameScene();
 SceneBuilder MainUIScene();
 

@@ -1,0 +1,105 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include <cstdio>
+
+#include "engine/ui/RectTransform.h"
+#include "game/gameplay/PlayerController.h"
+#include "game/gameplay/SwipeCode.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/BattleTable.h"
+#include "game/ui/BattleResultPanel.h"
+#include "game/ui/MainUI.h"
+
+namespace Tovric {
+
+namespace {
+
+bool Shown(const eng::Component* c) {
+    return c && c->GetObject()->ActiveInHierarchy();
+}
+
+}  // namespace
+
+std::string LevelReport::Line() const {
+    const char* k = kind == BattleStageType::Stage ? "Stage" : kind == BattleStageType::Gold ? "Gold" : "None";
+    return "level " + std::to_string(number) + " " + k + " " + std::to_string(scene) + " " + (win ? "win" : "fail") +
+           " score " + std::to_string(score) + "/" + std::to_string(pass) + " frames " + std::to_string(frames);
+}
+
+AutoPlayer& AutoPlayer::Attach(int levels) {
+    AutoPlayer& p = eng::Engine::Current().GetSystem<AutoPlayer>();
+    p.mLevels = levels;
+    return p;
+}
+
+void AutoPlayer::OnEndOfFrame() {
+    mGestures.Tidy();
+    WatchLevel();
+    if (mGestures.Busy()) return;
+    if (OpenResultPanel())
+        PressOn();
+    else
+        Steer();
+}
+
+BattleResultPanel* AutoPlayer::OpenResultPanel() {
+    MainUI* ui = MainUI::instance();
+    if (!ui) return nullptr;
+    for (BattleResultPanel* p : {ui->stageWinPanel.Get(), ui->goldWinPanel.Get(), ui->failPanel.Get()})
+        if (Shown(p)) return p;
+    return nullptr;
+}
+
+void AutoPlayer::WatchLevel() {
+    eng::Engine& engine = eng::Engine::Current();
+    PlayerController* controller = PlayerController::mInstance.Get();
+    if (controller && mLevel.Get() != controller) {
+        mLevel = controller;
+        mLevelStart = engine.FrameCount();
+        mReported = false;
+    }
+    BattleResultPanel* panel = OpenResultPanel();
+    if (!panel || mReported || !controller) return;
+    mReported = true;
+    mLookedSince = engine.FrameCount();
+    LevelReport r;
+    r.number = static_cast<int>(mReports.size()) + 1;
+    if (const BattleTable* table = BattleTable::instance()) {
+        r.kind = table->mStageType;
+        r.scene = table->mLoadedStage;
+        r.pass = table->mPassScore;
+    }
+    r.win = panel->battleResultType == BattleResultType::Win;
+    if (const BattleManager* battle = BattleManager::instance()) r.score = battle->GetCurrentScore();
+    r.frames = engine.FrameCount() - mLevelStart;
+    mReports.push_back(r);
+    std::printf("%s\n", r.Line().c_str());
+    std::fflush(stdout);
+    if (mLevels > 0 && static_cast<int>(mReports.size()) >= mLevels) engine.RequestQuit();
+}
+
+void AutoPlayer::Steer() {
+    PlayerController* controller = PlayerController::mInstance.Get();
+    if (!controller) return;
+    if (!mDriver || !mDriver->Drives(controller)) mDriver = std::make_unique<AutoDriver>(*controller);
+    const int swipe = mDriver->SwipeToSend();
+    if (swipe != SwipeCode::None) mGestures.Swipe(swipe);
+}
+
+void AutoPlayer::PressOn() {
+    const long now = eng::Engine::Current().FrameCount();
+    if (now - mLookedSince < kLookFrames) return;
+    BattleResultPanel* panel = OpenResultPanel();
+    // The way on from each panel: next level, the gold once, no continue, then try again.
+    for (eng::Button* b : {panel->btnNextLevel.Get(), panel->btnGoldNoThanks.Get(), panel->btnNotContinue.Get(),
+                           panel->btnTryAgain.Get()}) {
+        if (!Shown(b) || !b->Interactable()) continue;
+        if (auto* rect = b->GetObject()->GetComponent<eng::RectTransform>()) {
+            mGestures.Tap(rect->ScreenRect().Center());
+            mLookedSince = now;
+        }
+        return;
+    }
+}
+
+}  // namespace Tovric

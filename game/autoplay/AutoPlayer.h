@@ -1,0 +1,62 @@
+#pragma once
+// The built-in player (--autoplay): plays the game through its own input, as a person would.
+// When the train waits at a junction it swipes towards the way the route planner picks; on a
+// result panel it looks for a moment and then taps the button that goes on (next level, collect
+// the gold, decline the continue, try again). It reports each level as its result shows,
+//   level <n> <Stage|Gold> <scene index> <win|fail> score <s>/<pass> frames <f>
+// and, given a number of levels, asks the engine to quit after the last one.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "game/autoplay/AutoDriver.h"
+#include "game/autoplay/ScriptedGestures.h"
+#include "game/stage/BattleStageType.h"
+
+namespace Tovric {
+
+class BattleResultPanel;
+
+struct LevelReport {
+    int number = 0;  // counted from 1 over the run
+    BattleStageType kind = BattleStageType::NotInitYet;
+    int scene = 0;  // the scene index: Stage_<scene> or Gold_<scene>
+    bool win = false;
+    int score = 0;
+    int pass = 0;
+    long frames = 0;  // from the level's scene coming in (or the player joining) to its result showing
+
+    std::string Line() const;
+};
+
+class AutoPlayer : public eng::System {
+public:
+    // How long a result panel is looked at before its button is tapped.
+    static constexpr long kLookFrames = 20;
+
+    // Starts the player in the current engine; `levels` 0 plays on without end.
+    static AutoPlayer& Attach(int levels = 0);
+
+    const std::vector<LevelReport>& Reports() const { return mReports; }
+
+    void OnEndOfFrame() override;
+
+private:
+    void WatchLevel();
+    void Steer();
+    void PressOn();
+    static BattleResultPanel* OpenResultPanel();
+
+    int mLevels = 0;
+    ScriptedGestures mGestures;
+    std::unique_ptr<AutoDriver> mDriver;
+    std::vector<LevelReport> mReports;
+    eng::Ref<PlayerController> mLevel;  // the controller of the level being played
+    long mLevelStart = 0;
+    bool mReported = false;
+    long mLookedSince = 0;  // when the open result panel was last acted on
+};
+
+}  // namespace Tovric

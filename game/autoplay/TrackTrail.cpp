@@ -1,0 +1,29 @@
+#include "game/autoplay/TrackTrail.h"
+
+#include <algorithm>
+
+namespace Tovric {
+
+void TrackTrail::Append(const glm::vec3& p) {
+    mArc.push_back(mPoints.empty() ? 0 : mArc.back() + glm::length(p - mPoints.back()));
+    mPoints.push_back(p);
+}
+
+void TrackTrail::Truncate(size_t size) {
+    mPoints.resize(std::min(size, mPoints.size()));
+    mArc.resize(mPoints.size());
+}
+
+glm::vec3 TrackTrail::At(float arc, size_t& cursor) const {
+    if (mPoints.empty()) return glm::vec3(0);
+    if (arc <= mArc.front()) return mPoints.front();
+    if (arc >= mArc.back()) return mPoints.back();
+    cursor = std::min(cursor, mPoints.size() - 1);
+    while (cursor > 0 && mArc[cursor] > arc) --cursor;
+    while (cursor + 1 < mPoints.size() && mArc[cursor + 1] <= arc) ++cursor;
+    const float span = mArc[cursor + 1] - mArc[cursor];
+    const float t = span > 0 ? (arc - mArc[cursor]) / span : 0;
+    return mPoints[cursor] + t * (mPoints[cursor + 1] - mPoints[cursor]);
+}
+
+}  // namespace Tovric
