@@ -62,6 +62,7 @@ public:
             WindowDevices devices(*mWindow);
             mDevices = &devices;
             if (!mOptions.inputFile.empty()) InputSystem::Current().AddBackend(InputTimeline::Load(mOptions.inputFile));
+            if (mOptions.onEngineReady) mOptions.onEngineReady();
             SceneManager::LoadScene(Settings::GetString("start_scene", "Start"));
             code = Frames(engine);
             mDevices = nullptr;

@@ -16,6 +16,7 @@ constexpr const char* kTreePrefab = "prefabs/Tree.json";
 constexpr const char* kGoldPrefab = "prefabs/Gold.json";
 constexpr const char* kDirPointerPrefab = "prefabs/DirPointer.json";
 constexpr const char* kPointerPrefab = "prefabs/Pointer.json";
+constexpr const char* kSceneryPrefab = "prefabs/look/Scenery.json";
 
 using Doc = SceneDocument;
 
@@ -30,6 +31,7 @@ public:
         Pickups();
         Pointers();
         Camera();
+        Scenery();
         return std::move(D);
     }
 
@@ -158,6 +160,15 @@ private:
         D.Position(camera, P.camera.position);
         D.Rotation(camera, P.camera.rotation);
         D.Component(camera, "CameraFollower");
+        D.Component(camera, "Camera");  // the view the window draws
+    }
+
+    // The sun, and green ground under the whole level.
+    void Scenery() {
+        glm::vec3 centre(0);
+        for (const JunctionDesc& j : L.junctions) centre += j.position / static_cast<float>(L.junctions.size());
+        const long scenery = D.AddPrefab(kSceneryPrefab, "Scenery");
+        D.Position(scenery, {centre.x, 0, centre.z});
     }
 
     const LevelDescription& L;

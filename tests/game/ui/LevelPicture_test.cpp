@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/gameplay/TrainNodeHead.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/game/BootedGame.h"
 
@@ -45,8 +46,10 @@ TEST_F(LevelPictureTest, GroundHeadCarAndLevelLabel) {
     EXPECT_GT(green, samples * 9 / 10) << "ground fills the bottom of the screen";
 
     // The head car is small from up there: look for its red body around its projected place.
-    const glm::vec3 s = eng::Camera::Main()->WorldToScreenPoint(
-        engine->Find("TrainHead")->GetTransform().TransformPoint({0, 0.95f, 0.5f}));
+    ASSERT_NE(eng::Camera::Main(), nullptr) << "the level has no camera to draw through";
+    const auto* head = engine->FindObjectOfType<Tovric::TrainNodeHead>();
+    ASSERT_NE(head, nullptr);
+    const glm::vec3 s = eng::Camera::Main()->WorldToScreenPoint(head->GetTransform().TransformPoint({0, 0.95f, 0.5f}));
     const int cx = static_cast<int>(s.x), cy = 959 - static_cast<int>(s.y);
     int red = 0;
     for (int y = cy - 4; y <= cy + 4; ++y)
