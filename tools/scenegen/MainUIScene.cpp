@@ -102,7 +102,8 @@ SceneBuilder MainUIScene() {
 
     // Start screen.
     Obj home = Panel(ui, "HomePanel", canvas, "HomePanel");
-    Obj icon = ui.Image("GameIcon", home, Top(360, 860, 320), Colour(0.1, 0.45, 0.3, 0.92));
+    // Below the progress display, which shows over the home screen too.
+    Obj icon = ui.Image("GameIcon", home, Top(640, 860, 320), Colour(0.1, 0.45, 0.3, 0.92));
     ui.Label("Title", icon, Center(0, 40, 840, 170), "quorbel", 150, kGold);
     ui.Label("Tagline", icon, Center(0, -90, 840, 70), "steer the train, clear the forest", 46);
     Obj start = ui.Button("StartButton", home, Bottom(420, 660, 210), kGreen, "START", 100);
