@@ -1,6 +1,4 @@
 // The built-in player run the way CI runs it: from a fresh data folder, seven levels in a row.
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -11,15 +9,10 @@ namespace {
 
 TEST(AutoplayTest, WinsSevenLevelsInARowFromAFreshStart) {
     const std::string data = test::MakeTempDir("autoplay") + "/fresh";
-    const std::string cmd =
-        std::string(QUORBEL_BINARY) + " --headless --autoplay --levels 7 --frames 100000 --data-dir " + data;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    std::array<char, 4096> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    const test::CommandResult run = test::RunCommand(std::string(QUORBEL_BINARY) +
+                                                     " --headless --autoplay --levels 7 --frames 100000 --data-dir " + data);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.code, 0) << out;
 
     int stageScenes = 0;
     for (const auto& e : std::filesystem::directory_iterator(test::SourceDir() + "/assets/scenes"))

@@ -11,22 +11,8 @@
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-};
-
-Result RunWindowed(const std::string& args, const std::string& wrapper = "") {
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + wrapper + std::string(QUORBEL_BINARY) +
-                            " " + args + " 2>&1";
-    Result r{-1, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-    const int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+test::CommandResult RunWindowed(const std::string& args, const std::string& wrapper = "") {
+    return test::RunQuorbel(args, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + wrapper);
 }
 
 class WindowBinaryTest : public ::testing::Test {
@@ -41,7 +27,7 @@ protected:
 
 TEST_F(WindowBinaryTest, ScreenshotOfAChosenFrameAndTheWindowSizeRemembered) {
     const std::string png = dir + "/shot.png";
-    Result r =
+    test::CommandResult r =
         RunWindowed("--settings " + dir + "/show.json --data-dir " + dir + "/data --screenshot " + png + " --frames 2");
     if (r.code != 0 && r.out.find("OpenGL") != std::string::npos) GTEST_SKIP() << "no OpenGL here: " << r.out;
     ASSERT_EQ(r.code, 0) << r.out;
@@ -65,7 +51,7 @@ TEST_F(WindowBinaryTest, ScreenshotOfAChosenFrameAndTheWindowSizeRemembered) {
 
 TEST_F(WindowBinaryTest, ClosingTheWindowEndsTheGameCleanly) {
     // SDL turns the terminate signal into the same quit event as the window's close button.
-    Result r = RunWindowed("--settings " + dir + "/show.json --data-dir " + dir + "/data",
+    test::CommandResult r = RunWindowed("--settings " + dir + "/show.json --data-dir " + dir + "/data",
                            "timeout --preserve-status -s TERM 2 ");
     if (r.out.find("OpenGL") != std::string::npos && r.out.find("window run") == std::string::npos)
         GTEST_SKIP() << "no OpenGL here";
@@ -83,7 +69,7 @@ TEST_F(WindowBinaryTest, ScreenshotNeedsAFrameNumberAndAWindow) {
 
 TEST_F(WindowBinaryTest, AnUnwritableScreenshotIsAnErrorNamingTheFile) {
     const std::string bad = dir + "/no/such/folder/shot.png";
-    Result r =
+    test::CommandResult r =
         RunWindowed("--settings " + dir + "/show.json --data-dir " + dir + "/data --screenshot " + bad + " --frames 1");
     if (r.out.find("OpenGL") != std::string::npos && r.out.find("screenshot") == std::string::npos)
         GTEST_SKIP() << "no OpenGL here";

@@ -1,5 +1,8 @@
 #include "tests/support/TestSupport.h"
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -28,6 +31,21 @@ std::string MakeTempDir(const std::string& tag) {
 void WriteText(const std::string& path, const std::string& text) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+CommandResult RunCommand(const std::string& command) {
+    CommandResult r;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+    const int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+CommandResult RunQuorbel(const std::string& args, const std::string& env) {
+    return RunCommand(env + QUORBEL_BINARY + " " + args + " 2>&1");
 }
 
 void EngineTest::SetUp() {

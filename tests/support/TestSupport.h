@@ -14,6 +14,16 @@ std::string MakeTempDir(const std::string& tag);
 std::string SourceDir();
 void WriteText(const std::string& path, const std::string& text);
 
+struct CommandResult {
+    int code = -1;    // exit code, -1 when the command could not run or did not exit
+    std::string out;  // what it wrote to standard output
+};
+// Runs a shell command as written.
+CommandResult RunCommand(const std::string& command);
+// Runs the quorbel binary with `args`, standard error joined to the output; `env` is put
+// before the command (e.g. "SDL_VIDEODRIVER=offscreen ").
+CommandResult RunQuorbel(const std::string& args, const std::string& env = "");
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;

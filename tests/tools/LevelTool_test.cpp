@@ -28,21 +28,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ToolRun {
-    int code = -1;
-    std::string out;  // stdout and stderr
-};
-
-ToolRun Levelgen(const std::string& args) {
+test::CommandResult Levelgen(const std::string& args) {
     const fs::path tool = fs::path(QUORBEL_BINARY).parent_path() / "levelgen";
-    ToolRun r;
-    FILE* p = popen((tool.string() + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-    const int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return test::RunCommand(tool.string() + " " + args + " 2>&1");
 }
 
 bool IsLevelScene(const fs::path& p) {
@@ -52,7 +40,7 @@ bool IsLevelScene(const fs::path& p) {
 
 TEST(LevelToolTest, CommittedLevelScenesAreWhatTheToolWritesNow) {
     const std::string out = test::MakeTempDir("levelgen");
-    const ToolRun r = Levelgen("--out " + out + " --levels " + test::SourceDir() + "/tools/levelgen/levels");
+    const test::CommandResult r = Levelgen("--out " + out + " --levels " + test::SourceDir() + "/tools/levelgen/levels");
     ASSERT_EQ(r.code, 0) << r.out;
     const fs::path committed = fs::path(test::SourceDir()) / "assets/scenes";
     int written = 0;
@@ -168,7 +156,7 @@ TEST_P(LevelToolFaultTest, IsRefusedNamingWhatAndWhere) {
     }
     const std::string dir = test::MakeTempDir("levelgen-fault");
     test::WriteText(dir + "/bad.level", text);
-    const ToolRun r = Levelgen("--out " + dir + "/out " + dir + "/bad.level");
+    const test::CommandResult r = Levelgen("--out " + dir + "/out " + dir + "/bad.level");
     EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find(f.message), std::string::npos) << f.what << ":\n" << r.out;
     EXPECT_FALSE(fs::exists(dir + "/out/Stage_9.json")) << f.what;

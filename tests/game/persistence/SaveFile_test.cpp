@@ -190,14 +190,8 @@ std::string Hex(const std::string& s) {
 }
 
 std::string RunCommand(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        if (pclose(p) != 0) return "<failed>";
-    }
-    return out;
+    const test::CommandResult r = test::RunCommand(command);
+    return r.code == 0 ? r.out : "<failed>";
 }
 
 class OpensslTest : public SaveFileTest {
