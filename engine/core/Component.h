@@ -15,10 +15,12 @@ class Collider;
 class FieldVisitor;
 
 // Declares the name under which a component type is registered and written in scene files.
-#define ENG_COMPONENT(Type)                        \
-public:                                            \
+#define ENG_COMPONENT(Type)                         \
+public:                                             \
     static constexpr const char* kTypeName = #Type; \
-    const char* TypeName() const override { return kTypeName; }
+    const char* TypeName() const override {         \
+        return kTypeName;                           \
+    }
 
 class Component : public Object {
 public:

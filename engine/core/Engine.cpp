@@ -16,9 +16,15 @@ Engine* gCurrent = nullptr;
 const auto gStartClock = std::chrono::steady_clock::now();
 }  // namespace
 
-float Time::DeltaTime() { return gCurrent ? gCurrent->DeltaTime() : 0.0f; }
-double Time::RunningTime() { return gCurrent ? gCurrent->RunningTime() : 0.0; }
-long Time::FrameCount() { return gCurrent ? gCurrent->FrameCount() : 0; }
+float Time::DeltaTime() {
+    return gCurrent ? gCurrent->DeltaTime() : 0.0f;
+}
+double Time::RunningTime() {
+    return gCurrent ? gCurrent->RunningTime() : 0.0;
+}
+long Time::FrameCount() {
+    return gCurrent ? gCurrent->FrameCount() : 0;
+}
 double Time::RealtimeSinceStartup() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - gStartClock).count();
 }
@@ -46,9 +52,13 @@ Engine& Engine::Current() {
     return *gCurrent;
 }
 
-Engine* Engine::CurrentOrNull() { return gCurrent; }
+Engine* Engine::CurrentOrNull() {
+    return gCurrent;
+}
 
-void Destroy(Object* object) { Engine::Current().Destroy(object); }
+void Destroy(Object* object) {
+    Engine::Current().Destroy(object);
+}
 
 SceneObject* CreateObject(const std::string& name, SceneObject* parent) {
     return Engine::Current().CreateObject(name, parent);

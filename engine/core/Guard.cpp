@@ -4,6 +4,8 @@
 
 namespace eng {
 
-void Guard::Report(const std::string& where, const char* what) { Log::Error("Exception in " + where + ": " + what); }
+void Guard::Report(const std::string& where, const char* what) {
+    Log::Error("Exception in " + where + ": " + what);
+}
 
 }  // namespace eng

@@ -11,7 +11,9 @@ std::mt19937& Generator() {
 }
 }  // namespace
 
-void Random::Seed(uint32_t seed) { Generator().seed(seed); }
+void Random::Seed(uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -23,6 +25,8 @@ float Random::Range(float min, float max) {
     return std::uniform_real_distribution<float>(min, std::nextafter(max, max + 1.0f))(Generator());
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace eng

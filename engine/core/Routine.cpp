@@ -29,18 +29,26 @@ bool Routine::Step() {
     return mHandle.done();
 }
 
-Routine::Handle Routine::Leaf() const { return Innermost(mHandle); }
+Routine::Handle Routine::Leaf() const {
+    return Innermost(mHandle);
+}
 
 bool Routine::Ready(const WaitState& w, long frame, double time, bool endOfFrame) {
     using K = WaitState::Kind;
     if (endOfFrame) return w.kind == K::EndOfFrame;
     switch (w.kind) {
-        case K::None: return true;
-        case K::NextFrame: return frame > w.frame;
-        case K::Seconds: return frame > w.frame && time + 1e-9 >= w.until;
-        case K::Until: return frame > w.frame && w.condition();
-        case K::EndOfFrame: return false;
-        case K::Child: return false;
+        case K::None:
+            return true;
+        case K::NextFrame:
+            return frame > w.frame;
+        case K::Seconds:
+            return frame > w.frame && time + 1e-9 >= w.until;
+        case K::Until:
+            return frame > w.frame && w.condition();
+        case K::EndOfFrame:
+            return false;
+        case K::Child:
+            return false;
     }
     return false;
 }

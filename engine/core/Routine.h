@@ -22,8 +22,8 @@ using RoutineHandle = int;
 struct WaitState {
     enum class Kind { None, NextFrame, Seconds, Until, EndOfFrame, Child };
     Kind kind = Kind::None;
-    long frame = 0;        // frame in which the wait began
-    double until = 0;      // running time to reach, for Seconds
+    long frame = 0;    // frame in which the wait began
+    double until = 0;  // running time to reach, for Seconds
     std::function<bool()> condition;
 };
 
@@ -34,9 +34,7 @@ public:
         std::coroutine_handle<promise_type> child;
         std::exception_ptr error;
 
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -86,7 +84,9 @@ struct Routine::ChildAwaiter {
     bool await_suspend(Handle parent);
     void await_resume();
 };
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+    return ChildAwaiter{std::move(*this)};
+}
 
 // Waits that record their kind in the routine's promise.
 struct WaitAwaiter {

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-SceneObject::SceneObject(std::string name) : mTransform(this) { mName = std::move(name); }
+SceneObject::SceneObject(std::string name) : mTransform(this) {
+    mName = std::move(name);
+}
 SceneObject::~SceneObject() = default;
 
 bool SceneObject::ActiveInHierarchy() const {

@@ -12,8 +12,12 @@ Transform* Transform::Parent() const {
     return p ? &p->GetTransform() : nullptr;
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(mLocalRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { mLocalRotation = EulerToQuat(d); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return QuatToEuler(mLocalRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+    mLocalRotation = EulerToQuat(d);
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1), mLocalPosition);
@@ -46,8 +50,12 @@ void Transform::SetRotation(const glm::quat& r) {
     mLocalRotation = p ? glm::inverse(p->Rotation()) * r : r;
 }
 
-glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(EulerToQuat(d)); }
+glm::vec3 Transform::EulerAngles() const {
+    return QuatToEuler(Rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& d) {
+    SetRotation(EulerToQuat(d));
+}
 
 glm::vec3 Transform::LossyScale() const {
     const Transform* p = Parent();

@@ -24,8 +24,12 @@ AppState& State() {
 }
 }  // namespace
 
-void Application::SetPersistentDataPath(const std::string& path) { State().dataPath = path; }
-const std::string& Application::PersistentDataPath() { return State().dataPath; }
+void Application::SetPersistentDataPath(const std::string& path) {
+    State().dataPath = path;
+}
+const std::string& Application::PersistentDataPath() {
+    return State().dataPath;
+}
 
 std::string Application::DefaultDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -34,7 +38,9 @@ std::string Application::DefaultDataPath() {
     return (std::filesystem::path(home ? home : ".") / ".local" / "share" / "quorbel").string();
 }
 
-std::string Application::Platform() { return "Linux"; }
+std::string Application::Platform() {
+    return "Linux";
+}
 
 std::string Application::TimeZoneName() {
     if (const char* tz = std::getenv("TZ"); tz && *tz) return tz[0] == ':' ? tz + 1 : tz;
@@ -48,23 +54,33 @@ std::string Application::TimeZoneName() {
     return tzname[0];
 }
 
-void Application::SetHeadless(bool headless) { State().headless = headless; }
-bool Application::IsHeadless() { return State().headless; }
+void Application::SetHeadless(bool headless) {
+    State().headless = headless;
+}
+bool Application::IsHeadless() {
+    return State().headless;
+}
 
 void Application::Quit() {
     Log::Info("Application quit requested");
     if (auto* e = Engine::CurrentOrNull()) e->RequestQuit();
 }
 
-bool Application::InternetReachable() { return Settings::GetBool("network_reachable", true); }
+bool Application::InternetReachable() {
+    return Settings::GetBool("network_reachable", true);
+}
 
-void Application::SetBackgroundHandler(std::function<void()> handler) { State().background = std::move(handler); }
+void Application::SetBackgroundHandler(std::function<void()> handler) {
+    State().background = std::move(handler);
+}
 void Application::SendToBackground() {
     Log::Info("send to background");
     if (State().background) State().background();
 }
 
-void Application::SetVibrateHandler(std::function<void(int)> handler) { State().vibrate = std::move(handler); }
+void Application::SetVibrateHandler(std::function<void(int)> handler) {
+    State().vibrate = std::move(handler);
+}
 void Application::Vibrate(int ms) {
     if (State().vibrate) State().vibrate(ms);
 }

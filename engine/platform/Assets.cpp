@@ -17,10 +17,18 @@ std::string& RootRef() {
 }
 }  // namespace
 
-void Assets::SetRoot(const std::string& root) { RootRef() = root; }
-const std::string& Assets::Root() { return RootRef(); }
-std::string Assets::Path(const std::string& relative) { return (fs::path(RootRef()) / relative).string(); }
-bool Assets::Exists(const std::string& relative) { return fs::exists(Path(relative)); }
+void Assets::SetRoot(const std::string& root) {
+    RootRef() = root;
+}
+const std::string& Assets::Root() {
+    return RootRef();
+}
+std::string Assets::Path(const std::string& relative) {
+    return (fs::path(RootRef()) / relative).string();
+}
+bool Assets::Exists(const std::string& relative) {
+    return fs::exists(Path(relative));
+}
 
 std::string Assets::ReadText(const std::string& relative) {
     try {

@@ -75,13 +75,23 @@ void Log::Init(const std::string& dataDir, bool toStdout) {
     State().Reset(std::move(sinks));
 }
 
-void Log::Shutdown() { State().Reset({}); }
+void Log::Shutdown() {
+    State().Reset({});
+}
 
-void Log::Info(const std::string& text) { State().logger->info(text); }
-void Log::Warning(const std::string& text) { State().logger->warn(text); }
-void Log::Error(const std::string& text) { State().logger->error(text); }
+void Log::Info(const std::string& text) {
+    State().logger->info(text);
+}
+void Log::Warning(const std::string& text) {
+    State().logger->warn(text);
+}
+void Log::Error(const std::string& text) {
+    State().logger->error(text);
+}
 
-std::vector<LogLine> Log::Lines() { return State().capture->Snapshot(); }
+std::vector<LogLine> Log::Lines() {
+    return State().capture->Snapshot();
+}
 
 bool Log::Contains(const std::string& fragment) {
     for (const auto& l : Lines())
@@ -89,6 +99,8 @@ bool Log::Contains(const std::string& fragment) {
     return false;
 }
 
-void Log::Clear() { State().capture->Clear(); }
+void Log::Clear() {
+    State().capture->Clear();
+}
 
 }  // namespace eng

@@ -25,7 +25,9 @@ void EnsureOpen() {
     if (State().path.empty()) Prefs::Open(Application::PersistentDataPath());
 }
 
-void Save() { WriteFileAtomic(State().path, State().values.dump(2)); }
+void Save() {
+    WriteFileAtomic(State().path, State().values.dump(2));
+}
 
 template <class T>
 T Get(const std::string& key, T fallback) {
@@ -65,12 +67,24 @@ void Prefs::Open(const std::string& dataDir) {
     }
 }
 
-std::string Prefs::GetString(const std::string& key, const std::string& fallback) { return Get(key, fallback); }
-int Prefs::GetInt(const std::string& key, int fallback) { return Get(key, fallback); }
-float Prefs::GetFloat(const std::string& key, float fallback) { return Get(key, fallback); }
-void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
-void Prefs::SetInt(const std::string& key, int value) { Set(key, value); }
-void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
+    return Get(key, fallback);
+}
+int Prefs::GetInt(const std::string& key, int fallback) {
+    return Get(key, fallback);
+}
+float Prefs::GetFloat(const std::string& key, float fallback) {
+    return Get(key, fallback);
+}
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+void Prefs::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void Prefs::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
 
 bool Prefs::HasKey(const std::string& key) {
     EnsureOpen();

@@ -45,15 +45,27 @@ void Settings::Load(const std::string& shippedPath, const std::string& overrideP
     Values() = std::move(merged);
 }
 
-void Settings::Reset() { Values() = nlohmann::json::object(); }
+void Settings::Reset() {
+    Values() = nlohmann::json::object();
+}
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) {
     return Get<std::string>(key, fallback);
 }
-int Settings::GetInt(const std::string& key, int fallback) { return Get<int>(key, fallback); }
-float Settings::GetFloat(const std::string& key, float fallback) { return Get<float>(key, fallback); }
-bool Settings::GetBool(const std::string& key, bool fallback) { return Get<bool>(key, fallback); }
-bool Settings::Has(const std::string& key) { return Values().contains(key); }
-void Settings::Set(const std::string& key, nlohmann::json value) { Values()[key] = std::move(value); }
+int Settings::GetInt(const std::string& key, int fallback) {
+    return Get<int>(key, fallback);
+}
+float Settings::GetFloat(const std::string& key, float fallback) {
+    return Get<float>(key, fallback);
+}
+bool Settings::GetBool(const std::string& key, bool fallback) {
+    return Get<bool>(key, fallback);
+}
+bool Settings::Has(const std::string& key) {
+    return Values().contains(key);
+}
+void Settings::Set(const std::string& key, nlohmann::json value) {
+    Values()[key] = std::move(value);
+}
 
 }  // namespace eng

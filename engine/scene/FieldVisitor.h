@@ -10,9 +10,9 @@
 // Supported: bool, int, float, double, std::string, glm vectors and quaternions, enums (as
 // integers), Ref<T>, TextAsset, WiredEvent, std::vector of any of these, and records with a
 // `void Visit(FieldVisitor&)` member.
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -48,7 +48,9 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 template <class T>
-concept VisitableRecord = requires(T& t, class FieldVisitor& v) { t.Visit(v); };
+concept VisitableRecord = requires(T& t, class FieldVisitor& v) {
+    t.Visit(v);
+};
 
 class FieldVisitor {
 public:

@@ -37,14 +37,18 @@ const MethodEntry* Match(SceneObject* target, const std::string& componentType, 
 }
 }  // namespace
 
-void Registry::AddFactory(const std::string& type, Factory factory) { T().factories[type] = std::move(factory); }
+void Registry::AddFactory(const std::string& type, Factory factory) {
+    T().factories[type] = std::move(factory);
+}
 
 std::shared_ptr<Component> Registry::Create(const std::string& type) {
     auto it = T().factories.find(type);
     return it == T().factories.end() ? nullptr : it->second();
 }
 
-bool Registry::HasComponent(const std::string& type) { return T().factories.count(type) > 0; }
+bool Registry::HasComponent(const std::string& type) {
+    return T().factories.count(type) > 0;
+}
 
 void Registry::AddInvoker(const std::string& method, const std::string& typeKey, TypeCheck check, Invoker invoker) {
     auto range = T().methods.equal_range(method);

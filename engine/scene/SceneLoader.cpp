@@ -357,9 +357,8 @@ Built Build(const json& doc, const std::string& file, const BuildTarget& target,
     auto where = [&](const std::string& id) { return "scene file '" + file + "', object " + id; };
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw SceneError("scene file '" + file + "': expected {\"objects\": [...]}");
-    static const std::set<std::string> kObjectKeys = {"id",    "name",       "tag",   "active",    "parent",
-                                                      "position", "rotation", "scale", "components", "prefab",
-                                                      "persistent"};
+    static const std::set<std::string> kObjectKeys = {
+        "id", "name", "tag", "active", "parent", "position", "rotation", "scale", "components", "prefab", "persistent"};
     RefResolver refs;
     refs.fallBackToLiveObjects = idsAreLive;
     Built built;
@@ -436,7 +435,8 @@ Built Build(const json& doc, const std::string& file, const BuildTarget& target,
                     comp = o->AddComponent(std::move(made), false);
                 }
                 if (c.contains("enabled")) {
-                    if (!c["enabled"].is_boolean()) fail("component " + type + ", field 'enabled': expected true or false");
+                    if (!c["enabled"].is_boolean())
+                        fail("component " + type + ", field 'enabled': expected true or false");
                     SceneLoaderAccess::SetEnabledFlag(comp, c["enabled"].get<bool>());
                 }
                 if (c.contains("fields")) {
@@ -453,8 +453,7 @@ Built Build(const json& doc, const std::string& file, const BuildTarget& target,
         const json& e = *p.entry;
         if (!e.contains("parent") || e["parent"].is_null()) continue;
         const std::string sid = std::to_string(e["id"].get<long>());
-        if (!e["parent"].is_number_integer())
-            throw SceneError(where(sid) + ", field 'parent': expected an object id");
+        if (!e["parent"].is_number_integer()) throw SceneError(where(sid) + ", field 'parent': expected an object id");
         auto it = refs.ids.find(e["parent"].get<long>());
         if (it == refs.ids.end())
             throw SceneError(where(sid) + ", field 'parent': no object with id " + e["parent"].dump());
@@ -502,12 +501,8 @@ json SaveObjects(const std::vector<SceneObject*>& roots, bool useInstanceIds) {
         const Transform& t = o->GetTransform();
         const glm::vec3 p = t.LocalPosition(), s = t.LocalScale();
         const glm::quat q = t.LocalRotation();
-        json e{{"id", refs.ids[o]},
-               {"name", o->Name()},
-               {"tag", o->Tag()},
-               {"active", o->ActiveSelf()},
-               {"position", {p.x, p.y, p.z}},
-               {"scale", {s.x, s.y, s.z}}};
+        json e{{"id", refs.ids[o]},         {"name", o->Name()},           {"tag", o->Tag()},
+               {"active", o->ActiveSelf()}, {"position", {p.x, p.y, p.z}}, {"scale", {s.x, s.y, s.z}}};
         if (useInstanceIds)
             e["rotation"] = {q.x, q.y, q.z, q.w};
         else {
@@ -586,7 +581,9 @@ SceneObject* SceneLoader::Prefab(const std::string& relativePath) {
     return root;
 }
 
-json SceneLoader::Save(const std::vector<SceneObject*>& roots) { return SaveObjects(roots, false); }
+json SceneLoader::Save(const std::vector<SceneObject*>& roots) {
+    return SaveObjects(roots, false);
+}
 
 SceneObject* SceneLoader::Instantiate(SceneObject* original, SceneObject* parent) {
     if (!original) throw NullReference("Instantiate: the original object is missing");

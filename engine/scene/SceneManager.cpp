@@ -12,7 +12,9 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
-SceneManager& SceneManager::Get() { return Engine::Current().GetSystem<SceneManager>(); }
+SceneManager& SceneManager::Get() {
+    return Engine::Current().GetSystem<SceneManager>();
+}
 
 std::string SceneManager::NameOf(const std::string& nameOrPath) {
     std::string n = nameOrPath;
@@ -75,7 +77,9 @@ Scene* SceneManager::GetSceneByName(const std::string& name) {
     return nullptr;
 }
 
-std::vector<Scene*> SceneManager::LoadedScenes() { return Engine::Current().LoadedScenes(); }
+std::vector<Scene*> SceneManager::LoadedScenes() {
+    return Engine::Current().LoadedScenes();
+}
 
 Scene* SceneManager::Perform(const Operation& o) {
     Engine& engine = Engine::Current();

@@ -16,7 +16,7 @@ struct PersistentCall {
     Ref<SceneObject> target;
     std::string component;  // optional: the component type on the target
     std::string method;
-    nlohmann::json arg;     // optional argument
+    nlohmann::json arg;  // optional argument
 };
 
 class WiredEvent {

@@ -4,10 +4,14 @@ namespace Tovric {
 
 EventManager* EventManager::mInstance = nullptr;
 
-EventManager::EventManager() { mInstance = this; }
+EventManager::EventManager() {
+    mInstance = this;
+}
 
 // Any bus going away clears the slot, even when a newer bus had taken it.
-EventManager::~EventManager() { mInstance = nullptr; }
+EventManager::~EventManager() {
+    mInstance = nullptr;
+}
 
 void EventManager::RegistEventItem(const std::string& event_name, const Listener& event_handle) {
     if (event_name.empty()) return;

@@ -32,6 +32,8 @@ std::string StringManager::GetRndomString(int length) {
     return out;
 }
 
-std::string StringManager::GetAccountID() { return GetDateString() + GetRndomString(16); }
+std::string StringManager::GetAccountID() {
+    return GetDateString() + GetRndomString(16);
+}
 
 }  // namespace Tovric

@@ -9,8 +9,8 @@ namespace {
 
 TEST(AutoplayTest, WinsSevenLevelsInARowFromAFreshStart) {
     const std::string data = test::MakeTempDir("autoplay") + "/fresh";
-    const test::CommandResult run = test::RunCommand(std::string(QUORBEL_BINARY) +
-                                                     " --headless --autoplay --levels 7 --frames 100000 --data-dir " + data);
+    const test::CommandResult run = test::RunCommand(
+        std::string(QUORBEL_BINARY) + " --headless --autoplay --levels 7 --frames 100000 --data-dir " + data);
     const std::string& out = run.out;
     EXPECT_EQ(run.code, 0) << out;
 

@@ -52,7 +52,7 @@ TEST_F(WindowBinaryTest, ScreenshotOfAChosenFrameAndTheWindowSizeRemembered) {
 TEST_F(WindowBinaryTest, ClosingTheWindowEndsTheGameCleanly) {
     // SDL turns the terminate signal into the same quit event as the window's close button.
     test::CommandResult r = RunWindowed("--settings " + dir + "/show.json --data-dir " + dir + "/data",
-                           "timeout --preserve-status -s TERM 2 ");
+                                        "timeout --preserve-status -s TERM 2 ");
     if (r.out.find("OpenGL") != std::string::npos && r.out.find("window run") == std::string::npos)
         GTEST_SKIP() << "no OpenGL here";
     EXPECT_EQ(r.code, 0) << r.out;

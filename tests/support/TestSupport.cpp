@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 
 namespace test {
 
-std::string SourceDir() { return QUORBEL_SOURCE_DIR; }
+std::string SourceDir() {
+    return QUORBEL_SOURCE_DIR;
+}
 
 std::string MakeTempDir(const std::string& tag) {
     static std::mt19937 gen{std::random_device{}()};

@@ -40,7 +40,8 @@ bool IsLevelScene(const fs::path& p) {
 
 TEST(LevelToolTest, CommittedLevelScenesAreWhatTheToolWritesNow) {
     const std::string out = test::MakeTempDir("levelgen");
-    const test::CommandResult r = Levelgen("--out " + out + " --levels " + test::SourceDir() + "/tools/levelgen/levels");
+    const test::CommandResult r =
+        Levelgen("--out " + out + " --levels " + test::SourceDir() + "/tools/levelgen/levels");
     ASSERT_EQ(r.code, 0) << r.out;
     const fs::path committed = fs::path(test::SourceDir()) / "assets/scenes";
     int written = 0;

@@ -57,9 +57,8 @@ TEST_F(RoutineTest, WaitsResumeInTheExpectedFrames) {
     Frames(3);
     host->flag = true;
     Frames(1);
-    EXPECT_EQ(host->events, (std::vector<std::string>{"outer 0", "after seconds 30", "inner start 30",
-                                                      "inner end 31", "after inner 31", "after until 34",
-                                                      "end of frame 34"}));
+    EXPECT_EQ(host->events, (std::vector<std::string>{"outer 0", "after seconds 30", "inner start 30", "inner end 31",
+                                                      "after inner 31", "after until 34", "end of frame 34"}));
     EXPECT_EQ(engine->RunningRoutineCount(), 0u);
 }
 

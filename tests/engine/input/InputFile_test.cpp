@@ -23,8 +23,7 @@ TEST(InputFileOption, GoodTimelineRunsAndABadOneStopsWithItsName) {
 
     const test::CommandResult bad = test::RunQuorbel(common + "/bad.json");
     EXPECT_EQ(bad.code, 1) << bad.out;
-    EXPECT_NE(bad.out.find("input file '" + dir + "/bad.json', event 0, field 'key': unknown key"),
-              std::string::npos)
+    EXPECT_NE(bad.out.find("input file '" + dir + "/bad.json', event 0, field 'key': unknown key"), std::string::npos)
         << bad.out;
     std::filesystem::remove_all(dir);
 }

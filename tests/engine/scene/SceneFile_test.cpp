@@ -11,7 +11,6 @@ namespace {
 
 using test::Recorder;
 
-
 // A component with every kind of field the scene format knows.
 struct Widget : eng::Component {
     ENG_COMPONENT(Widget)

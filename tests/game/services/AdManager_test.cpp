@@ -2,12 +2,12 @@
 
 #include <thread>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AdVideoOverlay.h"
 #include "engine/ui/Text.h"
-#include "engine/audio/AudioSource.h"
 #include "game/audio/AudioManager.h"
 #include "game/services/ADItem.h"
 #include "tests/game/services/ServicesTest.h"

@@ -18,7 +18,7 @@ TEST_F(EventManagerTest, ListenersUnderOneNameShareOneItemAndRunInOrder) {
     bus->RegistEventItem("", a);
     EXPECT_EQ(bus->Items().size(), 1u);
     bus->EventHappen("score", "7");
-    bus->EventHappen("Score", "8");    // names are case-sensitive
+    bus->EventHappen("Score", "8");  // names are case-sensitive
     bus->EventHappen("nobody", "9");
     EXPECT_EQ(got, (std::vector<std::string>{"a:7", "b:7"}));
 
