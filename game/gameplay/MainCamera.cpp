@@ -3,13 +3,22 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/Screen.h"
 
 namespace Tovric {
 
 eng::SceneObject* MainCamera::Object() {
+    // Asked every frame by the controller: keep the last one found and look again only when
+    // it is gone, inactive or no longer tagged.
+    static eng::Ref<eng::SceneObject> found;
+    if (eng::SceneObject* o = found.Get(); o && o->CompareTag(kTag) && o->ActiveInHierarchy()) return o;
+    found = nullptr;
     for (eng::SceneObject* o : eng::Engine::Current().AllObjects())
-        if (o->CompareTag(kTag) && o->ActiveInHierarchy()) return o;
+        if (o->CompareTag(kTag) && o->ActiveInHierarchy()) {
+            found = o;
+            return o;
+        }
     return nullptr;
 }
 
