@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/Runner.h"
+#include "engine/base/Log.h"
+#include "engine/host/Runner.h"
 #include "game/GameRegistration.h"
 #include "game/autoplay/AutoPlayer.h"
 

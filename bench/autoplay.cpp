@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/Application.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Assets.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameRegistration.h"
 #include "game/autoplay/AutoDriver.h"

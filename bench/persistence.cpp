@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Application.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/FirstRunData.h"
 #include "game/persistence/SaveCodec.h"

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Assets.h"
-#include "engine/platform/HeapTuning.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
-#include "engine/platform/Window.h"
+#include "engine/host/HeapTuning.h"
+#include "engine/host/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Application.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/HttpPoster.h"
 #include "game/services/PlayLogRecord.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Log.h"
 #include "game/track/DistanceDataClass.h"
 #include "game/track/Veltra.h"
 

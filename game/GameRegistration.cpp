@@ -1,6 +1,6 @@
 #include "game/GameRegistration.h"
 
-#include "engine/EngineRegistration.h"
+#include "engine/host/EngineRegistration.h"
 #include "game/track/TrackRails.h"
 
 namespace Tovric {

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "engine/anim/AnimatorSystem.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Guard.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/FieldVisitor.h"
 
 namespace eng {

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "engine/base/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Assets.h"
 #include "engine/scene/FieldVisitor.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/FieldVisitor.h"
 
 namespace eng {

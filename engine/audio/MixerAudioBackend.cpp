@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "engine/platform/Assets.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

@@ -4,10 +4,11 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "engine/core/Guard.h"
+#include "engine/base/Application.h"
+#include "engine/base/Dispatcher.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Dispatcher.h"
-#include "engine/platform/Log.h"
 
 namespace eng {
 
@@ -33,6 +34,7 @@ Engine::Engine() {
     mPersistentScene.name = "DontDestroyOnLoad";
     mPersistentScene.handle = -1;
     gCurrent = this;
+    Application::SetQuitHandler([this] { RequestQuit(); });
 }
 
 Engine::~Engine() {
@@ -44,7 +46,10 @@ Engine::~Engine() {
     mSystems.clear();
     mPrefabObjects.clear();
     Dispatcher::Clear();
-    if (gCurrent == this) gCurrent = nullptr;
+    if (gCurrent == this) {
+        gCurrent = nullptr;
+        Application::SetQuitHandler(nullptr);
+    }
 }
 
 Engine& Engine::Current() {

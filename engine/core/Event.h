@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Guard.h"
+#include "engine/base/Guard.h"
 
 namespace eng {
 

@@ -5,8 +5,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/platform/FileUtil.h"
-#include "engine/platform/Screen.h"
+#include "engine/base/FileUtil.h"
+#include "engine/core/Screen.h"
 
 namespace eng {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/FieldVisitor.h"
 
 namespace eng {

@@ -5,7 +5,7 @@
 #include <numeric>
 #include <set>
 
-#include "engine/core/Guard.h"
+#include "engine/base/Guard.h"
 #include "engine/physics/Collider.h"
 
 namespace eng {

@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/FieldVisitor.h"
 
 namespace eng {

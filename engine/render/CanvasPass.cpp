@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Assets.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Font.h"
 #include "engine/render/ImageFill.h"
 #include "engine/render/TextLayout.h"

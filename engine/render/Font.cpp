@@ -6,8 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/platform/FileUtil.h"
-#include "engine/platform/Log.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "engine/platform/Assets.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Screen.h"
-#include "engine/platform/Settings.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasPass.h"
 #include "engine/render/Font.h"

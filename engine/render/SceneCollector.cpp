@@ -3,8 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/anim/ParticleEffect.h"
+#include "engine/base/Settings.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Guard.h"
+#include "engine/base/Guard.h"
 
 namespace eng {
 

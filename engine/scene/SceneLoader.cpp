@@ -3,9 +3,9 @@
 #include <map>
 #include <set>
 
+#include "engine/base/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Euler.h"
-#include "engine/platform/Assets.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/TextAsset.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/Guard.h"
-#include "engine/platform/Assets.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace eng {

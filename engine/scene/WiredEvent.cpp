@@ -1,8 +1,8 @@
 #include "engine/scene/WiredEvent.h"
 
-#include "engine/core/Guard.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Registry.h"
 
 namespace eng {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
 #include "engine/services/InterstitialAd.h"
 #include "engine/services/RewardedVideo.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/core/Guard.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

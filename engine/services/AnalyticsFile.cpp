@@ -5,7 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "engine/platform/Application.h"
+#include "engine/base/Application.h"
 
 namespace eng {
 

@@ -1,8 +1,8 @@
 #include "engine/services/AttributionSdk.h"
 
+#include "engine/base/Dispatcher.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Dispatcher.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Registry.h"
 
 namespace eng {

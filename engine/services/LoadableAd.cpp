@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Settings.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Settings.h"
 #include "engine/services/AdNetwork.h"
 
 namespace eng {

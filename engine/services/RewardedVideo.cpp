@@ -1,7 +1,7 @@
 #include "engine/services/RewardedVideo.h"
 
-#include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/services/AdVideoOverlay.h"
 
 namespace eng {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Guard.h"
+#include "engine/base/Guard.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/ui/EventSystem.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Guard.h"
+#include "engine/base/Guard.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"

@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
 

@@ -1,6 +1,6 @@
 #include "game/audio/AudioManager.h"
 
-#include "engine/platform/Application.h"
+#include "engine/base/Application.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/persistence/DataManager.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
 #include "game/gameplay/Gold.h"
 #include "game/gameplay/JunctionChoice.h"
 #include "game/gameplay/PlayerController.h"

@@ -1,7 +1,7 @@
 #include "game/gameplay/DirPointer.h"
 
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/platform/Log.h"
 #include "game/gameplay/LogText.h"
 #include "game/gameplay/TrainNodeHead.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/math/Vector.h"
-#include "engine/platform/Log.h"
 #include "game/gameplay/LogText.h"
 #include "game/gameplay/SwipeCode.h"
 

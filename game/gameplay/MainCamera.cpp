@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace Tovric {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/gameplay/LogText.h"
 #include "game/gameplay/SwipeCode.h"
 #include "game/track/FollowerClass.h"

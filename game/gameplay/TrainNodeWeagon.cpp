@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/platform/Log.h"
 #include "game/gameplay/GameSound.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/TrainNodeHead.h"

@@ -1,7 +1,7 @@
 #include "game/gameplay/Tree.h"
 
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/platform/Log.h"
 #include "engine/tween/Sequence.h"
 #include "game/gameplay/GameSound.h"
 #include "game/gameplay/PlayerController.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/gameplay/GuiderManager.h"
 #include "game/persistence/DataManager.h"

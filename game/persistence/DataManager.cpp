@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/platform/Application.h"
-#include "engine/platform/FileUtil.h"
+#include "engine/base/Application.h"
+#include "engine/base/FileUtil.h"
 #include "game/persistence/BexTools.h"
 #include "game/persistence/SaveCodec.h"
 #include "game/persistence/SaveFileError.h"

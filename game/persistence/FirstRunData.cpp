@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SaveFileError.h"
 #include "game/shell/StringManager.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/platform/Settings.h"
+#include "engine/base/Settings.h"
 #include "game/persistence/SaveFileError.h"
 
 namespace Tovric {

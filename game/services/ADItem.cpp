@@ -1,8 +1,8 @@
 #include "game/services/ADItem.h"
 
-#include "engine/platform/Dispatcher.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
+#include "engine/base/Dispatcher.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/audio/AudioManager.h"
 #include "game/services/AppsflyerManager.h"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
+#include "engine/base/Application.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/AdNetwork.h"

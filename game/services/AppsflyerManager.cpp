@@ -5,12 +5,12 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "engine/base/Application.h"
+#include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
+#include "engine/base/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/Settings.h"
 #include "engine/services/AttributionSdk.h"
 #include "engine/services/HttpPoster.h"
 #include "engine/services/SocialSdk.h"

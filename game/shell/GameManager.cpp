@@ -1,7 +1,7 @@
 #include "game/shell/GameManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Log.h"
 #include "game/shell/LoadingPanel.h"
 #include "game/shell/StringManager.h"
 #include "game/stage/BattleTable.h"

@@ -1,7 +1,7 @@
 #include "game/shell/StartUp.h"
 
-#include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Application.h"
+#include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Tovric {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/audio/AudioClipDictionary.h"
 #include "game/audio/AudioManager.h"

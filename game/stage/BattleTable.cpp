@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/gameplay/Gold.h"
 #include "game/gameplay/Tree.h"

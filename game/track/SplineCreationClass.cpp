@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/math/Vector.h"
-#include "engine/platform/Log.h"
 #include "game/track/FollowerClass.h"
 #include "game/track/TrainClass.h"
 #include "game/track/VeltraData.h"

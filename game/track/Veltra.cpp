@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Log.h"
 #include "game/track/KeyboardThrottle.h"
 
 void Veltra::Awake() {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/FileUtil.h"
+#include "engine/base/FileUtil.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // folder until the first level shows under the home screen.
 #include <string>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "game/gameplay/Gold.h"
 #include "game/gameplay/PlayerController.h"
@@ -17,14 +17,14 @@
 #include "game/ui/BattleResultPanel.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 namespace test {
 
-class BootedGame : public EngineTest {
+class BootedGame : public GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         // No ad network: a video asked for fails inside the request, as without a connection.
         eng::Settings::Set("network_reachable", false);
         // Play-log records go to a closed local port: refused at once, where a host name that

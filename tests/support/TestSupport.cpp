@@ -7,12 +7,12 @@
 #include <fstream>
 #include <random>
 
-#include "engine/platform/Application.h"
-#include "engine/platform/Assets.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/Settings.h"
-#include "game/GameRegistration.h"
+#include "engine/base/Application.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
+#include "engine/base/Settings.h"
+#include "engine/host/EngineRegistration.h"
 
 namespace fs = std::filesystem;
 
@@ -60,8 +60,12 @@ void EngineTest::SetUp() {
     eng::Log::Init(dataDir, false);
     eng::Log::Clear();
     eng::Prefs::Open(dataDir);
-    Tovric::RegisterGameComponents();
+    RegisterComponents();
     engine = std::make_unique<eng::Engine>();
+}
+
+void EngineTest::RegisterComponents() {
+    eng::RegisterEngineComponents();
 }
 
 void EngineTest::TearDown() {

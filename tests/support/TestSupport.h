@@ -28,6 +28,8 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The component types scene files may name; the game's fixture adds the game's own.
+    virtual void RegisterComponents();
 
     // Runs `n` frames at the headless step.
     void Frames(int n, float dt = 1.0f / 60.0f);

@@ -2,10 +2,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/platform/FileUtil.h"
+#include "engine/base/FileUtil.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 namespace fs = std::filesystem;
 
@@ -34,7 +34,7 @@ TEST(GeneratedScenesTest, CommittedScenesMatchTheGenerator) {
 
 namespace {
 
-class LevelScenesTest : public test::EngineTest {};
+class LevelScenesTest : public test::GameTest {};
 
 TEST_F(LevelScenesTest, TheStageTableCountsTheLevelScenesShipped) {
     auto doc = eng::SceneLoader::ReadDocument("scenes/Start.json");

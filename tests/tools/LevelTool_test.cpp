@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/FileUtil.h"
 #include "engine/input/SwipeDetector.h"
-#include "engine/platform/FileUtil.h"
 #include "engine/scene/SceneManager.h"
 #include "game/gameplay/DirPointer.h"
 #include "game/gameplay/Gold.h"
@@ -22,7 +22,7 @@
 #include "game/gameplay/TreeManager.h"
 #include "game/track/TrainClass.h"
 #include "game/track/Veltra.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 namespace fs = std::filesystem;
 
@@ -61,12 +61,12 @@ TEST(LevelToolTest, CommittedLevelScenesAreWhatTheToolWritesNow) {
     fs::remove_all(out);
 }
 
-class ShippedLevelTest : public test::EngineTest {
+class ShippedLevelTest : public test::GameTest {
 protected:
     void TearDown() override {
         TrainClass::TrainAtSharedNode.RemoveAllListeners();
         TrainClass::mExcludeBranch = -1;
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
 };
 

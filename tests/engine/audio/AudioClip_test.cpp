@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavInfo.h"
-#include "engine/platform/FileUtil.h"
+#include "engine/base/FileUtil.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/TestSupport.h"
 

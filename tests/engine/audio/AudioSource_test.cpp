@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/platform/FileUtil.h"
-#include "engine/platform/Log.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/TestSupport.h"

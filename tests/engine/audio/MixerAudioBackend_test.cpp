@@ -9,8 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioBackend.h"
-#include "engine/platform/FileUtil.h"
-#include "engine/platform/Log.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/Log.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

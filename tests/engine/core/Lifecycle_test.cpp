@@ -1,5 +1,5 @@
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/core/Recorder.h"

@@ -1,6 +1,6 @@
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/TestSupport.h"
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
-#include "engine/platform/Screen.h"
 #include "tests/support/TestSupport.h"
 
 using namespace eng;

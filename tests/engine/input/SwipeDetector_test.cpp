@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/input/SwipeDetector.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/TestSupport.h"

@@ -2,7 +2,7 @@
 // headless runs too (the screen keeps its portrait default there).
 #include <gtest/gtest.h>
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "tests/support/TestSupport.h"
 

@@ -2,8 +2,8 @@
 // 1080x1920 reference size, so one canvas unit is half a pixel).
 #include <stb_image_write.h>
 
-#include "engine/platform/Assets.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/render/RenderFixture.h"

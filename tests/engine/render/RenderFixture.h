@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/Window.h"
+#include "engine/host/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneLoader.h"

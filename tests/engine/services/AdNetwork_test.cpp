@@ -3,9 +3,9 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
+#include "engine/base/Application.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/services/AdVideoOverlay.h"
 #include "engine/services/InterstitialAd.h"
 #include "engine/services/RewardedVideo.h"

@@ -1,8 +1,8 @@
 #include "engine/services/AdVideoOverlay.h"
 
+#include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

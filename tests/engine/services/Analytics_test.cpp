@@ -1,7 +1,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Registry.h"
 #include "engine/services/AnalyticsFile.h"
 #include "engine/services/AttributionSdk.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Log.h"
 #include "engine/tween/Sequence.h"
 #include "tests/engine/tween/TweenFixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenSystem.h"
 #include "tests/engine/tween/TweenFixture.h"

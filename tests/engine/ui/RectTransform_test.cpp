@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "engine/platform/Application.h"
+#include "engine/base/Application.h"
 #include "game/audio/AudioClipDictionary.h"
 #include "game/persistence/DataManager.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ using Tovric::AudioManager;
 using Tovric::AudioObject;
 using Tovric::AudioType;
 
-class AudioManagerTest : public test::EngineTest {
+class AudioManagerTest : public test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         eng::SceneObject* root = engine->CreateObject("AudioManager");
         std::vector<eng::Ref<AudioObject>> pool;
         for (int i = 0; i < 2; ++i) {

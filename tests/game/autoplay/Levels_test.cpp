@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/gameplay/TrainNodeWeagon.h"
 #include "game/persistence/DataManager.h"

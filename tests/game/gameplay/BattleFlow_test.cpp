@@ -1,7 +1,7 @@
 // The controller in a run: wagons shown as the score grows, the win and its celebration, the
 // crash and the continue, and the start of a run from a swipe.
+#include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Log.h"
 #include "game/gameplay/SwipeCode.h"
 #include "game/gameplay/Tree.h"
 #include "tests/game/gameplay/BattleLevelFixture.h"

@@ -4,7 +4,7 @@
 
 #include "game/gameplay/MainCamera.h"
 #include "game/gameplay/PlayerController.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
@@ -12,10 +12,10 @@ using Tovric::CameraFollower;
 
 // A camera at the origin looking along +Z and a head 10 units ahead of it, raised so that it
 // appears `viewportOffset` above the view's centre.
-class CameraFollowerTest : public test::EngineTest {
+class CameraFollowerTest : public test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         camera = engine->CreateObject("Main Camera");
         camera->SetTag(Tovric::MainCamera::kTag);
         follower = engine->CreateObject("Follower")->AddComponent<CameraFollower>();

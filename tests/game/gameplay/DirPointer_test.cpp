@@ -2,17 +2,17 @@
 
 #include "engine/physics/SphereCollider.h"
 #include "game/gameplay/TrainNodeHead.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
 using Tovric::DirPointer;
 using Tovric::Pointer;
 
-class DirPointerTest : public test::EngineTest {
+class DirPointerTest : public test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         eng::SceneObject* root = engine->CreateObject("DirPointer");
         root->GetTransform().SetPosition({0, 0, 50});
         auto* volume = root->AddComponent<eng::SphereCollider>();

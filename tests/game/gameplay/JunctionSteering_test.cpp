@@ -2,7 +2,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/gameplay/PlayerTrainDelegete.h"
 #include "game/gameplay/SwipeCode.h"
 #include "game/track/Veltra.h"

@@ -5,7 +5,7 @@
 // initializer with the shipped car templates, and a camera. Nothing runs until Frames().
 #include <glm/glm.hpp>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/PlayerTrainDelegete.h"

@@ -1,5 +1,5 @@
+#include "engine/base/Log.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/Log.h"
 #include "game/gameplay/Gold.h"
 #include "game/gameplay/SawItem.h"
 #include "game/gameplay/Tree.h"

@@ -1,8 +1,8 @@
 #include "game/gameplay/PlayerController.h"
 
+#include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SwipeDetector.h"
-#include "engine/platform/Log.h"
 #include "tests/game/gameplay/LevelFixture.h"
 
 namespace {

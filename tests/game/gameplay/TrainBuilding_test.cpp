@@ -2,7 +2,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/TrainInitializer.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using Tovric::PlayerController;
 using Tovric::TrainNodeHead;
 using Tovric::TrainNodeWeagon;
 
-class TrainBuildingTest : public test::EngineTest {
+class TrainBuildingTest : public test::GameTest {
 protected:
     // A track whose player train has `followers` followers, each with its own object, and the
     // controller driving it. The track never starts: only the cars' placement matters here.

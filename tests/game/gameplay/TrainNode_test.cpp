@@ -1,7 +1,7 @@
 #include "game/gameplay/TrainNode.h"
 
+#include "engine/base/Log.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/Log.h"
 #include "game/gameplay/Gold.h"
 #include "tests/game/gameplay/BattleLevelFixture.h"
 

@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "engine/core/Component.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 using Tovric::BexTools;
 using Tovric::DataItem;
@@ -75,7 +75,7 @@ struct Counter : eng::Component {
     int value = 0;
 };
 
-class GetOrCreateTest : public test::EngineTest {};
+class GetOrCreateTest : public test::GameTest {};
 
 TEST_F(GetOrCreateTest, AddsOnlyWhenMissingAndAppliesTheInitialiser) {
     auto* go = engine->CreateObject("Holder");

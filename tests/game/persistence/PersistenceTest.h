@@ -8,14 +8,14 @@
 #include <map>
 #include <string>
 
-#include "engine/platform/FileUtil.h"
-#include "engine/platform/Log.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/Log.h"
 #include "game/gameplay/GuiderManager.h"
 #include "game/persistence/ConfigManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SaveCodec.h"
 #include "game/stage/BattleTable.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 namespace test {
 
@@ -49,10 +49,10 @@ private:
     int mFd = -1;
 };
 
-class PersistenceTest : public EngineTest {
+class PersistenceTest : public GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         saveDir = dataDir + "/Save/";
     }
 

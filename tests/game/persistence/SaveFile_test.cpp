@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/platform/Settings.h"
+#include "engine/base/Settings.h"
 #include "game/persistence/SaveFileError.h"
 #include "tests/game/persistence/PersistenceTest.h"
 

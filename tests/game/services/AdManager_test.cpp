@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Application.h"
+#include "engine/base/Application.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AdVideoOverlay.h"

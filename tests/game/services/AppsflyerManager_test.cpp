@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/base/Application.h"
+#include "engine/base/Prefs.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Prefs.h"
 #include "tests/game/services/ServicesTest.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/services/AnalyticsFile.h"
 #include "engine/services/AttributionSdk.h"
 #include "engine/services/SocialSdk.h"
@@ -16,14 +16,14 @@
 #include "game/services/AppsflyerManager.h"
 #include "tests/support/FramesUntil.h"
 #include "tests/support/LoopbackServer.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 namespace test {
 
-class ServicesTest : public EngineTest {
+class ServicesTest : public GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         eng::AttributionSdk::Reset();
         eng::SocialSdk::Reset();
         eng::Settings::Set("playlog_url", server.Url());

@@ -1,11 +1,11 @@
 #include "game/shell/EventManager.h"
 
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
 using Tovric::EventManager;
-using EventManagerTest = test::EngineTest;
+using EventManagerTest = test::GameTest;
 
 TEST_F(EventManagerTest, ListenersUnderOneNameShareOneItemAndRunInOrder) {
     auto* bus = engine->CreateObject("bus")->AddComponent<EventManager>();

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
@@ -13,10 +13,10 @@ using eng::LoadSceneMode;
 using Tovric::GameManager;
 using Tovric::SceneOperationCall;
 
-class GameManagerTest : public test::EngineTest {
+class GameManagerTest : public test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         UseTempAssets();
         for (const char* name : {"A", "B", "LoadGame"})
             WriteAsset(std::string("scenes/") + name + ".json",

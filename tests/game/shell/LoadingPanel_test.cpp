@@ -2,17 +2,17 @@
 #include "game/shell/LoadingPanel.h"
 
 #include "engine/tween/Tween.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
 using Tovric::LoadingPanel;
 using Tovric::LoadingSubType;
 
-class LoadingPanelTest : public test::EngineTest {
+class LoadingPanelTest : public test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         eng::SceneObject* root = engine->CreateObject("LoadingPanel");
         auto child = [&](const char* name) { return engine->CreateObject(name, root); };
         eng::SceneObject* progress = child("Progress");

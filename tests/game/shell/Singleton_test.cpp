@@ -3,7 +3,7 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneManager.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ public:
     void Visit(eng::FieldVisitor& v) override { v.Field("value", value); }
 };
 
-class SingletonTest : public test::EngineTest {
+class SingletonTest : public test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         eng::Registry::AddComponent<Keeper>();
     }
 };

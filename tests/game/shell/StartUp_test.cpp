@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/platform/FileUtil.h"
+#include "engine/base/FileUtil.h"
 #include "tests/game/BootedGame.h"
 
 namespace fs = std::filesystem;

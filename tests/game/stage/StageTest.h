@@ -3,16 +3,16 @@
 // engine, with a small stage table of its own.
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/gameplay/GuiderManager.h"
 #include "game/persistence/ConfigManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/stage/BattleTable.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 namespace test {
 
-class StageTest : public EngineTest {
+class StageTest : public GameTest {
 protected:
     // Stage rows: number, kind, unused, gold chance in percent.
     void Boot(const std::string& stageRows) {

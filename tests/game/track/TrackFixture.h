@@ -8,22 +8,22 @@
 #include "game/track/SplineCreationClass.h"
 #include "game/track/TrainClass.h"
 #include "game/track/VeltraData.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/game/GameTest.h"
 
 namespace test {
 
-class TrackTest : public EngineTest {
+class TrackTest : public GameTest {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         ResetShared();
         engine->Step(kDt);  // movement steps read the frame time
     }
     void TearDown() override {
         ResetShared();
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     static void ResetShared() {
         TrainClass::TrainAtSharedNode.RemoveAllListeners();

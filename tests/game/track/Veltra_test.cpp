@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Registry.h"
 #include "game/track/FollowerClass.h"
 #include "game/track/TrackView.h"

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/platform/Settings.h"
+#include "engine/base/Settings.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/audio/AudioManager.h"

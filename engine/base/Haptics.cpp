@@ -1,11 +1,11 @@
-#include "engine/platform/Haptics.h"
+#include "engine/base/Haptics.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
-#include "engine/core/Guard.h"
+#include "engine/base/Guard.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/FileUtil.h"
+#include "engine/base/FileUtil.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

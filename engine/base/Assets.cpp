@@ -1,10 +1,10 @@
-#include "engine/platform/Assets.h"
+#include "engine/base/Assets.h"
 
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
 
-#include "engine/platform/FileUtil.h"
+#include "engine/base/FileUtil.h"
 
 namespace eng {
 

@@ -1,11 +1,11 @@
-#include "engine/platform/Prefs.h"
+#include "engine/base/Prefs.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Application.h"
-#include "engine/platform/FileUtil.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Application.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 

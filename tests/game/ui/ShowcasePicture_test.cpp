@@ -3,13 +3,17 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameRegistration.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
 
-class LevelPictureTest : public test::RenderTest {};
+class ShowcasePictureTest : public test::RenderTest {
+protected:
+    void RegisterComponents() override { Tovric::RegisterGameComponents(); }
+};
 
-TEST_F(LevelPictureTest, GroundTrainAndLevelLabelWhereTheyBelong) {
+TEST_F(ShowcasePictureTest, GroundTrainAndLevelLabelWhereTheyBelong) {
     eng::SceneManager::LoadScene("RenderShowcase");
     engine->Step(1.0f / 60.0f);  // the track places the train on its first frame
     const eng::Picture pic = Frame();

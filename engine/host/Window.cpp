@@ -1,12 +1,12 @@
-#include "engine/platform/Window.h"
+#include "engine/host/Window.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
 #include <stdexcept>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/Screen.h"
+#include "engine/base/Log.h"
+#include "engine/core/Screen.h"
 
 namespace eng {
 

@@ -1,13 +1,12 @@
-#include "engine/platform/Application.h"
+#include "engine/base/Application.h"
 
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Settings.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 
 namespace eng {
 
@@ -17,6 +16,7 @@ struct AppState {
     bool headless = true;
     std::function<void()> background;
     std::function<void(int)> vibrate;
+    std::function<void()> quit;
 };
 AppState& State() {
     static AppState s;
@@ -63,11 +63,15 @@ bool Application::IsHeadless() {
 
 void Application::Quit() {
     Log::Info("Application quit requested");
-    if (auto* e = Engine::CurrentOrNull()) e->RequestQuit();
+    if (State().quit) State().quit();
 }
 
 bool Application::InternetReachable() {
     return Settings::GetBool("network_reachable", true);
+}
+
+void Application::SetQuitHandler(std::function<void()> handler) {
+    State().quit = std::move(handler);
 }
 
 void Application::SetBackgroundHandler(std::function<void()> handler) {

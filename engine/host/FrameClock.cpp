@@ -1,4 +1,4 @@
-#include "engine/platform/FrameClock.h"
+#include "engine/host/FrameClock.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // SDL's events as the window hands them to the input system.
 #include <SDL2/SDL.h>
 
+#include "engine/host/WindowInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SwipeDetector.h"
-#include "engine/platform/WindowInput.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

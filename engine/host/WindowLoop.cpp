@@ -1,4 +1,4 @@
-#include "engine/platform/WindowLoop.h"
+#include "engine/host/WindowLoop.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -6,17 +6,17 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
+#include "engine/base/Settings.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/host/FrameClock.h"
+#include "engine/host/HeapTuning.h"
+#include "engine/host/Window.h"
+#include "engine/host/WindowDevices.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
-#include "engine/platform/FrameClock.h"
-#include "engine/platform/HeapTuning.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/Screen.h"
-#include "engine/platform/Settings.h"
-#include "engine/platform/Window.h"
-#include "engine/platform/WindowDevices.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/HeapTuning.h"
+#include "engine/host/HeapTuning.h"
 
 #include <malloc.h>
 

@@ -1,12 +1,12 @@
-#include "engine/platform/WindowDevices.h"
+#include "engine/host/WindowDevices.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/base/Application.h"
+#include "engine/base/Log.h"
+#include "engine/host/Window.h"
+#include "engine/host/WindowInput.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Window.h"
-#include "engine/platform/WindowInput.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/WindowInput.h"
+#include "engine/host/WindowInput.h"
 
 #include <SDL2/SDL_touch.h>
 

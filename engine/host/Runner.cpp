@@ -1,19 +1,19 @@
-#include "engine/platform/Runner.h"
+#include "engine/host/Runner.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/base/Application.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
+#include "engine/base/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/host/WindowLoop.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Assets.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/Settings.h"
-#include "engine/platform/WindowLoop.h"
 #include "engine/scene/SceneManager.h"
 
 namespace eng {

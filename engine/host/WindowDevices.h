@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/platform/Haptics.h"
+#include "engine/base/Haptics.h"
 
 namespace eng {
 

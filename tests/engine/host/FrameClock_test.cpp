@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/FrameClock.h"
+#include "engine/host/FrameClock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/basic_file_sink.h>

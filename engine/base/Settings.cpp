@@ -1,8 +1,8 @@
-#include "engine/platform/Settings.h"
+#include "engine/base/Settings.h"
 
 #include <stdexcept>
 
-#include "engine/platform/FileUtil.h"
+#include "engine/base/FileUtil.h"
 
 namespace eng {
 

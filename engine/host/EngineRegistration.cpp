@@ -1,4 +1,4 @@
-#include "engine/EngineRegistration.h"
+#include "engine/host/EngineRegistration.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"

@@ -1,18 +1,18 @@
 #include <filesystem>
 
-#include "engine/platform/FileUtil.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Prefs.h"
-#include "engine/platform/Settings.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
+#include "engine/base/Settings.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using PlatformTest = test::EngineTest;
+using BaseTest = test::EngineTest;
 
-TEST_F(PlatformTest, PrefsSurviveReopeningAndLeaveNoTemporaryFiles) {
+TEST_F(BaseTest, PrefsSurviveReopeningAndLeaveNoTemporaryFiles) {
     eng::Prefs::SetInt("GameTime", 330);
     eng::Prefs::SetString("GameTimeDate", "2026-12-23");
     eng::Prefs::Open(dataDir);
@@ -25,7 +25,7 @@ TEST_F(PlatformTest, PrefsSurviveReopeningAndLeaveNoTemporaryFiles) {
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
 
-TEST_F(PlatformTest, DamagedPrefsAreSetAsideAndLeftoverTempFilesRemoved) {
+TEST_F(BaseTest, DamagedPrefsAreSetAsideAndLeftoverTempFilesRemoved) {
     test::WriteText(dataDir + "/prefs.json", "{\"GameTime\": 1");
     test::WriteText(dataDir + "/prefs.json.tmp-abc123", "half");
     eng::Prefs::Open(dataDir);
@@ -35,7 +35,7 @@ TEST_F(PlatformTest, DamagedPrefsAreSetAsideAndLeftoverTempFilesRemoved) {
     EXPECT_TRUE(eng::Log::Contains("prefs file"));
 }
 
-TEST_F(PlatformTest, AtomicWriteReplacesWholeFile) {
+TEST_F(BaseTest, AtomicWriteReplacesWholeFile) {
     const std::string path = dataDir + "/Save/Money.txt";
     eng::WriteFileAtomic(path, "first version, quite long");
     eng::WriteFileAtomic(path, "second");
@@ -43,7 +43,7 @@ TEST_F(PlatformTest, AtomicWriteReplacesWholeFile) {
     EXPECT_THROW(eng::ReadFile(dataDir + "/nope.txt"), std::runtime_error);
 }
 
-TEST_F(PlatformTest, SettingsOverrideReplacesOnlyTheKeysItNames) {
+TEST_F(BaseTest, SettingsOverrideReplacesOnlyTheKeysItNames) {
     const std::string shipped = dataDir + "/shipped.json", extra = dataDir + "/extra.json";
     test::WriteText(shipped, R"({"a": "one", "b": 2, "c": true})");
     test::WriteText(extra, R"({"b": 5})");
@@ -57,7 +57,7 @@ TEST_F(PlatformTest, SettingsOverrideReplacesOnlyTheKeysItNames) {
     EXPECT_THROW(eng::Settings::Load(shipped, extra), std::runtime_error);
 }
 
-TEST_F(PlatformTest, LogLinesReachTheLogFile) {
+TEST_F(BaseTest, LogLinesReachTheLogFile) {
     eng::Log::Info("【加载场景】Stage_1");
     const std::string text = eng::ReadFile(dataDir + "/quorbel.log");
     EXPECT_NE(text.find("【加载场景】Stage_1"), std::string::npos);

@@ -1,7 +1,7 @@
 #pragma once
 // The windowed frame loop: real frame time (capped), events from SDL, drawing, and the
 // screenshot of a chosen frame. Paused while the window is minimised.
-#include "engine/platform/Runner.h"
+#include "engine/host/Runner.h"
 
 namespace eng {
 

@@ -1,9 +1,9 @@
-#include "engine/platform/Dispatcher.h"
+#include "engine/base/Dispatcher.h"
 
 #include <mutex>
 #include <vector>
 
-#include "engine/core/Guard.h"
+#include "engine/base/Guard.h"
 
 namespace eng {
 

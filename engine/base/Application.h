@@ -18,6 +18,8 @@ public:
     static void SetHeadless(bool headless);
     static bool IsHeadless();
 
+    // The running engine installs the handler, so this layer needs no engine of its own.
+    static void SetQuitHandler(std::function<void()> handler);
     static void Quit();
     // From the setting "network_reachable" (true unless set otherwise).
     static bool InternetReachable();
