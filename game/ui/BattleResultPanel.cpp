@@ -18,6 +18,7 @@
 #include "game/stage/BattleTable.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/TreasureChestPanel.h"
 
 namespace Tovric {
 

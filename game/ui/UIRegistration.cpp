@@ -6,6 +6,8 @@
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/TreasureBoxUI.h"
+#include "game/ui/TreasureChestPanel.h"
 
 namespace Tovric {
 
@@ -17,6 +19,8 @@ void RegisterUI() {
     Registry::AddComponent<BattleProgressPanel>();
     Registry::AddComponent<BattleResultPanel>();
     Registry::AddComponent<SettingPanel>();
+    Registry::AddComponent<TreasureChestPanel>();
+    Registry::AddComponent<TreasureBoxUI>();
     // What buttons of other screens may be wired to.
     Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);
     Registry::AddMethod<BasePanel>("Close", &BasePanel::Close);

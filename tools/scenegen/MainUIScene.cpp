@@ -15,6 +15,10 @@ const json kGold = Colour(1, 0.78, 0.15);
 const json kRed = Colour(0.92, 0.27, 0.25);
 const json kGrey = Colour(0.4, 0.43, 0.5);
 const json kCard = Colour(0.13, 0.17, 0.27, 0.97);
+const json kDark = Colour(0.12, 0.12, 0.14);
+const json kChestClosed = Colour(0.6, 0.36, 0.16);
+const json kChestOpen = Colour(0.33, 0.2, 0.1);
+const json kChestBack = Colour(0.09, 0.12, 0.2, 0.98);
 
 // A panel covering the screen, hidden until it is opened.
 Obj Panel(UiBuilder& ui, const std::string& name, const Obj& canvas, const std::string& type, json fields = {}) {
@@ -109,6 +113,97 @@ Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
         .Set("shakeOffBtn", shake.off.Ref("Button"))
         .Set("musicOnBtn", sound.on.Ref("Button"))
         .Set("musicOffBtn", sound.off.Ref("Button"));
+    return panel;
+}
+
+// One box of the chest: the closed box (what a tap hits), the open box with its burst, the gold
+// it gave and the coins that fly to the total.
+Obj TreasureBox(UiBuilder& ui, const Obj& grid, int index, double x, double y) {
+    const std::string name = "Box" + std::to_string(index);
+    Obj box = ui.Rect(name, grid, Center(x, y, 240, 240));
+    box.Add("Button");
+    Obj closed = ui.Image("Closed", box, Fill(), kChestClosed, true);
+    ui.Image("Band", closed, Center(0, 20, 240, 34), kGold);
+    ui.Image("Lock", closed, Center(0, 20, 56, 70), Colour(0.85, 0.62, 0.1));
+    // Over the closed box, which it hides while the box is open.
+    Obj opened = ui.Image("Opened", box, Fill(), kChestClosed);
+    ui.Image("Inside", opened, Center(0, -15, 200, 170), kChestOpen);
+    opened.Active(false);
+    opened.Add("ParticleEffect",
+               {{"count", 18}, {"speed", 520}, {"lifetime", 0.7}, {"gravity", 900}, {"size", 16}, {"duration", 0.7}});
+    Obj goldRoot = ui.Image("GoldCoin", box, Center(-62, 0, 80, 80), kGold);
+    goldRoot.Active(false);
+    Obj goldNum = ui.Label("GoldNum", box, Center(40, 0, 150, 90), "100", 60, kGold, Align::MiddleLeft);
+    goldNum.Active(false);
+    json coins = json::array();
+    for (int i = 0; i < 5; ++i) {
+        Obj coin = ui.Image("MoveGold" + std::to_string(i), box, Center(0, 0, 70, 70), kGold);
+        coin.Active(false);
+        coins.push_back(coin.Ref());
+    }
+    box.Add("TreasureBoxUI", {{"btn", box.Ref("Button")},
+                              {"clickEffect", opened.Ref("ParticleEffect")},
+                              {"boxImg", closed.Ref("Image")},
+                              {"goldRoot", goldRoot.Ref()},
+                              {"goldNum", goldNum.Ref("Text")},
+                              {"moveGolds", coins}});
+    return box;
+}
+
+// The treasure chest: the best reward, the keys, nine boxes in a 3 x 3 grid and the ways on.
+Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
+    Obj panel = Panel(ui, "TreasureChestPanel", canvas, "TreasureChestPanel");
+    panel.Add("Animator");
+    ui.Image("Back", panel, Fill(), kChestBack, true);
+    ui.Label("Title", panel, TopLeft(340, 120, 600, 130), "Treasure Chest", 80, kGold, Align::MiddleLeft);
+    TotalGoldWidgets gold = TotalGold(ui, panel);
+    Obj target = ui.Rect("GoldTarget", gold.coin, Fill());
+
+    // The best reward: a train, ticked once found.
+    Obj best = ui.Image("BestReward", panel, Top(330, 640, 220), kCard);
+    ui.Label("BestLabel", best, Top(40, 600, 60), "Best reward", 46, kWhite);
+    Obj train = ui.Rect("Train", best, Center(0, -25, 420, 130));
+    ui.Image("Cab", train, Center(-130, 10, 140, 120), kRed);
+    ui.Image("Window", train, Center(-130, 30, 80, 50), Colour(0.75, 0.9, 1));
+    ui.Image("Wagon", train, Center(70, -5, 220, 90), kBlue);
+    for (int i = 0; i < 4; ++i) ui.Image("Wheel" + std::to_string(i), train, Center(-160 + i * 95, -60, 50, 50), kDark);
+    Obj check = ui.Image("Check", best, Center(250, 75, 100, 100), kGreen);
+    ui.Label("Mark", check, Fill(), "\u2714", 76);
+    check.Active(false);
+
+    // Key slots, each with its key over it while the key is owned.
+    json keys = json::array();
+    for (int i = 0; i < 3; ++i) {
+        Obj slot = ui.Image("KeySlot" + std::to_string(i), panel, Top(530, 110, 110, (i - 1) * 160.0), kPlate);
+        // A bow with its hole, the shaft and two teeth.
+        Obj key = ui.Image("Key", slot, Center(-24, 0, 50, 50), kGold);
+        ui.Image("Hole", key, Center(0, 0, 20, 20), kPlate);
+        ui.Image("Shaft", key, Center(45, 0, 60, 14), kGold);
+        ui.Image("Tooth0", key, Center(58, -14, 10, 22), kGold);
+        ui.Image("Tooth1", key, Center(72, -14, 10, 22), kGold);
+        keys.push_back({{"image", key.Ref("Image")}});
+    }
+
+    Obj grid = ui.Rect("Boxes", panel, Center(0, -80, 840, 840));
+    json boxes = json::array();
+    for (int i = 0; i < 9; ++i)
+        boxes.push_back(TreasureBox(ui, grid, i, (i % 3 - 1) * 280.0, (1 - i / 3) * 280.0).Ref("TreasureBoxUI"));
+
+    Obj tips = ui.Label("ChooseBoxTips", panel, Bottom(360, 960, 110), "Pick a box to open!", 66);
+    Obj getKey = ui.Button("GetKeyButton", panel, Bottom(330, 660, 170), kGreen, "Get 3 keys", 70);
+    Obj back = ui.Button("BackButton", panel, Bottom(150, 460, 120), kGrey, "No thanks", 56);
+    Obj next = ui.Button("NextLevelButton", panel, Bottom(260, 660, 200), kGreen, "NEXT", 96);
+    for (Obj* b : {&getKey, &back, &next}) b->Active(false);
+    panel.Get("TreasureChestPanel")
+        .Set("bestRewardCheck", check.Ref("Image"))
+        .Set("btnGetKey", getKey.Ref("Button"))
+        .Set("btnBack", back.Ref("Button"))
+        .Set("btnNextLevel", next.Ref("Button"))
+        .Set("goldNumText", gold.text.Ref("Text"))
+        .Set("keys", keys)
+        .Set("boxes", boxes)
+        .Set("choosBoxTips", tips.Ref("Text"))
+        .Set("goldTarget", target.Ref());
     return panel;
 }
 
@@ -218,12 +313,10 @@ SceneBuilder MainUIScene() {
         .Set("btnNotContinue", decline.Ref("Button"))
         .Set("btnTryAgain", retry.Ref("Button"));
 
-    // Stand-ins until the store and treasure chest screens are built.
+    // A stand-in until the store is built.
     Obj settings = SettingPanel(ui, canvas);
     Obj trainStore = Placeholder(ui, "TrainStorePanel", canvas, "Train Store", "Close", "Close");
-    // Leaving the chest screen goes on to the next level through the stage win panel.
-    Obj treasure =
-        Placeholder(ui, "TreasureChestPanel", canvas, "Treasure Chest", "Continue", "OnClickNextLevel", &stageWin);
+    Obj treasure = TreasureChestPanel(ui, canvas);
 
     canvas.Add("MainUI", {{"homePanel", home.Ref("HomePanel")},
                           {"battleProgressPanels", json::array({stageProgress.Ref("BattleProgressPanel"),
@@ -231,7 +324,7 @@ SceneBuilder MainUIScene() {
                           {"settingPanel", settings.Ref("SettingPanel")},
                           {"guiderPanel", guide.Ref("BasePanel")},
                           {"trainStorePanel", trainStore.Ref("BasePanel")},
-                          {"treasureChestPanel", treasure.Ref("BasePanel")},
+                          {"treasureChestPanel", treasure.Ref("TreasureChestPanel")},
                           {"stageWinPanel", stageWin.Ref("BattleResultPanel")},
                           {"goldWinPanel", goldWin.Ref("BattleResultPanel")},
                           {"failPanel", fail.Ref("BattleResultPanel")}});
