@@ -10,6 +10,8 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasPass.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/DebugLinePass.h"
 #include "engine/render/Font.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/SceneCollector.h"
@@ -33,7 +35,10 @@ std::vector<std::string> Renderer::UiFontFiles() {
     return files;
 }
 
-Renderer::Renderer() : mMeshPass(std::make_unique<MeshPass>()), mUiPass(std::make_unique<UiPass>()) {
+Renderer::Renderer()
+    : mMeshPass(std::make_unique<MeshPass>()),
+      mDebugLines(std::make_unique<DebugLinePass>()),
+      mUiPass(std::make_unique<UiPass>()) {
     try {
         mFont = std::make_unique<Font>(UiFontFiles());
     } catch (const std::exception& e) {
@@ -62,9 +67,12 @@ void Renderer::OnDraw() {
         CollectMeshRenderers(mMeshes);
         CollectParticles(mMeshes);
         ShapeSources::CollectAll(mMeshes);
-        mMeshPass->Draw(mMeshes, ViewFrom(*camera), CurrentLighting());
+        const SceneView view = ViewFrom(*camera);
+        mMeshPass->Draw(mMeshes, view, CurrentLighting());
+        if (DebugDraw::Enabled()) mDebugLines->Draw(DebugDraw::Pending(), view.projection * view.view);
     }
     mLastShapes = mMeshes.Count();
+    mLastDebugSegments = camera && DebugDraw::Enabled() ? mDebugLines->LastSegmentCount() : 0;
 
     if (mFont) mFont->BeginFrame();
     mUiPass->Begin(Screen::Width(), Screen::Height());

@@ -5,6 +5,7 @@
 #include "game/ui/BattleResultPanel.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/SettingPanel.h"
 
 namespace Tovric {
 
@@ -15,12 +16,14 @@ void RegisterUI() {
     Registry::AddComponent<HomePanel>();
     Registry::AddComponent<BattleProgressPanel>();
     Registry::AddComponent<BattleResultPanel>();
+    Registry::AddComponent<SettingPanel>();
     // What buttons of other screens may be wired to.
     Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);
     Registry::AddMethod<BasePanel>("Close", &BasePanel::Close);
     Registry::AddMethod<HomePanel>("OnClickStartGame", &HomePanel::OnClickStartGame);
     Registry::AddMethod<BattleResultPanel>("OnClickNextLevel", &BattleResultPanel::OnClickNextLevel);
     Registry::AddMethod<BattleResultPanel>("OnClickNotContinue", &BattleResultPanel::OnClickNotContinue);
+    Registry::AddMethod<SettingPanel>("QuitGame", &SettingPanel::QuitGame);
 }
 
 }  // namespace Tovric
