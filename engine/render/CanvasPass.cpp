@@ -14,8 +14,8 @@
 #include "engine/render/ImageFill.h"
 #include "engine/render/SkinDraw.h"
 #include "engine/render/SvgRaster.h"
-#include "engine/render/UiParticles.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/UiParticles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -91,8 +91,7 @@ void CanvasPass::DrawTree(SceneObject* object, const Rect& rect, const glm::mat4
         if (auto* text = dynamic_cast<Text*>(g)) DrawText(*text, r, color, scale);
         ++mWidgets;
     }
-    if (const auto* effect = object->GetComponent<ParticleEffect>();
-        effect && effect->Enabled() && effect->isPlaying())
+    if (const auto* effect = object->GetComponent<ParticleEffect>(); effect && effect->Enabled() && effect->isPlaying())
         DrawUiParticles(mUi, *effect, scale);
     for (SceneObject* child : object->Children()) {
         auto* r = child->GetComponent<RectTransform>();
@@ -154,8 +153,8 @@ const GlTexture* CanvasPass::Picture(const std::string& path, int svgSize) {
     try {
         if (svg) {
             const RgbaPixels p = RasteriseSvg(Assets::Path(path), svgSize, svgSize);
-            return (mPictures[key] = std::make_unique<GlTexture>(GlTexture::Kind::Rgba, p.width, p.height,
-                                                                 p.pixels.data()))
+            return (mPictures[key] =
+                        std::make_unique<GlTexture>(GlTexture::Kind::Rgba, p.width, p.height, p.pixels.data()))
                 .get();
         }
         return (mPictures[key] = std::make_unique<GlTexture>(GlTexture::FromFile(Assets::Path(path)))).get();

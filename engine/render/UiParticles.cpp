@@ -1,8 +1,8 @@
 #include "engine/render/UiParticles.h"
 
 #include "engine/anim/ParticleEffect.h"
-#include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 
 namespace eng {

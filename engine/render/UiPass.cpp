@@ -42,14 +42,14 @@ void main() {
         fragColor = colour;
         return;
     }
-    vec2 half = vLocal.zw;
-    float radius = min(vShape.x, min(half.x, half.y));
-    vec2 q = abs(vLocal.xy) - half + vec2(radius);
+    vec2 halfSize = vLocal.zw;
+    float radius = min(vShape.x, min(halfSize.x, halfSize.y));
+    vec2 q = abs(vLocal.xy) - halfSize + vec2(radius);
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
     float soft = max(vShape.y, fwidth(d));
     float inside = 1.0 - smoothstep(-soft * 0.5, soft * 0.5, d);
     // Lighter at the top, darker at the bottom (screen y runs down).
-    colour.rgb *= 1.0 - vShape.w * clamp(vLocal.y / max(half.y, 1.0) * 0.5 + 0.5, 0.0, 1.0);
+    colour.rgb *= 1.0 - vShape.w * clamp(vLocal.y / max(halfSize.y, 1.0) * 0.5 + 0.5, 0.0, 1.0);
     if (vShape.z > 0.0) {
         float aa = fwidth(d);
         float edge = smoothstep(-vShape.z - aa * 0.5, -vShape.z + aa * 0.5, d);
@@ -74,12 +74,14 @@ UiPass::UiPass() : mShader("ui", kVertex, kFragment), mWhite(GlTexture::Kind::Rg
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, r)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, lx)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, lx)));
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, radius)));
     glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, or_)));
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, or_)));
     glBindVertexArray(0);
 }
 
@@ -112,7 +114,7 @@ UiPass::Vertex UiPass::Make(glm::vec2 p, glm::vec2 uv, const glm::vec4& c, const
     if (!s) return Vertex{p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0};
     const glm::vec2 l = p - s->centre;
     const glm::vec4& o = s->outlineColor;
-    return Vertex{p.x,       p.y,       uv.x,      uv.y,    c.r,       c.g,     c.b, c.a, l.x, l.y,
+    return Vertex{p.x,       p.y,       uv.x,      uv.y,    c.r,        c.g,      c.b, c.a, l.x, l.y,
                   s->half.x, s->half.y, s->radius, s->soft, s->outline, s->shade, o.r, o.g, o.b, o.a};
 }
 
@@ -126,8 +128,7 @@ void UiPass::Quad(const UiRect& r, const glm::vec4& c, const GlTexture* texture,
     mVertices.insert(mVertices.end(), {a, b, d, a, d, e});
 }
 
-void UiPass::Fan(const std::vector<Point>& points, const glm::vec4& c, const GlTexture* texture,
-                 const UiShape* shape) {
+void UiPass::Fan(const std::vector<Point>& points, const glm::vec4& c, const GlTexture* texture, const UiShape* shape) {
     if (points.size() < 3 || c.a <= 0) return;
     Use(texture);
     auto vertex = [&](const Point& p) { return Make(p.position, p.uv, c, shape); };

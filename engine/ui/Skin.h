@@ -12,7 +12,7 @@ struct Skin {
     float cornerRadius = 0;  // more than half the short side: a pill (or a circle)
     float outlineWidth = 0;
     glm::vec4 outlineColor{0, 0, 0, 0.3f};
-    float shadowSize = 0;  // width of the shadow's soft edge; 0: no shadow
+    float shadowSize = 0;            // width of the shadow's soft edge; 0: no shadow
     glm::vec2 shadowOffset{0, -10};  // +y up, as canvas positions
     glm::vec4 shadowColor{0, 0, 0, 0.35f};
     float shade = 0;  // how much darker the bottom is than the top (0..1)

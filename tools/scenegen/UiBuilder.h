@@ -39,10 +39,10 @@ struct Look {
     double shade = 0;
     json Skin() const;
 };
-Look PanelLook();  // cards and dialogs: large corners, white rim, deep soft shadow
-Look PlateLook();  // dark see-through plates behind numbers and hints
+Look PanelLook();                     // cards and dialogs: large corners, white rim, deep soft shadow
+Look PlateLook();                     // dark see-through plates behind numbers and hints
 Look ButtonLook(const json& colour);  // raised, rimmed in a darker shade of its colour
-Look PillLook();   // bars and counters: fully rounded ends
+Look PillLook();                      // bars and counters: fully rounded ends
 
 // The game's pictures, under assets/ui/: "coin", "key", "key_missing", "chest_closed",
 // "chest_open", "train_owned", "train_missing", "gear", "speaker_on", "speaker_off",
