@@ -115,7 +115,7 @@ public:
         ref.SetObjectBase(target);
     }
 
-    void Event(const char* n, WiredEvent& e) override {
+    void Event(const char* n, WiredCalls& e) override {
         const json* j = Slot(n);
         if (!j) return;
         if (!j->is_array()) Fail(n, "expected a list of calls");
@@ -132,10 +132,32 @@ public:
             call.component = c.value("component", "");
             call.method = c["method"].get<std::string>();
             call.arg = c.value("arg", json());
+            if (call.arg.is_object() && (call.arg.contains("ref") || call.arg.contains("prefab"))) ReadObjectArg(n, call);
             if (!Registry::FindTarget(target, call.component, call.method))
                 Fail(n, "object '" + target->Name() + "' has no method '" + call.method + "' to wire");
             e.calls.push_back(std::move(call));
         }
+    }
+
+    // {"ref": id, "component": "Type"} as a call's argument: the object, or that component of it.
+    void ReadObjectArg(const char* n, PersistentCall& call) {
+        std::string error;
+        SceneObject* o = mRefs.Resolve(call.arg, error);
+        if (!o) Fail(n, "argument of '" + call.method + "': " + error);
+        const std::string type = call.arg.value("component", "");
+        Object* picked = o;
+        if (!type.empty()) {
+            picked = nullptr;
+            for (const auto& comp : o->Components())
+                if (type == comp->TypeName()) {
+                    picked = comp.get();
+                    break;
+                }
+            if (!picked) Fail(n, "argument of '" + call.method + "': object '" + o->Name() + "' has no " + type);
+        }
+        call.objectArg = picked;
+        call.hasObjectArg = true;
+        call.arg = nullptr;
     }
 
     void Asset(const char* n, TextAsset& a) override {
@@ -270,12 +292,22 @@ public:
         Slot(n) = enc;
     }
 
-    void Event(const char* n, WiredEvent& e) override {
+    json EncodeObjectArg(Object* o) const {
+        if (auto* comp = dynamic_cast<Component*>(o)) {
+            json j = mRefs.Encode(comp->GetObject());
+            if (j.is_object()) j["component"] = comp->TypeName();
+            return j;
+        }
+        return mRefs.Encode(dynamic_cast<SceneObject*>(o));
+    }
+
+    void Event(const char* n, WiredCalls& e) override {
         json list = json::array();
         for (const auto& c : e.calls) {
             json call{{"target", mRefs.Encode(c.target.Get())["ref"]}, {"method", c.method}};
             if (!c.component.empty()) call["component"] = c.component;
             if (!c.arg.is_null()) call["arg"] = c.arg;
+            if (c.hasObjectArg) call["arg"] = EncodeObjectArg(c.objectArg.Get());
             list.push_back(std::move(call));
         }
         Slot(n) = std::move(list);
