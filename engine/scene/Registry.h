@@ -4,9 +4,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
-#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -132,7 +132,8 @@ public:
             call.component = c.value("component", "");
             call.method = c["method"].get<std::string>();
             call.arg = c.value("arg", json());
-            if (call.arg.is_object() && (call.arg.contains("ref") || call.arg.contains("prefab"))) ReadObjectArg(n, call);
+            if (call.arg.is_object() && (call.arg.contains("ref") || call.arg.contains("prefab")))
+                ReadObjectArg(n, call);
             if (!Registry::FindTarget(target, call.component, call.method))
                 Fail(n, "object '" + target->Name() + "' has no method '" + call.method + "' to wire");
             e.calls.push_back(std::move(call));

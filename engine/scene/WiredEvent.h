@@ -21,8 +21,8 @@ struct PersistentCall {
     Ref<SceneObject> target;
     std::string component;  // optional: the component type on the target
     std::string method;
-    nlohmann::json arg;  // optional fixed value
-    Ref<Object> objectArg;  // optional fixed object (a scene object or one of its components)
+    nlohmann::json arg;         // optional fixed value
+    Ref<Object> objectArg;      // optional fixed object (a scene object or one of its components)
     bool hasObjectArg = false;  // set even when that object has since been destroyed
 };
 

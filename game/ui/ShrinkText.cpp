@@ -12,10 +12,8 @@ void ShrinkText::Refit() {
     eng::Font* font = eng::UiFont::Shared();
     if (!font) return;
     const glm::vec2 size = Rect()->Size();
-    Inputs now{GetText(),           size.x,
-               size.y,              FontSize(),
-               mResizeTextMinSize,  mResizeTextMaxSize,
-               mResizeTextForBestFit, font};
+    Inputs now{GetText(), size.x, size.y, FontSize(), mResizeTextMinSize, mResizeTextMaxSize, mResizeTextForBestFit,
+               font};
     if (now == mLast) return;
     mLast = now;
 

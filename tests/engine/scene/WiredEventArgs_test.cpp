@@ -73,7 +73,8 @@ TEST_F(WiredEventArgsTest, CallsWithoutAFixedArgumentGetTheEventsValueAndFixedOn
 }
 
 TEST_F(WiredEventArgsTest, ObjectArgumentsSurviveCopyAndSaveAndAGoneObjectSkipsTheCall) {
-    Source* s = Load(R"({"onClick": [{"target": 1, "method": "Animate", "arg": {"ref": 2, "component": "Animator"}}]})");
+    Source* s =
+        Load(R"({"onClick": [{"target": 1, "method": "Animate", "arg": {"ref": 2, "component": "Animator"}}]})");
     const nlohmann::json saved = eng::SceneLoader::Save({engine->Find("L"), engine->Find("Tab"), s->GetObject()});
     const nlohmann::json& call = saved["objects"][2]["components"][0]["fields"]["onClick"][0];
     EXPECT_EQ(call["arg"], (nlohmann::json{{"ref", saved["objects"][1]["id"]}, {"component", "Animator"}}));

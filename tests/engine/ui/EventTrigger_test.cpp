@@ -29,9 +29,9 @@ protected:
             {"type": "RectTransform", "fields": {"mSizeDelta": [400, 400]}},
             {"type": "Image"},
             {"type": "EventTrigger", "fields": {"mOnPointerDown": )") +
-                                                call("down") + R"(, "mOnPointerUp": )" + call("up") +
-                                                R"(, "mOnPointerClick": )" + call("click") + R"(, "mOnBeginDrag": )" +
-                                                call("begin") + R"(, "mOnEndDrag": )" + call("end") + "}}]}]}");
+                                        call("down") + R"(, "mOnPointerUp": )" + call("up") +
+                                        R"(, "mOnPointerClick": )" + call("click") + R"(, "mOnBeginDrag": )" +
+                                        call("begin") + R"(, "mOnEndDrag": )" + call("end") + "}}]}]}");
         eng::SceneManager::LoadScene("T");
     }
     std::vector<std::string> Play(const std::function<void(eng::InputTimeline&)>& script) {
@@ -45,7 +45,9 @@ protected:
 
 // The area covers screen (170..370, 380..580) on the 540x960 screen.
 TEST_F(EventTriggerTest, ATapAndADragOnTheAreaRunTheWiredCalls) {
-    EXPECT_EQ(Play([](eng::InputTimeline& t) { t.Tap(1, {270, 480}); }),
+    EXPECT_EQ(Play([](eng::InputTimeline& t) {
+                  t.Tap(1, {270, 480});
+              }),
               (std::vector<std::string>{"down", "up", "click"}));
 }
 
