@@ -11,6 +11,7 @@
 namespace eng {
 
 class CanvasPass;
+class DebugLinePass;
 class Font;
 class MeshPass;
 class UiPass;
@@ -27,16 +28,20 @@ public:
     size_t LastShapeCount() const { return mLastShapes; }
     Font* UiFont() { return mFont; }
     UiPass& Ui() { return *mUiPass; }
+    // Debug line segments drawn in the last frame (none while DebugDraw is off).
+    size_t LastDebugSegmentCount() const { return mLastDebugSegments; }
     // UI widgets drawn in the last frame.
     size_t LastWidgetCount() const;
 
 private:
     MeshDrawList mMeshes;
     std::unique_ptr<MeshPass> mMeshPass;
+    std::unique_ptr<DebugLinePass> mDebugLines;
     std::unique_ptr<UiPass> mUiPass;
     Font* mFont;  // the shared UI font
     std::unique_ptr<CanvasPass> mCanvasPass;
     size_t mLastShapes = 0;
+    size_t mLastDebugSegments = 0;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/ShrinkText.h"
+#include "game/ui/SettingPanel.h"
 
 namespace Tovric {
 
@@ -23,6 +24,7 @@ void RegisterUI() {
     Registry::AddComponent<CustomSliderHandle>();
     Registry::AddComponent<CustomAttachPanel>();
     Registry::AddComponent<ShrinkText>();
+    Registry::AddComponent<SettingPanel>();
     // What buttons of other screens may be wired to.
     Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);
     Registry::AddMethod<BasePanel>("Close", &BasePanel::Close);
@@ -30,6 +32,7 @@ void RegisterUI() {
     Registry::AddMethod<BattleResultPanel>("OnClickNextLevel", &BattleResultPanel::OnClickNextLevel);
     Registry::AddMethod<BattleResultPanel>("OnClickNotContinue", &BattleResultPanel::OnClickNotContinue);
     Registry::AddMethod<CustomSlider>("SetRate", &CustomSlider::SetRate);
+    Registry::AddMethod<SettingPanel>("QuitGame", &SettingPanel::QuitGame);
 }
 
 }  // namespace Tovric

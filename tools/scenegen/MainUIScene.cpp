@@ -14,6 +14,7 @@ const json kBlue = Colour(0.2, 0.5, 0.92);
 const json kGold = Colour(1, 0.78, 0.15);
 const json kRed = Colour(0.92, 0.27, 0.25);
 const json kGrey = Colour(0.4, 0.43, 0.5);
+const json kCard = Colour(0.13, 0.17, 0.27, 0.97);
 
 // A panel covering the screen, hidden until it is opened.
 Obj Panel(UiBuilder& ui, const std::string& name, const Obj& canvas, const std::string& type, json fields = {}) {
@@ -61,7 +62,7 @@ Obj WinEffect(UiBuilder& ui, const Obj& panel) {
     return effect;
 }
 
-// A stand-in screen for the settings, the store and the treasure chest until they are built:
+// A stand-in screen for the store and the treasure chest until they are built:
 // its one button runs `method` of `target` (the panel itself when none is given).
 Obj Placeholder(UiBuilder& ui, const std::string& name, const Obj& canvas, const std::string& title,
                 const std::string& caption, const std::string& method, const Obj* target = nullptr) {
@@ -71,6 +72,43 @@ Obj Placeholder(UiBuilder& ui, const std::string& name, const Obj& canvas, const
     ui.Label("Note", panel, Center(0, 80, 960, 200), "Coming soon", 56);
     Obj button = ui.Button("Button", panel, Bottom(520, 600, 180), kGrey, caption, 72);
     button.Get("Button").Set("mOnClick", Call(target ? *target : panel, method));
+    return panel;
+}
+
+// One switch of the settings: its name and the on and off buttons in the same place, of which
+// the panel shows the one that matches the setting.
+struct SwitchWidgets {
+    Obj on;
+    Obj off;
+};
+SwitchWidgets Switch(UiBuilder& ui, const Obj& card, const std::string& name, const std::string& label, double y) {
+    ui.Label(name + "Label", card, Center(-170, y, 460, 120), label, 68, kWhite, Align::MiddleLeft);
+    Obj on = ui.Button(name + "OnButton", card, Center(230, y, 300, 140), kGreen, "ON", 64);
+    Obj off = ui.Button(name + "OffButton", card, Center(230, y, 300, 140), kGrey, "OFF", 64);
+    off.Active(false);
+    return {on, off};
+}
+
+// The settings: sound and vibration switches, close and quit. The panel starts active so that
+// its Init applies the stored sound setting with the scene's load; the main UI closes it then.
+Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
+    Obj panel = Panel(ui, "SettingPanel", canvas, "SettingPanel");
+    panel.Active(true);
+    panel.Add("Animator");
+    ui.Image("Back", panel, Fill(), kDim, true);
+    Obj card = ui.Image("Card", panel, Center(0, 40, 900, 1040), kCard, true);
+    ui.Label("Title", card, Top(110, 700, 140), "Settings", 96, kGold);
+    Obj close = ui.Button("CloseButton", card, TopRight(90, 90, 130, 130), kGrey, "X", 72);
+    SwitchWidgets sound = Switch(ui, card, "Sound", "Sound", 190);
+    SwitchWidgets shake = Switch(ui, card, "Vibration", "Vibration", -20);
+    Obj quit = ui.Button("QuitButton", card, Bottom(150, 560, 160), kRed, "Quit", 72);
+    quit.Get("Button").Set("mOnClick", Call(panel, "QuitGame"));
+    panel.Get("SettingPanel")
+        .Set("closeBtn", close.Ref("Button"))
+        .Set("shakeOnBtn", shake.on.Ref("Button"))
+        .Set("shakeOffBtn", shake.off.Ref("Button"))
+        .Set("musicOnBtn", sound.on.Ref("Button"))
+        .Set("musicOffBtn", sound.off.Ref("Button"));
     return panel;
 }
 
@@ -180,8 +218,8 @@ SceneBuilder MainUIScene() {
         .Set("btnNotContinue", decline.Ref("Button"))
         .Set("btnTryAgain", retry.Ref("Button"));
 
-    // Stand-ins until the settings, store and treasure chest screens are built.
-    Obj settings = Placeholder(ui, "SettingPanel", canvas, "Settings", "Close", "Close");
+    // Stand-ins until the store and treasure chest screens are built.
+    Obj settings = SettingPanel(ui, canvas);
     Obj trainStore = Placeholder(ui, "TrainStorePanel", canvas, "Train Store", "Close", "Close");
     // Leaving the chest screen goes on to the next level through the stage win panel.
     Obj treasure =
@@ -190,7 +228,7 @@ SceneBuilder MainUIScene() {
     canvas.Add("MainUI", {{"homePanel", home.Ref("HomePanel")},
                           {"battleProgressPanels", json::array({stageProgress.Ref("BattleProgressPanel"),
                                                                 goldProgress.Ref("BattleProgressPanel")})},
-                          {"settingPanel", settings.Ref("BasePanel")},
+                          {"settingPanel", settings.Ref("SettingPanel")},
                           {"guiderPanel", guide.Ref("BasePanel")},
                           {"trainStorePanel", trainStore.Ref("BasePanel")},
                           {"treasureChestPanel", treasure.Ref("BasePanel")},
