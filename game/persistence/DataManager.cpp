@@ -5,6 +5,7 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/FileUtil.h"
+#include "engine/base/JsonField.h"
 #include "game/persistence/BexTools.h"
 #include "game/persistence/SaveCodec.h"
 #include "game/persistence/SaveFileError.h"
@@ -158,19 +159,20 @@ void DataManager::SaveDataItem(const DataItemPtr& dataItem, const std::string& f
 }
 
 DataItemPtr DataManager::LoadDataItemFullPath(const std::string&, const std::string& file_read) {
+    const std::string where = "save file '" + file_read + "'";
     std::string text = SaveCodec::SkipByteOrderMark(eng::ReadFile(file_read));
     try {
         ArchiveDecryption(text);
-        nlohmann::json j;
-        try {
-            j = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error& e) {
-            throw SaveFileError(std::string("the decrypted text is not JSON (") + e.what() + ")");
-        }
-        return DataItem::FromJson(j);
     } catch (const SaveFileError& e) {
-        throw SaveFileError("save file '" + file_read + "': " + e.what());
+        throw SaveFileError(where + ": " + e.what());
     }
+    nlohmann::json j;
+    try {
+        j = eng::ParseJson(text, where);
+    } catch (const eng::JsonFileError& e) {
+        throw SaveFileError(e.what());
+    }
+    return DataItem::FromJson(j, where);
 }
 
 DataItemPtr DataManager::GetDataItemInList(const std::string& key, const DataItemPtr& items) {
