@@ -134,7 +134,7 @@ void CanvasPass::DrawImage(Image& image, const UiRect& rect, const glm::vec4& co
 void CanvasPass::DrawText(Text& text, const UiRect& rect, const glm::vec4& color, float scale) {
     if (!mFont || text.GetText().empty()) return;
     // The size on the screen follows the canvas's scale and any pop-in scaling of the widget.
-    const int px = static_cast<int>(std::lround(static_cast<float>(text.FontSize()) * scale));
+    const int px = static_cast<int>(std::lround(static_cast<float>(text.LaidOutFontSize()) * scale));
     if (px < 1) return;
     TextStyle style;
     style.pixelHeight = px;
