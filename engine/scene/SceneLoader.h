@@ -11,6 +11,9 @@
 //      "components": [{"type": "TrainNode", "fields": {...overrides...}}]}
 //   ]}
 //
+// The work is split by job: SceneBuilder.h builds objects, FieldReader.h reads fields,
+// RefResolver.h resolves references, SceneWriter.h saves.
+//
 // Rotations are Euler degrees [x, y, z] or a quaternion [x, y, z, w]. References are
 // {"ref": id} (optionally with "component": "Type"), templates {"prefab": "prefabs/x.json"},
 // text assets {"asset": "config/common.csv"}, wired events
@@ -18,18 +21,18 @@
 // optional and keeps its default when absent; an unknown field or a value of the wrong kind
 // is an error naming the file, the object id and the field.
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/base/JsonField.h"
 
 namespace eng {
 
 class SceneObject;
 struct Scene;
 
-struct SceneError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+// A bad scene or prefab file; its message reads like every file error (JsonField.h).
+using SceneError = JsonFileError;
 
 class SceneLoader {
 public:
