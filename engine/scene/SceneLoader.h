@@ -17,7 +17,8 @@
 // Rotations are Euler degrees [x, y, z] or a quaternion [x, y, z, w]. References are
 // {"ref": id} (optionally with "component": "Type"), templates {"prefab": "prefabs/x.json"},
 // text assets {"asset": "config/common.csv"}, wired events
-// [{"target": id, "method": "Name", "component": "Type", "arg": value}]. Every field is
+// [{"target": id, "method": "Name", "component": "Type", "arg": value}], where the argument may
+// also be an object, {"ref": id} or {"ref": id, "component": "Animator"}. Every field is
 // optional and keeps its default when absent; an unknown field or a value of the wrong kind
 // is an error naming the file, the object id and the field.
 #include <nlohmann/json.hpp>
