@@ -9,10 +9,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
+#include "engine/base/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/host/FrameClock.h"
 #include "engine/host/HeapTuning.h"
+#include "engine/host/StartupErrorScreen.h"
 #include "engine/host/Window.h"
 #include "engine/host/WindowDevices.h"
 #include "engine/input/InputSystem.h"
@@ -94,6 +96,10 @@ private:
             const float dt = clock.Tick(now);
             mWindow->UpdateScreen();
             engine.Step(fixedStep ? kFixedStep : dt);
+            if (Startup::Failed() && !mErrorShown) {
+                StartupErrorScreen::Show(Startup::Failure());
+                mErrorShown = true;
+            }
             if (fixedStep && engine.FrameCount() >= mOptions.frames) {
                 WritePng(mOptions.screenshotFile, ReadFrame(Screen::Width(), Screen::Height()));
                 Log::Info("screenshot of frame " + std::to_string(engine.FrameCount()) + " written to " +
@@ -115,7 +121,7 @@ private:
                     frames > 0 ? busySeconds * 1000.0 / static_cast<double>(frames) : 0.0,
                     Window::VideoDriver().c_str(), GlString(GL_RENDERER).c_str());
         std::fflush(stdout);
-        return 0;
+        return Startup::Failed() ? 1 : 0;
     }
 
     void PumpEvents() {
@@ -147,6 +153,7 @@ private:
     WindowDevices* mDevices = nullptr;
     bool mClosed = false;
     bool mOffscreen = false;
+    bool mErrorShown = false;
 };
 }  // namespace
 
