@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     std::string show;
     cli.add_option("--show", show, "open this screen over the home screen once start-up is done")
         ->check(CLI::IsMember(
-            {Tovric::ShowScreen::kNames[0], Tovric::ShowScreen::kNames[1], Tovric::ShowScreen::kNames[2]}));
+            std::vector<std::string>(std::begin(Tovric::ShowScreen::kNames), std::end(Tovric::ShowScreen::kNames))));
     cli.set_version_flag("--version", std::string("quorbel ") + QUORBEL_VERSION);
     CLI11_PARSE(cli, argc, argv);
     if (seed >= 0) options.seed = static_cast<uint32_t>(seed);
