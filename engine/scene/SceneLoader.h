@@ -44,6 +44,9 @@ public:
     static std::vector<SceneObject*> Load(const nlohmann::json& doc, const std::string& file, Scene* scene);
     // The template object of a prefab file, loaded once per engine.
     static SceneObject* Prefab(const std::string& relativePath);
+    // A prefab template from a document that is not a shipped file (an asset bundle's), kept
+    // under `key`; references {"prefab": key} then find it. The first document for a key stays.
+    static SceneObject* AddPrefab(const std::string& key, const nlohmann::json& doc);
     // A document holding `roots` and everything under them; references to objects outside are
     // written as null, references to prefab templates as {"prefab": path}.
     static nlohmann::json Save(const std::vector<SceneObject*>& roots);
