@@ -19,6 +19,7 @@
 #include "game/stage/BattleTable.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/TreasureChestPanel.h"
 
 namespace Tovric {
 
