@@ -2,11 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include <filesystem>
-
-#include "engine/base/Assets.h"
-#include "engine/base/Log.h"
-#include "engine/base/Settings.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasPass.h"
@@ -16,35 +11,17 @@
 #include "engine/render/MeshPass.h"
 #include "engine/render/SceneCollector.h"
 #include "engine/render/ShapeSources.h"
+#include "engine/render/UiFont.h"
 #include "engine/render/UiPass.h"
 
 namespace eng {
 
-namespace {
-std::string AssetOrAbsolute(const std::string& path) {
-    return std::filesystem::path(path).is_absolute() ? path : Assets::Path(path);
-}
-}  // namespace
-
-std::vector<std::string> Renderer::UiFontFiles() {
-    std::vector<std::string> files{
-        AssetOrAbsolute(Settings::GetString("ui_font", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"))};
-    const std::string fallback =
-        Settings::GetString("ui_font_fallback", "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf");
-    if (!fallback.empty()) files.push_back(AssetOrAbsolute(fallback));
-    return files;
-}
-
 Renderer::Renderer()
     : mMeshPass(std::make_unique<MeshPass>()),
       mDebugLines(std::make_unique<DebugLinePass>()),
-      mUiPass(std::make_unique<UiPass>()) {
-    try {
-        mFont = std::make_unique<Font>(UiFontFiles());
-    } catch (const std::exception& e) {
-        Log::Error(std::string("UI text will not be drawn: ") + e.what());
-    }
-    mCanvasPass = std::make_unique<CanvasPass>(*mUiPass, mFont.get());
+      mUiPass(std::make_unique<UiPass>()),
+      mFont(UiFont::Shared()) {
+    mCanvasPass = std::make_unique<CanvasPass>(*mUiPass, mFont);
 }
 
 Renderer::~Renderer() = default;

@@ -88,7 +88,7 @@ void FieldReader::Reference(const char* n, RefBase& ref, const RefKind& kind) {
     ref.SetObjectBase(target);
 }
 
-void FieldReader::Event(const char* n, WiredEvent& e) {
+void FieldReader::Event(const char* n, WiredCalls& e) {
     auto f = Slot(n);
     if (!f) return;
     f->List();
@@ -105,6 +105,24 @@ void FieldReader::Event(const char* n, WiredEvent& e) {
         if (auto c = call.Find("component")) pc.component = c->String();
         pc.method = call.Member("method").String();
         pc.arg = call.Json().value("arg", json());
+        // An object as the argument: {"ref": id}, optionally naming one of its components.
+        if (pc.arg.is_object() && (pc.arg.contains("ref") || pc.arg.contains("prefab"))) {
+            SceneObject* o = mRefs.Resolve(JsonField(pc.arg, f->Where(), f->Path()));
+            const std::string type = pc.arg.value("component", "");
+            Object* picked = o;
+            if (!type.empty()) {
+                picked = nullptr;
+                for (const auto& comp : o->Components())
+                    if (type == comp->TypeName()) {
+                        picked = comp.get();
+                        break;
+                    }
+                if (!picked) f->Fail("argument of '" + pc.method + "': object '" + o->Name() + "' has no " + type);
+            }
+            pc.objectArg = picked;
+            pc.hasObjectArg = true;
+            pc.arg = nullptr;
+        }
         if (!Registry::FindTarget(pc.target.Get(), pc.component, pc.method))
             f->Fail("object '" + pc.target->Name() + "' has no method '" + pc.method + "' to wire");
         e.calls.push_back(std::move(pc));

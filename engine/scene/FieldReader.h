@@ -33,7 +33,7 @@ public:
     void Value(const char* n, glm::vec4& v) override;
     void Value(const char* n, glm::quat& q) override;
     void Reference(const char* n, RefBase& ref, const RefKind& kind) override;
-    void Event(const char* n, WiredEvent& e) override;
+    void Event(const char* n, WiredCalls& e) override;
     void Asset(const char* n, TextAsset& a) override;
     bool BeginRecord(const char* n) override;
     void EndRecord() override;

@@ -40,14 +40,19 @@ std::vector<SceneObject*> SceneLoader::Load(const json& doc, const std::string& 
 SceneObject* SceneLoader::Prefab(const std::string& relativePath) {
     auto& lib = Engine::Current().GetSystem<PrefabLibrary>().templates;
     if (auto it = lib.find(relativePath); it != lib.end()) return it->second;
-    json doc = ReadDocument(relativePath);
-    Built built = BuildObjects(doc, relativePath, BuildTarget{nullptr, nullptr, true}, false);
+    return AddPrefab(relativePath, ReadDocument(relativePath));
+}
+
+SceneObject* SceneLoader::AddPrefab(const std::string& key, const json& doc) {
+    auto& lib = Engine::Current().GetSystem<PrefabLibrary>().templates;
+    if (auto it = lib.find(key); it != lib.end()) return it->second;
+    Built built = BuildObjects(doc, key, BuildTarget{nullptr, nullptr, true}, false);
     if (built.roots.size() != 1)
-        throw SceneError("prefab file '" + relativePath + "': needs exactly one root object, found " +
+        throw SceneError("prefab file '" + key + "': needs exactly one root object, found " +
                          std::to_string(built.roots.size()));
     SceneObject* root = built.roots.front();
-    SceneLoaderAccess::SetPrefabPath(root, relativePath);
-    lib[relativePath] = root;
+    SceneLoaderAccess::SetPrefabPath(root, key);
+    lib[key] = root;
     return root;
 }
 

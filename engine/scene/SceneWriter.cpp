@@ -60,12 +60,22 @@ public:
         Slot(n) = enc;
     }
 
-    void Event(const char* n, WiredEvent& e) override {
+    json EncodeObjectArg(Object* o) const {
+        if (auto* comp = dynamic_cast<Component*>(o)) {
+            json j = mRefs.Encode(comp->GetObject());
+            if (j.is_object()) j["component"] = comp->TypeName();
+            return j;
+        }
+        return mRefs.Encode(dynamic_cast<SceneObject*>(o));
+    }
+
+    void Event(const char* n, WiredCalls& e) override {
         json list = json::array();
         for (const auto& c : e.calls) {
             json call{{"target", mRefs.Encode(c.target.Get())["ref"]}, {"method", c.method}};
             if (!c.component.empty()) call["component"] = c.component;
             if (!c.arg.is_null()) call["arg"] = c.arg;
+            if (c.hasObjectArg) call["arg"] = EncodeObjectArg(c.objectArg.Get());
             list.push_back(std::move(call));
         }
         Slot(n) = std::move(list);
