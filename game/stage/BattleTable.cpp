@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/base/Saturating.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/base/Saturating.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/gameplay/Gold.h"
 #include "game/gameplay/Tree.h"
