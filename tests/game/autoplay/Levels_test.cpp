@@ -167,9 +167,9 @@ std::vector<Level> ShippedLevels() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevelTest, ::testing::ValuesIn(ShippedLevels()), [](const auto& info) {
-    return std::string(info.param.kind == BattleStageType::Gold ? "Gold_" : "Stage_") +
-           std::to_string(info.param.number);
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevelTest, ::testing::ValuesIn(ShippedLevels()), [](const auto& test) {
+    return std::string(test.param.kind == BattleStageType::Gold ? "Gold_" : "Stage_") +
+           std::to_string(test.param.number);
 });
 
 }  // namespace
