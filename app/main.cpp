@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--autoplay", autoplay, "let the built-in player play (swipes and taps through the input)");
     cli.add_option("--levels", levels, "with --autoplay: stop after N levels, printing one line for each")
         ->check(CLI::PositiveNumber);
+    std::string stats;
+    cli.add_option("--stats", stats, "with --autoplay: write one JSON line per level played to FILE");
     cli.set_version_flag("--version", std::string("quorbel ") + QUORBEL_VERSION);
     CLI11_PARSE(cli, argc, argv);
     if (seed >= 0) options.seed = static_cast<uint32_t>(seed);
@@ -38,7 +40,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorbel: --levels needs --autoplay\n");
         return 2;
     }
-    if (autoplay) options.onEngineReady = [levels] { Tovric::AutoPlayer::Attach(levels); };
+    if (!stats.empty() && !autoplay) {
+        std::fprintf(stderr, "quorbel: --stats needs --autoplay\n");
+        return 2;
+    }
+    if (autoplay) options.onEngineReady = [levels, stats] { Tovric::AutoPlayer::Attach(levels, stats); };
 
     if (!options.screenshotFile.empty() && options.frames < 1) {
         std::fprintf(stderr, "quorbel: --screenshot needs --frames N with N of at least 1\n");

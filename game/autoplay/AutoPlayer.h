@@ -4,7 +4,8 @@
 // result panel it looks for a moment and then taps the button that goes on (next level, collect
 // the gold, decline the continue, try again). It reports each level as its result shows,
 //   level <n> <Stage|Gold> <scene index> <win|fail> score <s>/<pass> frames <f>
-// and, given a number of levels, asks the engine to quit after the last one.
+// and, given a number of levels, asks the engine to quit after the last one. Given a statistics
+// file, it also writes one JSON object a line for each level (LevelReport::Json).
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "game/autoplay/AutoDriver.h"
+#include "game/autoplay/LevelWatch.h"
 #include "game/autoplay/ScriptedGestures.h"
 #include "game/stage/BattleStageType.h"
 
@@ -27,8 +29,16 @@ struct LevelReport {
     int score = 0;
     int pass = 0;
     long frames = 0;  // from the level's scene coming in (or the player joining) to its result showing
+    int swipes = 0;
+    int continues = 0;
+    int wagons = 0;      // shown when the result came
+    float closest = -1;  // least distance from the head to a wagon it could hit; -1: none shown
+    double inView = 0;   // share of the frames with the head car inside the view
 
     std::string Line() const;
+    // {"scene":"Stage_3","kind":"Stage","result":"win","score":..,"pass":..,"frames":..,
+    //  "swipes":..,"continues":..,"wagons":..,"closest":.. or null,"inView":..}
+    std::string Json() const;
 };
 
 class AutoPlayer : public eng::System {
@@ -36,8 +46,9 @@ public:
     // How long a result panel is looked at before its button is tapped.
     static constexpr long kLookFrames = 20;
 
-    // Starts the player in the current engine; `levels` 0 plays on without end.
-    static AutoPlayer& Attach(int levels = 0);
+    // Starts the player in the current engine; `levels` 0 plays on without end. With a
+    // `statsFile`, that file is started afresh and gets a line for each level.
+    static AutoPlayer& Attach(int levels = 0, const std::string& statsFile = "");
 
     const std::vector<LevelReport>& Reports() const { return mReports; }
 
@@ -50,6 +61,8 @@ private:
     static BattleResultPanel* OpenResultPanel();
 
     int mLevels = 0;
+    std::string mStatsFile;
+    LevelWatch mWatch;
     ScriptedGestures mGestures;
     std::unique_ptr<AutoDriver> mDriver;
     std::vector<LevelReport> mReports;
