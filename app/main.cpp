@@ -7,6 +7,7 @@
 #include "engine/host/Runner.h"
 #include "game/GameRegistration.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/ui/ShowScreen.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"quorbel: steer a growing train through curved tracks"};
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     std::string stats;
     cli.add_option("--stats", stats, "with --autoplay: write one JSON line per level played to FILE");
+    std::string show;
+    cli.add_option("--show", show, "open this screen over the home screen once start-up is done")
+        ->check(CLI::IsMember(
+            {Tovric::ShowScreen::kNames[0], Tovric::ShowScreen::kNames[1], Tovric::ShowScreen::kNames[2]}));
     cli.set_version_flag("--version", std::string("quorbel ") + QUORBEL_VERSION);
     CLI11_PARSE(cli, argc, argv);
     if (seed >= 0) options.seed = static_cast<uint32_t>(seed);
@@ -44,7 +49,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorbel: --stats needs --autoplay\n");
         return 2;
     }
-    if (autoplay) options.onEngineReady = [levels, stats] { Tovric::AutoPlayer::Attach(levels, stats); };
+    const auto screen = Tovric::ShowScreen::Parse(show);
+    options.onEngineReady = [autoplay, levels, stats, screen] {
+        if (autoplay) Tovric::AutoPlayer::Attach(levels, stats);
+        if (screen) Tovric::ShowScreen::Attach(*screen);
+    };
 
     if (!options.screenshotFile.empty() && options.frames < 1) {
         std::fprintf(stderr, "quorbel: --screenshot needs --frames N with N of at least 1\n");

@@ -1,11 +1,15 @@
 // One frame of a level-sized track network: nine branches, three junctions and the player's
-// train of 61 followers at the game's speed of 20 (40 movement steps a frame). Placement finds
-// each follower's segment by binary search; the same frames are run with the plain scan from
-// the end of the distance list as the reference, after checking that both place every follower
-// identically. Also measures rebuilding all branches.
+// train (61 followers unless the first argument gives another count, e.g. 200 or 1000) at the
+// game's speed of 20, 40 movement steps a frame. The game's frame places each wagon once, after
+// its steps; two references place every wagon in every step as the movement model reads: with
+// the binary segment search, and with the literal scan from the end of the distance list.
+// Before timing, 600 frames of each must agree bit for bit: every wagon's branch, progress,
+// direction and placement, and the world position and rotation of its object. Also measures
+// rebuilding all branches.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,12 +21,14 @@
 #include "engine/core/Random.h"
 #include "game/track/DistanceDataClass.h"
 #include "game/track/Veltra.h"
+#include "game/track/WagonSnapshot.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
-constexpr int kFollowers = 61;
 constexpr int kSpeed = 20;
+constexpr float kSpacing = 0.5f;
+int gFollowers = 61;
 constexpr uint32_t kSeed = 7;
 
 // The search as written for the game at first: the last entry at or below the progress,
@@ -33,12 +39,31 @@ int ReferenceScan(const std::vector<float>& vertexDistance, float progress) {
     return 0;
 }
 
+// How a frame moves the train.
+enum class Model {
+    Game,               // the track component's own frame
+    PerStep,            // every wagon placed in every step, binary segment search
+    PerStepLiteralScan  // the same with the literal scan
+};
+
 struct Level {
     std::unique_ptr<eng::Engine> engine = std::make_unique<eng::Engine>();
     Veltra* track = nullptr;
     VeltraData& Data() { return track->VeltraData; }
     Train& PlayerTrain() { return Data().Trains[0]; }
 };
+
+// The component runs its own frames only in the game model; the references step it by hand.
+void UseModel(Level& level, Model model) {
+    level.track->SetEnabled(model == Model::Game);
+    DistanceDataClass::SetSegmentSearch(model == Model::PerStepLiteralScan ? &ReferenceScan
+                                                                           : &DistanceDataClass::FindSegment);
+}
+
+void Frame(Level& level, Model model) {
+    level.engine->Step(kDt);
+    if (model != Model::Game) level.track->MoveFrame(false);
+}
 
 class LevelBuilder {
 public:
@@ -88,7 +113,9 @@ std::unique_ptr<Level> BuildLevel() {
     eng::SceneObject* j2 = b.Point({-25, 0, 55});
     eng::SceneObject* j3 = b.Point({25, 0, 55});
     const Node n1 = LevelBuilder::Corner(j1), n2 = LevelBuilder::Corner(j2), n3 = LevelBuilder::Corner(j3);
-    b.Branch(34, {LevelBuilder::Corner(b.Point({0, 0, -20})), n1});
+    // The lead-in holds the whole train, whatever its length.
+    const float leadIn = 8.0f + kSpacing * static_cast<float>(gFollowers);
+    b.Branch(34, {LevelBuilder::Corner(b.Point({0, 0, 20 - leadIn})), n1});
     b.Branch(1, {n1, b.Bend({-15, 0, 35}, {-4, 0, 4}), n2});
     b.Branch(2, {n1, b.Bend({15, 0, 35}, {4, 0, 4}), n3});
     b.Branch(3, {n2, b.Bend({0, 0, 62}, {8, 0, 0}), n3});
@@ -103,10 +130,10 @@ std::unique_ptr<Level> BuildLevel() {
 
     Train t;
     t.IsActive = true;
-    for (int i = 0; i < kFollowers; ++i) {
+    for (int i = 0; i < gFollowers; ++i) {
         Follower f;
         f._BranchKey = 34;
-        f.Progress = 4.0f + 0.5f * i;
+        f.Progress = 4.0f + kSpacing * static_cast<float>(i);
         f.FollowerGO = level->engine->CreateObject("follower");
         t.Wagons.push_back(f);
     }
@@ -116,54 +143,57 @@ std::unique_ptr<Level> BuildLevel() {
     return level;
 }
 
-struct Placement {
-    int key, index;
-    float progress;
-    glm::vec3 position;
-    glm::quat rotation;
-    bool operator==(const Placement&) const = default;
-};
-
-std::vector<Placement> Record(DistanceDataClass::SegmentSearch search, int frames) {
-    const auto previous = DistanceDataClass::SetSegmentSearch(search);
+std::vector<WagonSnapshot> Record(Model model, int frames) {
     eng::Random::Seed(kSeed);
     auto level = BuildLevel();
-    std::vector<Placement> out;
+    UseModel(*level, model);
+    std::vector<WagonSnapshot> out;
     for (int f = 0; f < frames; ++f) {
-        level->engine->Step(kDt);
-        for (const Follower& w : level->PlayerTrain().Wagons)
-            out.push_back(
-                {w._BranchKey, w.DistanceData.Index, w.Progress, w.DistanceData.Position, w.DistanceData.Rotation});
+        Frame(*level, model);
+        for (const Follower& w : level->PlayerTrain().Wagons) out.push_back(WagonSnapshot::Of(w));
     }
-    DistanceDataClass::SetSegmentSearch(previous);
+    UseModel(*level, Model::Game);
     return out;
 }
 
-// Ten simulated seconds, some thirty junctions: both searches must agree on every placement.
+bool Same(const std::vector<WagonSnapshot>& a, const std::vector<WagonSnapshot>& b, const char* what) {
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (!(a[i] == b[i])) {
+            std::fprintf(stderr, "%s: frame %zu, follower %zu placed differently\n", what,
+                         i / static_cast<size_t>(gFollowers) + 1, i % static_cast<size_t>(gFollowers));
+            return false;
+        }
+    return a.size() == b.size();
+}
+
+// Ten simulated seconds, some thirty junctions: the game's frame and both references must
+// agree on every placement.
 bool PlacementsAgree() {
     eng::Log::Clear();
-    const auto binary = Record(&DistanceDataClass::FindSegment, 600);
-    const auto scan = Record(&ReferenceScan, 600);
-    if (binary != scan) {
-        std::fprintf(stderr, "binary search and reference scan placed followers differently\n");
+    const auto game = Record(Model::Game, 600);
+    const auto perStep = Record(Model::PerStep, 600);
+    const auto scan = Record(Model::PerStepLiteralScan, 600);
+    if (!Same(perStep, scan, "per-step model, binary search against literal scan") ||
+        !Same(game, perStep, "game frame against the per-step model"))
         return false;
-    }
     for (const auto& line : eng::Log::Lines())
         if (line.level == eng::LogLevel::Error) {
             std::fprintf(stderr, "the level faulted: %s\n", line.text.c_str());
             return false;
         }
-    std::printf("placements agree over %zu follower steps\n", binary.size());
+    std::printf("%d followers: placements and object transforms agree bit for bit over %zu follower-frames\n",
+                gFollowers, game.size());
     return true;
 }
 
-void Frame(benchmark::State& state, DistanceDataClass::SegmentSearch search) {
+void Frames(benchmark::State& state, Model model) {
     eng::Random::Seed(kSeed);
     auto level = BuildLevel();
-    const auto previous = DistanceDataClass::SetSegmentSearch(search);
-    for (auto _ : state) level->engine->Step(kDt);
-    DistanceDataClass::SetSegmentSearch(previous);
+    UseModel(*level, model);
+    for (auto _ : state) Frame(*level, model);
+    UseModel(*level, Model::Game);
     state.counters["steps"] = 2 * kSpeed;
+    state.counters["followers"] = gFollowers;
 }
 
 void UpdateAllBranches(benchmark::State& state) {
@@ -176,7 +206,7 @@ void UpdateAllBranches(benchmark::State& state) {
     }();
 }
 
-// Prints the frame's cost with the scan over its cost with the binary search.
+// Prints the frame's cost with the literal scan over its cost in the game.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -193,9 +223,9 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        auto binary = mNs.find("frame/binary_search"), scan = mNs.find("frame/reference_scan");
-        if (binary != mNs.end() && scan != mNs.end())
-            std::printf("frame: reference scan / binary search = %.2f\n", scan->second / binary->second);
+        auto game = mNs.find("frame/placed_once"), scan = mNs.find("frame/reference_scan");
+        if (game != mNs.end() && scan != mNs.end())
+            std::printf("frame: reference scan / placed once = %.2f\n", scan->second / game->second);
     }
 
 private:
@@ -207,9 +237,19 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    if (argc > 1) {
+        char* end = nullptr;
+        const long n = std::strtol(argv[1], &end, 10);
+        if (*end || n < 1 || n > 100000) {
+            std::fprintf(stderr, "usage: bench_track [followers, 1..100000] [benchmark options]\n");
+            return 2;
+        }
+        gFollowers = static_cast<int>(n);
+    }
     if (!PlacementsAgree()) return 1;
-    benchmark::RegisterBenchmark("frame/binary_search", Frame, &DistanceDataClass::FindSegment);
-    benchmark::RegisterBenchmark("frame/reference_scan", Frame, &ReferenceScan);
+    benchmark::RegisterBenchmark("frame/placed_once", Frames, Model::Game);
+    benchmark::RegisterBenchmark("frame/per_step", Frames, Model::PerStep);
+    benchmark::RegisterBenchmark("frame/reference_scan", Frames, Model::PerStepLiteralScan);
     benchmark::RegisterBenchmark("UpdateAllBranches", UpdateAllBranches);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,5 +1,7 @@
 #include "engine/base/FileUtil.h"
 
+#include "engine/base/DiskWriter.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,8 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace eng {
@@ -23,15 +23,55 @@ constexpr const char* kTempMarker = ".tmp-";
 }
 }  // namespace
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Fail("cannot read", path);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+std::string ReadFile(const std::string& path, size_t maxBytes) {
+    // Without O_NONBLOCK opening a FIFO waits for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) Fail("cannot read", path);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        Fail("cannot read", path);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw std::runtime_error("cannot read '" + path + "': not a regular file");
+    }
+    if (size_t(st.st_size) > maxBytes) {
+        ::close(fd);
+        throw std::runtime_error("cannot read '" + path + "': " + std::to_string(st.st_size) +
+                                 " bytes, more than the " + std::to_string(maxBytes) + " allowed");
+    }
+    std::string out;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            Fail("cannot read", path);
+        }
+        if (n == 0) break;
+        // The file may have grown since fstat.
+        if (out.size() + size_t(n) > maxBytes) {
+            ::close(fd);
+            throw std::runtime_error("cannot read '" + path + "': more than the " + std::to_string(maxBytes) +
+                                     " bytes allowed");
+        }
+        out.append(buf, size_t(n));
+    }
+    ::close(fd);
+    return out;
 }
 
 void WriteFileAtomic(const std::string& path, const std::string& bytes) {
+    DiskWriter::Current().Replace(path, bytes);
+}
+
+void AppendFile(const std::string& path, const std::string& bytes) {
+    DiskWriter::Current().Append(path, bytes);
+}
+
+void WriteFileOnDisk(const std::string& path, const std::string& bytes) {
     const fs::path target(path);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     fs::create_directories(dir);

@@ -6,6 +6,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Log.h"
+#include "engine/base/WriteFailures.h"
 
 namespace eng {
 
@@ -15,6 +16,7 @@ namespace {
 struct PrefsState {
     std::string path;
     nlohmann::json values = nlohmann::json::object();
+    bool unsaved = false;  // the last write failed; memory holds what counts
 };
 PrefsState& State() {
     static PrefsState s;
@@ -26,7 +28,16 @@ void EnsureOpen() {
 }
 
 void Save() {
-    WriteFileAtomic(State().path, State().values.dump(2));
+    auto& s = State();
+    try {
+        WriteFileAtomic(s.path, s.values.dump(2));
+        s.unsaved = false;
+        WriteFailures::Succeeded(s.path);
+    } catch (const std::exception& e) {
+        s.unsaved = true;
+        WriteFailures::Failed(s.path, e.what(),
+                              "the preferences stay in memory and are written again at the next change");
+    }
 }
 
 template <class T>
@@ -50,8 +61,13 @@ void Set(const std::string& key, T value) {
 }
 }  // namespace
 
+void Prefs::Flush() {
+    if (!State().path.empty() && State().unsaved) Save();
+}
+
 void Prefs::Open(const std::string& dataDir) {
     auto& s = State();
+    s.unsaved = false;
     s.path = (fs::path(dataDir) / "prefs.json").string();
     s.values = nlohmann::json::object();
     RemoveStaleTempFiles(dataDir);

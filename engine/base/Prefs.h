@@ -1,6 +1,7 @@
 #pragma once
 // Key-value preferences kept as prefs.json in the data folder; each change is written at once
-// (atomically), so nothing set is lost when the game is killed.
+// (atomically), so nothing set is lost when the game is killed. A write that fails keeps the
+// values in memory; the next change, or Flush at the end of the run, writes them again.
 #include <string>
 
 namespace eng {
@@ -18,6 +19,8 @@ public:
     static void SetFloat(const std::string& key, float value);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
+    // Writes the preferences if the last write failed; the engine calls it when it closes.
+    static void Flush();
 };
 
 }  // namespace eng

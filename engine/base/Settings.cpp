@@ -1,8 +1,8 @@
 #include "engine/base/Settings.h"
 
-#include <stdexcept>
+#include <map>
 
-#include "engine/base/FileUtil.h"
+#include "engine/base/JsonField.h"
 
 namespace eng {
 
@@ -12,60 +12,65 @@ nlohmann::json& Values() {
     return v;
 }
 
+// Which file each key came from, so that a value of the wrong kind names the file to fix.
+std::map<std::string, std::string>& Sources() {
+    static std::map<std::string, std::string> s;
+    return s;
+}
+
 nlohmann::json ReadObject(const std::string& path) {
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(ReadFile(path));
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error("settings file '" + path + "' is not valid JSON: " + e.what());
-    }
-    if (!j.is_object()) throw std::runtime_error("settings file '" + path + "' must hold a JSON object");
+    nlohmann::json j = ReadJsonFile(path, "settings file '" + path + "'");
+    if (!j.is_object()) JsonField(j, "settings file '" + path + "'").Fail("must hold a JSON object");
     return j;
 }
 
-template <class T>
-T Get(const std::string& key, T fallback) {
+template <class T, class Read>
+T Get(const std::string& key, T fallback, Read read) {
     auto& v = Values();
     auto it = v.find(key);
     if (it == v.end() || it->is_null()) return fallback;
-    try {
-        return it->get<T>();
-    } catch (const nlohmann::json::exception&) {
-        throw std::runtime_error("setting '" + key + "' has the wrong type: " + it->dump());
-    }
+    return read(JsonField(*it, Sources()[key], key));
 }
 }  // namespace
 
 void Settings::Load(const std::string& shippedPath, const std::string& overridePath) {
     nlohmann::json merged = ReadObject(shippedPath);
+    std::map<std::string, std::string> sources;
+    for (auto it = merged.begin(); it != merged.end(); ++it) sources[it.key()] = "settings file '" + shippedPath + "'";
     if (!overridePath.empty()) {
         const nlohmann::json overrides = ReadObject(overridePath);
-        for (auto it = overrides.begin(); it != overrides.end(); ++it) merged[it.key()] = it.value();
+        for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+            merged[it.key()] = it.value();
+            sources[it.key()] = "settings file '" + overridePath + "'";
+        }
     }
     Values() = std::move(merged);
+    Sources() = std::move(sources);
 }
 
 void Settings::Reset() {
     Values() = nlohmann::json::object();
+    Sources().clear();
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) {
-    return Get<std::string>(key, fallback);
+    return Get(key, fallback, [](const JsonField& f) { return f.String(); });
 }
 int Settings::GetInt(const std::string& key, int fallback) {
-    return Get<int>(key, fallback);
+    return Get(key, fallback, [](const JsonField& f) { return f.Int(); });
 }
 float Settings::GetFloat(const std::string& key, float fallback) {
-    return Get<float>(key, fallback);
+    return Get(key, fallback, [](const JsonField& f) { return f.Float(); });
 }
 bool Settings::GetBool(const std::string& key, bool fallback) {
-    return Get<bool>(key, fallback);
+    return Get(key, fallback, [](const JsonField& f) { return f.Bool(); });
 }
 bool Settings::Has(const std::string& key) {
     return Values().contains(key);
 }
 void Settings::Set(const std::string& key, nlohmann::json value) {
     Values()[key] = std::move(value);
+    Sources()[key] = "settings set for this run";
 }
 
 }  // namespace eng

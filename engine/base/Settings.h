@@ -8,7 +8,8 @@ namespace eng {
 
 class Settings {
 public:
-    // Throws std::runtime_error naming the file when it is missing or not a JSON object.
+    // Throws JsonFileError naming the file when it is missing or not a JSON object. A value of
+    // the wrong kind is found when read: the getters throw naming the file and the key.
     static void Load(const std::string& shippedPath, const std::string& overridePath = "");
     static void Reset();
 

@@ -8,6 +8,7 @@
 #include "engine/base/Dispatcher.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -42,6 +43,8 @@ Engine::~Engine() {
     for (auto& o : mObjects)
         if (!o->Parent()) Destroy(o.get());
     FlushDestroyed();
+    // Preferences whose last write failed get one more try before the game is gone.
+    Prefs::Flush();
     mRoutines.clear();
     mSystems.clear();
     mPrefabObjects.clear();

@@ -15,22 +15,28 @@ struct NullReference : std::runtime_error {
 };
 
 // Type-erased part, so that scene loading can fill any Ref<T> through one interface.
+//
+// Reading a handle is on every per-frame path, so it does not lock the weak pointer (two atomic
+// read-modify-writes): objects live and die on the main thread only, so while the weak pointer
+// has not expired the raw pointer beside it is still the live object.
 class RefBase {
 public:
     Object* GetObjectBase() const {
-        auto p = mWeak.lock();
-        if (!p || p->IsDestroyed()) return nullptr;
-        return p.get();
+        if (!mObject || mWeak.expired() || mObject->IsDestroyed()) return nullptr;
+        return mObject;
     }
     void SetObjectBase(Object* o) {
         if (o)
             mWeak = o->weak_from_this();
         else
             mWeak.reset();
+        // An object not (or no longer) owned by a shared pointer reads as absent, as before.
+        mObject = mWeak.expired() ? nullptr : o;
     }
 
 protected:
     std::weak_ptr<Object> mWeak;
+    Object* mObject = nullptr;
 };
 
 template <class T>

@@ -12,6 +12,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollSnap.h"
@@ -31,6 +32,7 @@ void RegisterEngineComponents() {
     Registry::AddComponent<Text>();
     Registry::AddComponent<Button>();
     Registry::AddComponent<ScrollSnap>();
+    Registry::AddComponent<EventTrigger>();
     Registry::AddMethod<Image>("SetFillAmount", &Image::SetFillAmount);
     Registry::AddMethod<Text>("SetText", &Text::SetText);
     Registry::AddMethod<Button>("SetInteractable", &Button::SetInteractable);

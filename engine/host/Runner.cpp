@@ -14,6 +14,7 @@
 #include "engine/host/WindowLoop.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/scene/SceneManager.h"
 
 namespace eng {
@@ -28,6 +29,7 @@ void Runner::Prepare(const RunOptions& o) {
     Log::Init(Application::PersistentDataPath(), o.headless);
     Prefs::Open(Application::PersistentDataPath());
     if (o.seed) Random::Seed(*o.seed);
+    DebugDraw::SetEnabled(Settings::GetBool("debug_overlay", false));
 }
 
 int Runner::RunHeadless(const RunOptions& o) {

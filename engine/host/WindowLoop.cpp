@@ -17,6 +17,7 @@
 #include "engine/host/WindowDevices.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"
@@ -126,6 +127,11 @@ private:
 
     void Handle(const SDL_Event& e) {
         if (e.type == SDL_QUIT) mClosed = true;
+        // A developer's key, not a game key: it never reaches the game's input.
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat) {
+            DebugDraw::Toggle();
+            return;
+        }
         mDevices->Handle(e);
     }
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/base/FileUtil.h"
+#include "engine/base/JsonField.h"
 #include "engine/core/Screen.h"
 
 namespace eng {
@@ -114,72 +114,53 @@ void InputTimeline::Compile() {
 
 namespace {
 
-struct EventReader {
-    const json& e;
-    std::string where;  // "input file 'x', event 3"
+InputTimeline::Pointer PointerKind(const JsonField& e) {
+    auto p = e.Find("pointer");
+    if (!p) return InputTimeline::Pointer::Touch;
+    return p->OneOf({"touch", "mouse"}) == "mouse" ? InputTimeline::Pointer::Mouse : InputTimeline::Pointer::Touch;
+}
 
-    [[noreturn]] void Fail(const std::string& field, const std::string& message) const {
-        throw std::runtime_error(where + ", field '" + field + "': " + message);
-    }
-    long Integer(const char* field, long fallback, long min) const {
-        if (!e.contains(field)) {
-            if (fallback < min) Fail(field, "is required");
-            return fallback;
-        }
-        const json& j = e[field];
-        if (!j.is_number_integer() || j.get<long>() < min)
-            Fail(field, "expected an integer of at least " + std::to_string(min) + ", found " + j.dump());
-        return j.get<long>();
-    }
-    glm::vec2 Point(const json& j, const std::string& field) const {
-        if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-            Fail(field, "expected a screen point [x, y], found " + j.dump());
-        return {j[0].get<float>(), j[1].get<float>()};
-    }
-    InputTimeline::Pointer PointerKind() const {
-        if (!e.contains("pointer")) return InputTimeline::Pointer::Touch;
-        const json& j = e["pointer"];
-        if (j == "touch") return InputTimeline::Pointer::Touch;
-        if (j == "mouse") return InputTimeline::Pointer::Mouse;
-        Fail("pointer", "expected \"touch\" or \"mouse\", found " + j.dump());
-    }
-};
+glm::vec2 Point(const JsonField& f) {
+    if (!f.Json().is_array() || f.Json().size() != 2) f.Expected("a screen point [x, y]");
+    glm::vec2 p;
+    f.Numbers(&p.x, 2);
+    return p;
+}
 
-void AddEvent(InputTimeline& t, const EventReader& r) {
-    const json& e = r.e;
-    if (!e.is_object()) throw std::runtime_error(r.where + ": expected an object");
-    static const std::set<std::string> kFields = {"frame", "key", "tap", "swipe", "hold", "frames", "pointer"};
-    for (auto it = e.begin(); it != e.end(); ++it)
-        if (!kFields.count(it.key())) r.Fail(it.key(), "no such field");
-    const int kinds = int(e.contains("key")) + int(e.contains("tap")) + int(e.contains("swipe"));
-    if (kinds != 1) throw std::runtime_error(r.where + ": needs exactly one of \"key\", \"tap\" and \"swipe\"");
-    const long frame = r.Integer("frame", 0, 1);
+long Integer(const JsonField& e, const char* field, long fallback) {
+    auto f = e.Find(field);
+    return f ? f->Long(1) : fallback;
+}
 
-    if (e.contains("key")) {
-        if (e.contains("pointer") || e.contains("frames")) r.Fail("key", "takes only \"frame\" and \"hold\"");
-        const json& k = e["key"];
-        const auto key = k.is_string() ? KeyFromName(k.get<std::string>()) : std::nullopt;
-        if (!key) r.Fail("key", "unknown key " + k.dump() + " (names as in engine/input/Key.h, e.g. \"W\")");
-        t.Key(frame, *key, int(r.Integer("hold", 1, 1)));
-    } else if (e.contains("tap")) {
-        if (e.contains("frames")) r.Fail("frames", "belongs to swipes; a tap takes \"hold\"");
-        t.Tap(frame, r.Point(e["tap"], "tap"), int(r.Integer("hold", 1, 1)), r.PointerKind());
+void AddEvent(InputTimeline& t, const JsonField& e) {
+    e.Object();
+    e.OnlyMembers({"frame", "key", "tap", "swipe", "hold", "frames", "pointer"});
+    const int kinds = int(e.Has("key")) + int(e.Has("tap")) + int(e.Has("swipe"));
+    if (kinds != 1) e.Fail("needs exactly one of \"key\", \"tap\" and \"swipe\"");
+    const long frame = e.Member("frame").Long(1);
+
+    if (auto k = e.Find("key")) {
+        if (e.Has("pointer") || e.Has("frames")) k->Fail("takes only \"frame\" and \"hold\"");
+        const auto key = k->Json().is_string() ? KeyFromName(k->String()) : std::nullopt;
+        if (!key) k->Fail("unknown key " + k->Json().dump() + " (names as in engine/input/Key.h, e.g. \"W\")");
+        t.Key(frame, *key, int(Integer(e, "hold", 1)));
+    } else if (auto tap = e.Find("tap")) {
+        if (auto f = e.Find("frames")) f->Fail("belongs to swipes; a tap takes \"hold\"");
+        t.Tap(frame, Point(*tap), int(Integer(e, "hold", 1)), PointerKind(e));
     } else {
-        if (e.contains("hold")) r.Fail("hold", "belongs to keys and taps; a swipe takes \"frames\"");
-        const int frames = int(r.Integer("frames", InputTimeline::kDefaultSwipeFrames, 1));
-        const json& s = e["swipe"];
-        if (s.is_string()) {
+        if (auto h = e.Find("hold")) h->Fail("belongs to keys and taps; a swipe takes \"frames\"");
+        const int frames = int(Integer(e, "frames", InputTimeline::kDefaultSwipeFrames));
+        const JsonField s = e.Member("swipe");
+        if (s.Json().is_string()) {
             static const std::map<std::string, glm::vec2> kDirections = {
                 {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
-            auto it = kDirections.find(s.get<std::string>());
-            if (it == kDirections.end())
-                r.Fail("swipe",
-                       "expected \"left\", \"right\", \"up\", \"down\" or {\"from\", \"to\"}, found " + s.dump());
-            t.SwipeFromCentre(frame, it->second, frames, r.PointerKind());
+            auto it = kDirections.find(s.String());
+            if (it == kDirections.end()) s.Expected("\"left\", \"right\", \"up\", \"down\" or {\"from\", \"to\"}");
+            t.SwipeFromCentre(frame, it->second, frames, PointerKind(e));
         } else {
-            if (!s.is_object() || !s.contains("from") || !s.contains("to") || s.size() != 2)
-                r.Fail("swipe", "expected {\"from\": [x, y], \"to\": [x, y]} or a direction, found " + s.dump());
-            t.Swipe(frame, r.Point(s["from"], "swipe.from"), r.Point(s["to"], "swipe.to"), frames, r.PointerKind());
+            if (!s.Json().is_object() || !s.Has("from") || !s.Has("to") || s.Json().size() != 2)
+                s.Expected("{\"from\": [x, y], \"to\": [x, y]} or a direction");
+            t.Swipe(frame, Point(s.Member("from")), Point(s.Member("to")), frames, PointerKind(e));
         }
     }
 }
@@ -188,15 +169,15 @@ void AddEvent(InputTimeline& t, const EventReader& r) {
 
 std::shared_ptr<InputTimeline> InputTimeline::FromJson(const json& doc, const std::string& where) {
     if (!doc.is_object() || !doc.contains("events") || !doc["events"].is_array() || doc.size() != 1)
-        throw std::runtime_error(where + ": expected {\"events\": [...]}");
+        JsonField(doc, where).Fail("expected {\"events\": [...]}");
     auto t = std::make_shared<InputTimeline>();
     const json& events = doc["events"];
     for (size_t i = 0; i < events.size(); ++i) {
-        const EventReader r{events[i], where + ", event " + std::to_string(i)};
+        const JsonField event(events[i], where + ", event " + std::to_string(i));
         try {
-            AddEvent(*t, r);
+            AddEvent(*t, event);
         } catch (const std::invalid_argument& e) {
-            throw std::runtime_error(r.where + ": " + e.what());
+            event.Fail(e.what());
         }
     }
     return t;
@@ -204,19 +185,7 @@ std::shared_ptr<InputTimeline> InputTimeline::FromJson(const json& doc, const st
 
 std::shared_ptr<InputTimeline> InputTimeline::Load(const std::string& path) {
     const std::string where = "input file '" + path + "'";
-    std::string text;
-    try {
-        text = ReadFile(path);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(where + ": " + e.what());
-    }
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {
-        throw std::runtime_error(where + ": not valid JSON: " + e.what());
-    }
-    return FromJson(doc, where);
+    return FromJson(ReadJsonFile(path, where), where);
 }
 
 void InputTimeline::Poll(long frame, std::vector<InputEvent>& out) {

@@ -3,15 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/anim/ParticleEffect.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Font.h"
 #include "engine/render/ImageFill.h"
+#include "engine/render/SkinDraw.h"
+#include "engine/render/SvgRaster.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/UiParticles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,6 +28,14 @@ namespace eng {
 namespace {
 // What a button that cannot be pressed looks like: greyed and half see-through.
 constexpr glm::vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+// A held button sinks a little and darkens; one under the mouse lights up.
+constexpr glm::vec4 kPressedTint{0.82f, 0.82f, 0.82f, 1};
+constexpr float kPressedScale = 0.94f;
+constexpr glm::vec4 kHoverTint{1.1f, 1.1f, 1.1f, 1};
+
+bool IsSvg(const std::string& path) {
+    return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+}
 
 UiRect FromScreen(const Rect& r) {
     return {r.min.x, static_cast<float>(Screen::Height()) - r.min.y - r.size.y, r.size.x, r.size.y};
@@ -47,43 +62,79 @@ void CanvasPass::Draw() {
     // have now, after this frame's tweens and motions.
     for (Canvas* c : canvases) {
         c->Sync();
-        DrawTree(c->GetObject(), c->LocalRect(), c->GetTransform().LocalToWorld());
+        DrawTree(c->GetObject(), c->LocalRect(), c->GetTransform().LocalToWorld(), glm::vec4(1));
     }
 }
 
-void CanvasPass::DrawTree(SceneObject* object, const Rect& rect, const glm::mat4& world) {
+void CanvasPass::DrawTree(SceneObject* object, const Rect& rect, const glm::mat4& parentWorld, glm::vec4 tint) {
     if (!object->ActiveInHierarchy()) return;
-    const Button* button = object->GetComponent<Button>();
-    const bool dimmed = button && button->Enabled() && !button->Interactable();
+    glm::mat4 world = parentWorld;
+    if (const Button* button = object->GetComponent<Button>(); button && button->Enabled()) {
+        // The button's look covers its label and icons too, so it passes down the tree.
+        if (!button->Interactable()) {
+            tint *= kDisabledTint;
+        } else if (EventSystem::IsHeld(object)) {
+            tint *= kPressedTint;
+            const glm::vec3 centre(rect.min + rect.size * 0.5f, 0);
+            world = glm::scale(glm::translate(world, centre), glm::vec3(kPressedScale, kPressedScale, 1));
+            world = glm::translate(world, -centre);
+        } else if (EventSystem::IsHovered(object)) {
+            tint *= kHoverTint;
+        }
+    }
     const float scale = glm::length(glm::vec3(world[1]));
     const UiRect r = FromScreen(RectTransform::Bounds(rect, world));
     for (Graphic* g : object->GetComponents<Graphic>()) {
         if (!g->Enabled()) continue;
-        const glm::vec4 color = dimmed ? g->Color() * kDisabledTint : g->Color();
-        if (auto* image = dynamic_cast<Image*>(g)) DrawImage(*image, r, color);
+        const glm::vec4 color = glm::min(g->Color() * tint, glm::vec4(1));
+        if (auto* image = dynamic_cast<Image*>(g)) DrawImage(*image, r, color, scale);
         if (auto* text = dynamic_cast<Text*>(g)) DrawText(*text, r, color, scale);
         ++mWidgets;
     }
+    if (const auto* effect = object->GetComponent<ParticleEffect>(); effect && effect->Enabled() && effect->isPlaying())
+        DrawUiParticles(mUi, *effect, scale);
     for (SceneObject* child : object->Children()) {
         auto* r = child->GetComponent<RectTransform>();
         const Rect childRect = r ? r->SyncWithin(rect) : Rect{-rect.size * 0.5f, rect.size};
-        DrawTree(child, childRect, world * child->GetTransform().LocalMatrix());
+        DrawTree(child, childRect, world * child->GetTransform().LocalMatrix(), tint);
     }
 }
 
-void CanvasPass::DrawImage(Image& image, const UiRect& rect, const glm::vec4& color) {
-    const GlTexture* texture = image.Picture().empty() ? nullptr : Picture(image.Picture());
-    if (image.FillAmount() >= 1.0f) {
-        mUi.Quad(rect, color, texture);
+void CanvasPass::DrawImage(Image& image, const UiRect& rect, const glm::vec4& color, float scale) {
+    const std::string& picture = image.Picture();
+    const GlTexture* texture =
+        picture.empty() ? nullptr : Picture(picture, SvgRasterSize(std::max(rect.width, rect.height)));
+    const Skin& skin = image.GetSkin();
+    const float fill = image.FillAmount();
+    if (!skin.Shaped() && !skin.HasShadow()) {
+        if (fill >= 1.0f)
+            mUi.Quad(rect, color, texture);
+        else
+            mUi.Fan(FilledShape(rect, image.GetFillMethod(), fill), color, texture);
         return;
     }
-    mUi.Fan(FilledShape(rect, image.GetFillMethod(), image.FillAmount()), color, texture);
+    if (fill >= 1.0f) {
+        DrawSkinned(mUi, rect, skin, scale, color, texture);
+    } else if (image.GetFillMethod() == Image::FillMethod::Radial) {
+        const std::vector<UiPass::Point> fan = FilledShape(rect, Image::FillMethod::Radial, fill);
+        DrawSkinned(mUi, rect, skin, scale, color, texture, &fan);
+    } else if (fill > 0.0f) {
+        // A bar keeps its rounded ends as it fills: the box shrinks rather than being cut.
+        UiRect part = rect;
+        if (image.GetFillMethod() == Image::FillMethod::Horizontal) {
+            part.width *= fill;
+        } else {
+            part.y += part.height * (1 - fill);
+            part.height *= fill;
+        }
+        DrawSkinned(mUi, part, skin, scale, color, texture);
+    }
 }
 
 void CanvasPass::DrawText(Text& text, const UiRect& rect, const glm::vec4& color, float scale) {
     if (!mFont || text.GetText().empty()) return;
     // The size on the screen follows the canvas's scale and any pop-in scaling of the widget.
-    const int px = static_cast<int>(std::lround(static_cast<float>(text.FontSize()) * scale));
+    const int px = static_cast<int>(std::lround(static_cast<float>(text.LaidOutFontSize()) * scale));
     if (px < 1) return;
     TextStyle style;
     style.pixelHeight = px;
@@ -93,12 +144,20 @@ void CanvasPass::DrawText(Text& text, const UiRect& rect, const glm::vec4& color
     mUi.Text(*mFont, LayoutText(*mFont, text.GetText(), {rect.x, rect.y, rect.width, rect.height}, style), color);
 }
 
-const GlTexture* CanvasPass::Picture(const std::string& path) {
-    auto it = mPictures.find(path);
+const GlTexture* CanvasPass::Picture(const std::string& path, int svgSize) {
+    const bool svg = IsSvg(path);
+    const std::string key = svg ? path + "@" + std::to_string(svgSize) : path;
+    auto it = mPictures.find(key);
     if (it != mPictures.end()) return it->second.get();
     if (mUnreadable.count(path)) return nullptr;
     try {
-        return (mPictures[path] = std::make_unique<GlTexture>(GlTexture::FromFile(Assets::Path(path)))).get();
+        if (svg) {
+            const RgbaPixels p = RasteriseSvg(Assets::Path(path), svgSize, svgSize);
+            return (mPictures[key] =
+                        std::make_unique<GlTexture>(GlTexture::Kind::Rgba, p.width, p.height, p.pixels.data()))
+                .get();
+        }
+        return (mPictures[key] = std::make_unique<GlTexture>(GlTexture::FromFile(Assets::Path(path)))).get();
     } catch (const std::exception& e) {
         mUnreadable.insert(path);
         Log::Error(e.what());

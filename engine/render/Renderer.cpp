@@ -2,44 +2,26 @@
 
 #include <epoxy/gl.h>
 
-#include <filesystem>
-
-#include "engine/base/Assets.h"
-#include "engine/base/Log.h"
-#include "engine/base/Settings.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasPass.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/DebugLinePass.h"
 #include "engine/render/Font.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/SceneCollector.h"
 #include "engine/render/ShapeSources.h"
+#include "engine/render/UiFont.h"
 #include "engine/render/UiPass.h"
 
 namespace eng {
 
-namespace {
-std::string AssetOrAbsolute(const std::string& path) {
-    return std::filesystem::path(path).is_absolute() ? path : Assets::Path(path);
-}
-}  // namespace
-
-std::vector<std::string> Renderer::UiFontFiles() {
-    std::vector<std::string> files{
-        AssetOrAbsolute(Settings::GetString("ui_font", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"))};
-    const std::string fallback =
-        Settings::GetString("ui_font_fallback", "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf");
-    if (!fallback.empty()) files.push_back(AssetOrAbsolute(fallback));
-    return files;
-}
-
-Renderer::Renderer() : mMeshPass(std::make_unique<MeshPass>()), mUiPass(std::make_unique<UiPass>()) {
-    try {
-        mFont = std::make_unique<Font>(UiFontFiles());
-    } catch (const std::exception& e) {
-        Log::Error(std::string("UI text will not be drawn: ") + e.what());
-    }
-    mCanvasPass = std::make_unique<CanvasPass>(*mUiPass, mFont.get());
+Renderer::Renderer()
+    : mMeshPass(std::make_unique<MeshPass>()),
+      mDebugLines(std::make_unique<DebugLinePass>()),
+      mUiPass(std::make_unique<UiPass>()),
+      mFont(UiFont::Shared()) {
+    mCanvasPass = std::make_unique<CanvasPass>(*mUiPass, mFont);
 }
 
 Renderer::~Renderer() = default;
@@ -62,9 +44,12 @@ void Renderer::OnDraw() {
         CollectMeshRenderers(mMeshes);
         CollectParticles(mMeshes);
         ShapeSources::CollectAll(mMeshes);
-        mMeshPass->Draw(mMeshes, ViewFrom(*camera), CurrentLighting());
+        const SceneView view = ViewFrom(*camera);
+        mMeshPass->Draw(mMeshes, view, CurrentLighting());
+        if (DebugDraw::Enabled()) mDebugLines->Draw(DebugDraw::Pending(), view.projection * view.view);
     }
     mLastShapes = mMeshes.Count();
+    mLastDebugSegments = camera && DebugDraw::Enabled() ? mDebugLines->LastSegmentCount() : 0;
 
     if (mFont) mFont->BeginFrame();
     mUiPass->Begin(Screen::Width(), Screen::Height());

@@ -11,6 +11,7 @@
 namespace eng {
 
 class CanvasPass;
+class DebugLinePass;
 class Font;
 class MeshPass;
 class UiPass;
@@ -25,21 +26,22 @@ public:
     void OnDraw() override;
     // Shapes drawn in the last frame.
     size_t LastShapeCount() const { return mLastShapes; }
-    Font* UiFont() { return mFont.get(); }
+    Font* UiFont() { return mFont; }
     UiPass& Ui() { return *mUiPass; }
+    // Debug line segments drawn in the last frame (none while DebugDraw is off).
+    size_t LastDebugSegmentCount() const { return mLastDebugSegments; }
     // UI widgets drawn in the last frame.
     size_t LastWidgetCount() const;
-
-    // The settings "ui_font" and "ui_font_fallback": paths relative to assets/ or absolute.
-    static std::vector<std::string> UiFontFiles();
 
 private:
     MeshDrawList mMeshes;
     std::unique_ptr<MeshPass> mMeshPass;
+    std::unique_ptr<DebugLinePass> mDebugLines;
     std::unique_ptr<UiPass> mUiPass;
-    std::unique_ptr<Font> mFont;
+    Font* mFont;  // the shared UI font
     std::unique_ptr<CanvasPass> mCanvasPass;
     size_t mLastShapes = 0;
+    size_t mLastDebugSegments = 0;
 };
 
 }  // namespace eng

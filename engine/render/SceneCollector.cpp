@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace eng {
 
@@ -23,6 +24,8 @@ void CollectParticles(MeshDrawList& out) {
     if (!engine) return;
     for (ParticleEffect* effect : engine->FindObjectsOfType<ParticleEffect>()) {
         if (!effect->Enabled() || !effect->isPlaying()) continue;
+        // Effects on a canvas are sparks over the UI, drawn with it.
+        if (effect->GetObject()->GetComponentInParent<Canvas>()) continue;
         int i = 0;
         for (const Particle& p : effect->Particles()) {
             // Small tumbling cubes: each turns its own way as it flies, like confetti.

@@ -9,7 +9,8 @@ namespace eng {
 class Camera;
 
 void CollectMeshRenderers(MeshDrawList& out);
-// The particles in the air of every playing ParticleEffect, as small cubes fading out.
+// The particles in the air of every playing ParticleEffect outside the UI, as small cubes
+// fading out.
 void CollectParticles(MeshDrawList& out);
 SceneView ViewFrom(const Camera& camera);
 // The scene's directional light, or a default sun from above, behind and to the left.

@@ -86,6 +86,12 @@ float Align(TextAlign a, float space, float used) {
 
 }  // namespace
 
+bool TextLayout::FitsIn(float boxWidth, float boxHeight) const {
+    // A hair of slack: a line exactly as wide as its box must not fail on rounding.
+    constexpr float kSlack = 0.01f;
+    return width <= boxWidth + kSlack && height <= boxHeight + kSlack;
+}
+
 TextLayout LayoutText(Font& font, std::string_view utf8, const TextBox& box, const TextStyle& style) {
     TextLayout out;
     const int px = std::max(1, style.pixelHeight);

@@ -33,6 +33,9 @@ struct TextLayout {
     float width = 0;   // of the widest line
     float height = 0;  // of all lines
     int lines = 0;
+
+    // Whether every line lies wholly inside a box of this size, so no character is cut off.
+    bool FitsIn(float boxWidth, float boxHeight) const;
 };
 
 TextLayout LayoutText(Font& font, std::string_view utf8, const TextBox& box, const TextStyle& style);

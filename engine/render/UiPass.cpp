@@ -9,12 +9,21 @@ const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aLocal;
+layout(location = 4) in vec4 aShape;
+layout(location = 5) in vec4 aOutline;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vLocal;
+out vec4 vShape;
+out vec4 vOutline;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vLocal = aLocal;
+    vShape = aShape;
+    vOutline = aOutline;
     gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
@@ -22,9 +31,32 @@ void main() {
 const char* kFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
+in vec4 vLocal;    // xy: place from the shape's centre, zw: half extents (z < 0: no shape)
+in vec4 vShape;    // corner radius, edge softness, outline width, shade
+in vec4 vOutline;  // outline colour
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() {
+    vec4 colour = texture(uTexture, vUv) * vColor;
+    if (vLocal.z < 0.0) {
+        fragColor = colour;
+        return;
+    }
+    vec2 halfSize = vLocal.zw;
+    float radius = min(vShape.x, min(halfSize.x, halfSize.y));
+    vec2 q = abs(vLocal.xy) - halfSize + vec2(radius);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    float soft = max(vShape.y, fwidth(d));
+    float inside = 1.0 - smoothstep(-soft * 0.5, soft * 0.5, d);
+    // Lighter at the top, darker at the bottom (screen y runs down).
+    colour.rgb *= 1.0 - vShape.w * clamp(vLocal.y / max(halfSize.y, 1.0) * 0.5 + 0.5, 0.0, 1.0);
+    if (vShape.z > 0.0) {
+        float aa = fwidth(d);
+        float edge = smoothstep(-vShape.z - aa * 0.5, -vShape.z + aa * 0.5, d);
+        colour = mix(colour, vec4(vOutline.rgb, colour.a * vOutline.a), edge);
+    }
+    fragColor = vec4(colour.rgb, colour.a * inside);
+}
 )";
 
 const uint8_t kWhitePixel[4] = {255, 255, 255, 255};
@@ -41,6 +73,15 @@ UiPass::UiPass() : mShader("ui", kVertex, kFragment), mWhite(GlTexture::Kind::Rg
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, lx)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, radius)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, or_)));
     glBindVertexArray(0);
 }
 
@@ -69,21 +110,28 @@ void UiPass::Use(const GlTexture* texture) {
     mCurrent = texture;
 }
 
-void UiPass::Quad(const UiRect& r, const glm::vec4& c, const GlTexture* texture, const glm::vec4& uv) {
+UiPass::Vertex UiPass::Make(glm::vec2 p, glm::vec2 uv, const glm::vec4& c, const UiShape* s) const {
+    if (!s) return Vertex{p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const glm::vec2 l = p - s->centre;
+    const glm::vec4& o = s->outlineColor;
+    return Vertex{p.x,       p.y,       uv.x,      uv.y,    c.r,        c.g,      c.b, c.a, l.x, l.y,
+                  s->half.x, s->half.y, s->radius, s->soft, s->outline, s->shade, o.r, o.g, o.b, o.a};
+}
+
+void UiPass::Quad(const UiRect& r, const glm::vec4& c, const GlTexture* texture, const glm::vec4& uv,
+                  const UiShape* shape) {
     if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
     Use(texture);
     const float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
-    const Vertex a{x0, y0, uv.x, uv.y, c.r, c.g, c.b, c.a}, b{x1, y0, uv.z, uv.y, c.r, c.g, c.b, c.a},
-        d{x1, y1, uv.z, uv.w, c.r, c.g, c.b, c.a}, e{x0, y1, uv.x, uv.w, c.r, c.g, c.b, c.a};
+    const Vertex a = Make({x0, y0}, {uv.x, uv.y}, c, shape), b = Make({x1, y0}, {uv.z, uv.y}, c, shape),
+                 d = Make({x1, y1}, {uv.z, uv.w}, c, shape), e = Make({x0, y1}, {uv.x, uv.w}, c, shape);
     mVertices.insert(mVertices.end(), {a, b, d, a, d, e});
 }
 
-void UiPass::Fan(const std::vector<Point>& points, const glm::vec4& c, const GlTexture* texture) {
+void UiPass::Fan(const std::vector<Point>& points, const glm::vec4& c, const GlTexture* texture, const UiShape* shape) {
     if (points.size() < 3 || c.a <= 0) return;
     Use(texture);
-    auto vertex = [&](const Point& p) {
-        return Vertex{p.position.x, p.position.y, p.uv.x, p.uv.y, c.r, c.g, c.b, c.a};
-    };
+    auto vertex = [&](const Point& p) { return Make(p.position, p.uv, c, shape); };
     for (size_t i = 1; i + 1 < points.size(); ++i)
         mVertices.insert(mVertices.end(), {vertex(points[0]), vertex(points[i]), vertex(points[i + 1])});
 }

@@ -1,6 +1,10 @@
 #pragma once
 // The 2D pass over the 3D scene: textured, tinted quads in screen pixels (top-left origin,
 // y down), batched until the texture changes. Widgets and text are drawn through it.
+//
+// A quad or fan may carry a rounded-box shape, cut out in the fragment shader from its signed
+// distance: the edge is anti-aliased at any size and scale, and the same shape with a wide
+// soft edge makes a drop shadow. Shapes share the batch with everything else.
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -15,6 +19,19 @@ struct UiRect {
     float x = 0, y = 0, width = 0, height = 0;
 };
 
+// A rounded box centred on `centre` with half extents `half` (pixels). `soft` is the width of
+// the edge's fade (about 1 for a crisp edge, larger for a shadow); `outline` pixels inside the
+// edge take `outlineColor`; `shade` darkens the bottom that much against the top, the light
+// from above that makes a button read as raised.
+struct UiShape {
+    glm::vec2 centre{0}, half{0};
+    float radius = 0;
+    float soft = 1;
+    float outline = 0;
+    float shade = 0;
+    glm::vec4 outlineColor{0};
+};
+
 class UiPass {
 public:
     UiPass();
@@ -23,22 +40,28 @@ public:
     void Begin(int screenWidth, int screenHeight);
     // A quad showing the part `uv` (u0, v0, u1, v1; v down) of `texture`, or plain colour.
     void Quad(const UiRect& r, const glm::vec4& color, const GlTexture* texture = nullptr,
-              const glm::vec4& uv = {0, 0, 1, 1});
+              const glm::vec4& uv = {0, 0, 1, 1}, const UiShape* shape = nullptr);
     // Triangles from points[0] to each following pair (any shape every part of which the first
     // point sees), each point with its place in the texture.
     struct Point {
         glm::vec2 position;
         glm::vec2 uv;
     };
-    void Fan(const std::vector<Point>& points, const glm::vec4& color, const GlTexture* texture = nullptr);
+    void Fan(const std::vector<Point>& points, const glm::vec4& color, const GlTexture* texture = nullptr,
+             const UiShape* shape = nullptr);
     // Glyphs laid out with `font`; uploads its atlas first when new glyphs were added.
     void Text(Font& font, const TextLayout& layout, const glm::vec4& color);
     void End();
 
 private:
+    // The shape's place is per vertex so that shaped and plain quads share one draw call; a
+    // negative half width marks a plain one.
     struct Vertex {
         float x, y, u, v, r, g, b, a;
+        float lx, ly, hx, hy, radius, soft, outline, shade;
+        float or_, og, ob, oa;
     };
+    Vertex Make(glm::vec2 p, glm::vec2 uv, const glm::vec4& c, const UiShape* shape) const;
     void Use(const GlTexture* texture);
     void Flush();
 

@@ -8,7 +8,7 @@
 //   }
 //
 // Supported: bool, int, float, double, std::string, glm vectors and quaternions, enums (as
-// integers), Ref<T>, TextAsset, WiredEvent, std::vector of any of these, and records with a
+// integers), Ref<T>, TextAsset, WiredEvent and WiredEventOf, std::vector of any of these, and records with a
 // `void Visit(FieldVisitor&)` member.
 #include <functional>
 #include <glm/glm.hpp>
@@ -24,7 +24,7 @@ namespace eng {
 
 class SceneObject;
 class Object;
-class WiredEvent;
+class WiredCalls;
 struct TextAsset;
 
 // How a reference field picks its target on an object: the object itself, or one of its
@@ -71,7 +71,7 @@ public:
     virtual void Value(const char* name, glm::vec4& v) = 0;
     virtual void Value(const char* name, glm::quat& v) = 0;
     virtual void Reference(const char* name, RefBase& ref, const RefKind& kind) = 0;
-    virtual void Event(const char* name, WiredEvent& e) = 0;
+    virtual void Event(const char* name, WiredCalls& e) = 0;
     virtual void Asset(const char* name, TextAsset& a) = 0;
     // Loading: false when the record is absent from the file (it keeps its defaults).
     virtual bool BeginRecord(const char* name) = 0;
@@ -95,7 +95,7 @@ void FieldVisitor::Field(const char* name, T& value) {
         if (Loading()) value = static_cast<T>(i);
     } else if constexpr (std::is_same_v<T, TextAsset>) {
         Asset(name, value);
-    } else if constexpr (std::is_same_v<T, WiredEvent>) {
+    } else if constexpr (std::is_base_of_v<WiredCalls, T>) {
         Event(name, value);
     } else if constexpr (IsRef<T>::value) {
         Reference(name, value, RefKindFor<typename IsRef<T>::Element>());

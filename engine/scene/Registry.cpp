@@ -67,7 +67,7 @@ Component* Registry::FindTarget(SceneObject* target, const std::string& componen
 }
 
 bool Registry::Invoke(SceneObject* target, const std::string& componentType, const std::string& method,
-                      const nlohmann::json& arg) {
+                      const WiredArg& arg) {
     Component* found = nullptr;
     const MethodEntry* entry = Match(target, componentType, method, &found);
     if (!entry) return false;

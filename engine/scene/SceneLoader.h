@@ -11,25 +11,29 @@
 //      "components": [{"type": "TrainNode", "fields": {...overrides...}}]}
 //   ]}
 //
+// The work is split by job: SceneBuilder.h builds objects, FieldReader.h reads fields,
+// RefResolver.h resolves references, SceneWriter.h saves.
+//
 // Rotations are Euler degrees [x, y, z] or a quaternion [x, y, z, w]. References are
 // {"ref": id} (optionally with "component": "Type"), templates {"prefab": "prefabs/x.json"},
 // text assets {"asset": "config/common.csv"}, wired events
-// [{"target": id, "method": "Name", "component": "Type", "arg": value}]. Every field is
+// [{"target": id, "method": "Name", "component": "Type", "arg": value}], where the argument may
+// also be an object, {"ref": id} or {"ref": id, "component": "Animator"}. Every field is
 // optional and keeps its default when absent; an unknown field or a value of the wrong kind
 // is an error naming the file, the object id and the field.
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/base/JsonField.h"
 
 namespace eng {
 
 class SceneObject;
 struct Scene;
 
-struct SceneError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+// A bad scene or prefab file; its message reads like every file error (JsonField.h).
+using SceneError = JsonFileError;
 
 class SceneLoader {
 public:
@@ -40,6 +44,9 @@ public:
     static std::vector<SceneObject*> Load(const nlohmann::json& doc, const std::string& file, Scene* scene);
     // The template object of a prefab file, loaded once per engine.
     static SceneObject* Prefab(const std::string& relativePath);
+    // A prefab template from a document that is not a shipped file (an asset bundle's), kept
+    // under `key`; references {"prefab": key} then find it. The first document for a key stays.
+    static SceneObject* AddPrefab(const std::string& key, const nlohmann::json& doc);
     // A document holding `roots` and everything under them; references to objects outside are
     // written as null, references to prefab templates as {"prefab": path}.
     static nlohmann::json Save(const std::vector<SceneObject*>& roots);

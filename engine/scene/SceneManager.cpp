@@ -50,7 +50,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         Log::Error("Scene '" + nameOrPath + "' couldn't be loaded: the game does not carry a scene of that name");
         return op;
     }
-    Get().mQueue.push_back({true, NameOf(nameOrPath), file, mode, op});
+    Get().mQueue.push_back({true, NameOf(nameOrPath), file, mode, op, std::nullopt});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(SceneDocument scene, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    Get().mQueue.push_back({true, scene.name, scene.file, mode, op, std::move(scene.doc)});
     return op;
 }
 
@@ -61,14 +67,14 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
         Log::Error("Scene '" + nameOrPath + "' couldn't be unloaded: it is not loaded");
         return op;
     }
-    Get().mQueue.push_back({false, name, "", LoadSceneMode::Additive, op});
+    Get().mQueue.push_back({false, name, "", LoadSceneMode::Additive, op, std::nullopt});
     return op;
 }
 
 Scene* SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode) {
     const std::string file = ScenePath(nameOrPath);
     if (file.empty()) throw SceneError("scene '" + nameOrPath + "' is not among the scenes the game carries");
-    return Get().Perform({true, NameOf(nameOrPath), file, mode, nullptr});
+    return Get().Perform({true, NameOf(nameOrPath), file, mode, nullptr, std::nullopt});
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) {
@@ -93,7 +99,7 @@ Scene* SceneManager::Perform(const Operation& o) {
         for (Scene* s : engine.LoadedScenes()) engine.RemoveScene(s);
         engine.FlushDestroyed();
     }
-    const nlohmann::json doc = SceneLoader::ReadDocument(o.file);
+    const nlohmann::json doc = o.doc ? *o.doc : SceneLoader::ReadDocument(o.file);
     Scene* scene = engine.CreateScene(o.name, o.file);
     if (o.mode == LoadSceneMode::Single || !engine.ActiveScene()) engine.SetActiveScene(scene);
     try {
@@ -105,13 +111,36 @@ Scene* SceneManager::Perform(const Operation& o) {
     return scene;
 }
 
+template <class Fn>
+bool SceneManager::Attempt(const Operation& o, Fn&& fn) {
+    const char* what = o.isLoad ? "loading scene '" : "unloading scene '";
+    return Guard::Run(std::string(what) + o.name + "'", [&] {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            if (o.op) o.op->mError = e.what();
+            throw;
+        }
+    });
+}
+
 void SceneManager::OnEndOfFrame() {
     // Operations requested while these run wait for the next frame.
     auto batch = std::move(mQueue);
     mQueue.clear();
-    for (const Operation& o : batch) {
-        const char* what = o.isLoad ? "loading scene '" : "unloading scene '";
-        if (Guard::Run(std::string(what) + o.name + "'", [&] { Perform(o); }) && o.op) o.op->mDone = true;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        Operation& o = batch[i];
+        if (o.isLoad && o.op && !o.op->allowSceneActivation) {
+            // Read now, so that activation later only has to create the objects.
+            if (!o.doc && !Attempt(o, [&] { o.doc = SceneLoader::ReadDocument(o.file); })) continue;
+            o.op->mProgress = 0.9f;
+            std::vector<Operation> waiting(std::make_move_iterator(batch.begin() + long(i)),
+                                           std::make_move_iterator(batch.end()));
+            for (Operation& later : mQueue) waiting.push_back(std::move(later));
+            mQueue = std::move(waiting);
+            return;
+        }
+        if (Attempt(o, [&] { Perform(o); }) && o.op) o.op->mDone = true;
     }
 }
 

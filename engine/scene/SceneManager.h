@@ -3,7 +3,13 @@
 // additive. Operations requested during a frame are carried out at the end of that frame;
 // their `isDone` is true from then on. A name the game does not carry is logged as an error
 // and its operation never completes.
+//
+// A load may be held back: with `allowSceneActivation` false it reads its scene file and then
+// waits (progress 0.9) without creating a single object until the switch is set; operations
+// requested after it wait behind it, so scenes still come and go in the order asked.
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +23,28 @@ enum class LoadSceneMode { Single, Additive };
 class AsyncOperation {
 public:
     bool isDone() const { return mDone; }
-    float progress() const { return mDone ? 1.0f : 0.0f; }
+    // 0 while queued, 0.9 once a held-back load has read its scene, 1 when done.
+    float progress() const { return mDone ? 1.0f : mProgress; }
+    // The operation could not be carried out (the reason is logged); it never becomes done.
+    bool failed() const { return !mError.empty(); }
+    const std::string& error() const { return mError; }
+
+    // Loads only: false holds the new scene back, loaded but not yet activated.
+    bool allowSceneActivation = true;
 
 private:
     friend class SceneManager;
     bool mDone = false;
+    float mProgress = 0;
+    std::string mError;
+};
+
+// A scene that does not come from the game's own files (an asset bundle): its name, a label for
+// messages in place of a file path, and its parsed document.
+struct SceneDocument {
+    std::string name;
+    std::string file;
+    nlohmann::json doc;
 };
 
 // Routines can wait for an operation: `co_await SceneManager::LoadSceneAsync(...)`.
@@ -32,6 +55,8 @@ inline WaitAwaiter operator co_await(const std::shared_ptr<AsyncOperation>& op) 
 class SceneManager : public System {
 public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& nameOrPath,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(SceneDocument scene,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& nameOrPath);
     // Loads at once (used to open the start scene before the first frame). Throws SceneError.
@@ -51,10 +76,14 @@ private:
         std::string file;
         LoadSceneMode mode;
         std::shared_ptr<AsyncOperation> op;
+        std::optional<nlohmann::json> doc;  // read from `file` when absent
     };
     static SceneManager& Get();
     static std::string NameOf(const std::string& nameOrPath);
     Scene* Perform(const Operation& o);
+    // Runs `fn` for `o` under the guard; a failure is kept on the operation. False when it failed.
+    template <class Fn>
+    static bool Attempt(const Operation& o, Fn&& fn);
     std::vector<Operation> mQueue;
 };
 

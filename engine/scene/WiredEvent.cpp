@@ -7,7 +7,7 @@
 
 namespace eng {
 
-void WiredEvent::Invoke() const {
+void WiredCalls::InvokeCalls(const nlohmann::json& value) const {
     auto calls_ = calls;  // a call may rewire the event
     for (const auto& call : calls_) {
         SceneObject* target = call.target.Get();
@@ -15,12 +15,17 @@ void WiredEvent::Invoke() const {
             Log::Warning("wired call '" + call.method + "' skipped: its target object no longer exists");
             continue;
         }
+        if (call.hasObjectArg && !call.objectArg) {
+            Log::Warning("wired call '" + call.method + "' on '" + target->Name() +
+                         "' skipped: the object it passes no longer exists");
+            continue;
+        }
         Guard::Run("wired call " + call.method + " on '" + target->Name() + "'", [&] {
-            if (!Registry::Invoke(target, call.component, call.method, call.arg))
+            const WiredArg arg{call.arg.is_null() ? value : call.arg, call.objectArg.Get()};
+            if (!Registry::Invoke(target, call.component, call.method, arg))
                 Log::Error("wired call: no method '" + call.method + "' on object '" + target->Name() + "'");
         });
     }
-    mRuntime.Invoke();
 }
 
 }  // namespace eng

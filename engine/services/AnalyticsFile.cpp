@@ -1,11 +1,11 @@
 #include "engine/services/AnalyticsFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <stdexcept>
 
 #include "engine/base/Application.h"
+#include "engine/base/FileUtil.h"
+#include "engine/base/WriteFailures.h"
 
 namespace eng {
 
@@ -21,11 +21,14 @@ void AnalyticsFile::Append(const nlohmann::ordered_json& line) {
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     std::lock_guard lock(gMutex);
     const std::string path = Path();
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) throw std::runtime_error("cannot open the analytics file '" + path + "' for appending");
-    out << text;
-    out.flush();
-    if (!out) throw std::runtime_error("cannot write to the analytics file '" + path + "'");
+    // Analytics are best effort: a line that cannot be written is dropped, never a reason to
+    // stop a level, a save or a panel.
+    try {
+        AppendFile(path, text);
+        WriteFailures::Succeeded(path);
+    } catch (const std::exception& e) {
+        WriteFailures::Failed(path, e.what(), "analytics events are dropped until it can be written");
+    }
 }
 
 nlohmann::ordered_json AnalyticsFile::Values(const StringMap& values) {

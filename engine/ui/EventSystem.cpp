@@ -97,6 +97,20 @@ bool EventSystem::IsPointerOverUI(int pointerId) {
     return false;
 }
 
+bool EventSystem::IsHeld(const SceneObject* o) {
+    Engine* e = Engine::CurrentOrNull();
+    const EventSystem* es = e ? e->FindSystem<EventSystem>() : nullptr;
+    if (!es || !o) return false;
+    return std::any_of(es->mPointers.begin(), es->mPointers.end(),
+                       [o](const auto& entry) { return entry.second.pressed && entry.second.clickTarget.Get() == o; });
+}
+
+bool EventSystem::IsHovered(const SceneObject* o) {
+    Engine* e = Engine::CurrentOrNull();
+    const EventSystem* es = e ? e->FindSystem<EventSystem>() : nullptr;
+    return es && o && es->mHovered.Get() == o;
+}
+
 void EventSystem::LayoutAll() {
     Engine* e = Engine::CurrentOrNull();
     const EventSystem* es = e ? e->FindSystem<EventSystem>() : nullptr;
@@ -118,9 +132,11 @@ void EventSystem::OnInput() {
         for (const Touch& t : touches)
             Process(t.fingerId, t.phase == TouchPhase::Began, t.phase == TouchPhase::Ended, t.position,
                     t.deltaPosition);
+        mHovered = nullptr;
     } else {
         Process(PointerEventData::kMouse, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0),
                 Input::MousePosition(), Input::MouseDelta());
+        mHovered = HandlerObject<IPointerClickHandler>(Raycast(Input::MousePosition()));
     }
     // Forget fingers that are gone (their ids are reused).
     std::erase_if(mPointers, [&](const auto& entry) {

@@ -38,6 +38,10 @@ public:
     static bool IsPointerOverUI(int pointerId = PointerEventData::kMouse);
     // The object of the topmost raycast-target widget at a screen point, or null.
     static SceneObject* Raycast(glm::vec2 screenPoint);
+    // For a button's look: whether a pointer that pressed this object (as the one to take its
+    // click) is still held, and whether the mouse rests over it without a press.
+    static bool IsHeld(const SceneObject* clickTarget);
+    static bool IsHovered(const SceneObject* clickTarget);
     // Brings every canvas and rectangle in line with the screen and records where each
     // rectangle is on it for this frame's raycasts.
     static void LayoutAll();
@@ -63,6 +67,7 @@ private:
 
     std::map<int, PointerState> mPointers;
     std::vector<Canvas*> mCanvases;
+    Ref<SceneObject> mHovered;
 };
 
 }  // namespace eng

@@ -16,6 +16,7 @@ void Image::Visit(FieldVisitor& v) {
     v.Field("mPicture", mPicture);
     v.Field("mFillAmount", mFillAmount);
     v.Field("mFillMethod", mFillMethod);
+    v.Field("mSkin", mSkin);
     if (v.Loading()) SetFillAmount(mFillAmount);
 }
 

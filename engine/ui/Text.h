@@ -26,6 +26,8 @@ public:
     void SetText(std::string text) { mText = std::move(text); }
     int FontSize() const { return mFontSize; }
     void SetFontSize(int size) { mFontSize = size; }
+    // The size the text is drawn at; a widget that fits its text to its rectangle picks its own.
+    virtual int LaidOutFontSize() const { return mFontSize; }
     Alignment GetAlignment() const { return mAlignment; }
     void SetAlignment(Alignment a) { mAlignment = a; }
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/Guard.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/math/Saturating.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Sequence.h"
 #include "game/gameplay/GameSound.h"
@@ -175,13 +177,16 @@ void PlayerController::OnWin() {
     if (mWon) return;
     mWon = true;
     BattleTable& table = BattleTable::Require();
-    if (AppsflyerManager* analytics = AppsflyerManager::instance())
-        analytics->Tracking_Level("finish", std::to_string(table.mStageNo));
-    StopTrain();
-    GameSound::Play(AudioType::LevelFinish, GetTransform().Position());
-    // Saved before the celebration, so leaving during it keeps the win.
-    table.mStageNo += 1;
+    // The win is saved before anything else happens at it: a report, a sound or the
+    // celebration that fails, or a player who leaves during it, cannot lose it.
+    const int wonStage = table.mStageNo;
+    table.mStageNo = eng::SaturatingAdd(table.mStageNo, 1);
     table.SaveData();
+    StopTrain();
+    if (AppsflyerManager* analytics = AppsflyerManager::instance())
+        eng::Guard::Run("the level-finish report",
+                        [&] { analytics->Tracking_Level("finish", std::to_string(wonStage)); });
+    GameSound::Play(AudioType::LevelFinish, GetTransform().Position());
     auto celebration = eng::Sequence::Create();
     celebration.AppendInterval(0.1f);
     celebration.AppendCallback([this] { mTrainHead->OnWin(); });

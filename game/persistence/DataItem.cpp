@@ -1,5 +1,6 @@
 #include "game/persistence/DataItem.h"
 
+#include "engine/base/JsonField.h"
 #include "game/persistence/SaveFileError.h"
 
 namespace Tovric {
@@ -21,44 +22,30 @@ nlohmann::ordered_json DataItem::ToJson() const {
 
 namespace {
 
-std::string Member(const std::string& path, const char* name) {
-    return path.empty() ? name : path + "." + name;
+void ReadString(const eng::JsonField& j, const char* name, std::string& out) {
+    if (auto f = j.Find(name)) out = f->String();
 }
 
-[[noreturn]] void Fail(const std::string& path, const std::string& what) {
-    throw SaveFileError("data item " + (path.empty() ? std::string("root") : "'" + path + "'") + ": " + what);
-}
-
-void ReadString(const json& j, const char* name, const std::string& path, std::string& out) {
-    auto it = j.find(name);
-    if (it == j.end()) return;
-    if (!it->is_string()) Fail(Member(path, name), "expected a string, found " + it->dump());
-    out = it->get<std::string>();
-}
-
-DataItemPtr Read(const json& j, const std::string& path) {
-    if (!j.is_object()) Fail(path, "expected an object, found " + std::string(j.type_name()));
+DataItemPtr Read(const eng::JsonField& j) {
+    j.Object();
     auto item = std::make_shared<DataItem>();
-    ReadString(j, "mKey", path, item->mKey);
-    if (auto it = j.find("mIsDataGroup"); it != j.end()) {
-        if (!it->is_boolean()) Fail(Member(path, "mIsDataGroup"), "expected true or false, found " + it->dump());
-        item->mIsDataGroup = it->get<bool>();
-    }
-    ReadString(j, "mValue", path, item->mValue);
-    ReadString(j, "mInfo", path, item->mInfo);
-    if (auto it = j.find("mItemList"); it != j.end()) {
-        const std::string listPath = Member(path, "mItemList");
-        if (!it->is_array()) Fail(listPath, "expected a list, found " + std::string(it->type_name()));
-        for (size_t i = 0; i < it->size(); ++i)
-            item->mItemList.push_back(Read((*it)[i], listPath + "[" + std::to_string(i) + "]"));
-    }
+    ReadString(j, "mKey", item->mKey);
+    if (auto f = j.Find("mIsDataGroup")) item->mIsDataGroup = f->Bool();
+    ReadString(j, "mValue", item->mValue);
+    ReadString(j, "mInfo", item->mInfo);
+    if (auto list = j.Find("mItemList"))
+        for (size_t i = 0; i < list->List().size(); ++i) item->mItemList.push_back(Read(list->Element(i)));
     return item;
 }
 
 }  // namespace
 
-DataItemPtr DataItem::FromJson(const nlohmann::json& j) {
-    return Read(j, "");
+DataItemPtr DataItem::FromJson(const nlohmann::json& j, const std::string& where) {
+    try {
+        return Read(eng::JsonField(j, where));
+    } catch (const eng::JsonFileError& e) {
+        throw SaveFileError(e.what());
+    }
 }
 
 bool DataItem::operator==(const DataItem& o) const {

@@ -27,8 +27,8 @@ struct DataItem {
     // mItemList at every level.
     nlohmann::ordered_json ToJson() const;
     // Members missing from `j` keep their defaults and unknown members are ignored; a member
-    // of the wrong kind throws SaveFileError naming its path ("mItemList[2].mValue").
-    static DataItemPtr FromJson(const nlohmann::json& j);
+    // of the wrong kind throws SaveFileError naming `where` and its path ("mItemList[2].mValue").
+    static DataItemPtr FromJson(const nlohmann::json& j, const std::string& where = "data group");
 
     // Deep comparison of values and children, for tests and tools.
     bool operator==(const DataItem& other) const;

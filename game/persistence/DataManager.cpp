@@ -5,6 +5,8 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/FileUtil.h"
+#include "engine/base/JsonField.h"
+#include "engine/base/WriteFailures.h"
 #include "game/persistence/BexTools.h"
 #include "game/persistence/SaveCodec.h"
 #include "game/persistence/SaveFileError.h"
@@ -106,7 +108,41 @@ void DataManager::LoadDataItem(const std::string& key_whit_dot, const std::strin
 void DataManager::SaveDataItem(const std::string& key_whit_dot, const std::string& file_save) {
     DataItemPtr item = GetDataItemDeep(key_whit_dot);
     if (!item) return;
-    SaveDataItem(item, SavePath(file_save));
+    mUnsaved.erase(file_save);
+    if (!TrySave(item, file_save)) mUnsaved[file_save] = key_whit_dot;
+    // A group whose earlier write failed is tried again with every later save, not only at
+    // its own next change: the disk may have room again.
+    RetryUnsaved();
+}
+
+bool DataManager::TrySave(const DataItemPtr& item, const std::string& file_save) {
+    const std::string path = SavePath(file_save);
+    // Only the disk may fail here; a bad save key is a setting to fix, not a write to retry.
+    const std::string content = FileContent(item);
+    try {
+        eng::WriteFileAtomic(path, content);
+        eng::WriteFailures::Succeeded(path);
+        return true;
+    } catch (const std::exception& e) {
+        eng::WriteFailures::Failed(path, e.what(),
+                                   "the game goes on from memory and saves the group again at its next change");
+        return false;
+    }
+}
+
+void DataManager::RetryUnsaved() {
+    for (auto it = mUnsaved.begin(); it != mUnsaved.end();) {
+        DataItemPtr item = GetDataItemDeep(it->second);
+        if (!item || TrySave(item, it->first))
+            it = mUnsaved.erase(it);
+        else
+            ++it;
+    }
+}
+
+void DataManager::OnDestroy() {
+    RetryUnsaved();
+    Singleton::OnDestroy();
 }
 
 bool DataManager::IsFileExist(const std::string& file_name) const {
@@ -150,27 +186,32 @@ void DataManager::ArchiveDecryption(std::string& mText) {
     mText = SaveCodec::Decrypt(mText, SaveCodec::Key());
 }
 
-void DataManager::SaveDataItem(const DataItemPtr& dataItem, const std::string& file_save) {
-    if (!dataItem) return;
+std::string DataManager::FileContent(const DataItemPtr& dataItem) {
     std::string text = dataItem->ToJson().dump(4);
     ArchiveEncryption(text);
-    eng::WriteFileAtomic(file_save, SaveCodec::FileText(text));
+    return SaveCodec::FileText(text);
+}
+
+void DataManager::SaveDataItem(const DataItemPtr& dataItem, const std::string& file_save) {
+    if (!dataItem) return;
+    eng::WriteFileAtomic(file_save, FileContent(dataItem));
 }
 
 DataItemPtr DataManager::LoadDataItemFullPath(const std::string&, const std::string& file_read) {
+    const std::string where = "save file '" + file_read + "'";
     std::string text = SaveCodec::SkipByteOrderMark(eng::ReadFile(file_read));
     try {
         ArchiveDecryption(text);
-        nlohmann::json j;
-        try {
-            j = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error& e) {
-            throw SaveFileError(std::string("the decrypted text is not JSON (") + e.what() + ")");
-        }
-        return DataItem::FromJson(j);
     } catch (const SaveFileError& e) {
-        throw SaveFileError("save file '" + file_read + "': " + e.what());
+        throw SaveFileError(where + ": " + e.what());
     }
+    nlohmann::json j;
+    try {
+        j = eng::ParseJson(text, where);
+    } catch (const eng::JsonFileError& e) {
+        throw SaveFileError(e.what());
+    }
+    return DataItem::FromJson(j, where);
 }
 
 DataItemPtr DataManager::GetDataItemInList(const std::string& key, const DataItemPtr& items) {

@@ -3,6 +3,7 @@
 // ("Money.Gold"); the first segment names a group, and each group is saved to its own
 // encrypted file under <data>/Save/. Nothing is saved implicitly: whoever changes a value
 // saves its group right away.
+#include <map>
 #include <string>
 
 #include "game/persistence/DataItem.h"
@@ -36,6 +37,9 @@ public:
     // SaveFileError for damaged content) reach the caller with the tree unchanged.
     void LoadDataItem(const std::string& key_whit_dot, const std::string& file_read);
     // Saves the item at `key_whit_dot` to the save file `file_save`; nothing for a missing key.
+    // A write that fails (a full disk, an I/O error) is logged once and never stops the game:
+    // the tree keeps the values, and the group is written again with the next save of any
+    // group and when the game closes.
     void SaveDataItem(const std::string& key_whit_dot, const std::string& file_save);
     bool IsFileExist(const std::string& file_name) const;
 
@@ -61,8 +65,19 @@ public:
     static std::string SaveFolder();
     static std::string SavePath(const std::string& file_name) { return SaveFolder() + file_name; }
 
+    // Groups whose last write failed, by file.
+    const std::map<std::string, std::string>& Unsaved() const { return mUnsaved; }
+
 protected:
     void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static std::string FileContent(const DataItemPtr& dataItem);
+    bool TrySave(const DataItemPtr& item, const std::string& file_save);
+    void RetryUnsaved();
+
+    std::map<std::string, std::string> mUnsaved;  // file -> group key
 };
 
 }  // namespace Tovric

@@ -54,7 +54,12 @@ const std::vector<FirstRunData::Group>& FirstRunData::Groups() {
 }
 
 void FirstRunData::Prepare(DataManager& data, const Group& group) {
-    if (!data.IsFileExist(group.file)) group.create(data);
+    if (!data.IsFileExist(group.file)) {
+        group.create(data);
+        // A first-run group whose write failed lives on in memory, and is saved with the next
+        // change; there is no file to load it back from.
+        if (data.Unsaved().count(group.file)) return;
+    }
     try {
         data.LoadDataItem(group.name, group.file);
         return;
@@ -65,7 +70,7 @@ void FirstRunData::Prepare(DataManager& data, const Group& group) {
                         "' starts afresh");
     }
     group.create(data);
-    data.LoadDataItem(group.name, group.file);
+    if (!data.Unsaved().count(group.file)) data.LoadDataItem(group.name, group.file);
 }
 
 std::string FirstRunData::KeepAside(const std::string& path) {

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/math/Saturating.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/gameplay/Gold.h"
 #include "game/gameplay/Tree.h"
@@ -120,7 +121,7 @@ void BattleTable::SaveData() {
 }
 
 void BattleTable::NextStage() {
-    mStageNo += 1;
+    mStageNo = eng::SaturatingAdd(mStageNo, 1);
     SaveData();
 }
 

@@ -3,8 +3,41 @@
 #include <stdexcept>
 #include <string>
 
+uint64_t BranchDictionary::NextStamp() {
+    // Main thread only, like the networks themselves.
+    static uint64_t next = 0;
+    return ++next;
+}
+
+BranchDictionary::BranchDictionary(const BranchDictionary& other) : mEntries(other.mEntries), mIndex(other.mIndex) {}
+
+BranchDictionary::BranchDictionary(BranchDictionary&& other) noexcept
+    : mEntries(std::move(other.mEntries)), mIndex(std::move(other.mIndex)) {
+    other.Clear();
+}
+
+BranchDictionary& BranchDictionary::operator=(const BranchDictionary& other) {
+    if (this != &other) {
+        mEntries = other.mEntries;
+        mIndex = other.mIndex;
+        mStamp = NextStamp();
+    }
+    return *this;
+}
+
+BranchDictionary& BranchDictionary::operator=(BranchDictionary&& other) noexcept {
+    if (this != &other) {
+        mEntries = std::move(other.mEntries);
+        mIndex = std::move(other.mIndex);
+        mStamp = NextStamp();
+        other.Clear();
+    }
+    return *this;
+}
+
 Branch& BranchDictionary::Add(int key, Branch branch) {
     if (ContainsKey(key)) throw std::invalid_argument("the branch key " + std::to_string(key) + " is used twice");
+    mStamp = NextStamp();
     mIndex.emplace(key, mEntries.size());
     mEntries.emplace_back(key, std::move(branch));
     return mEntries.back().second;
@@ -31,4 +64,5 @@ const Branch* BranchDictionary::Find(int key) const {
 void BranchDictionary::Clear() {
     mEntries.clear();
     mIndex.clear();
+    mStamp = NextStamp();
 }

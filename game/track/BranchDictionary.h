@@ -1,6 +1,7 @@
 #pragma once
 // The branches of a network by key, enumerated in the order they were added (the order the
 // level stores them in). Branches stay at their addresses until the next Add or Clear.
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -10,6 +11,12 @@
 class BranchDictionary {
 public:
     using Entry = std::pair<int, Branch>;
+
+    BranchDictionary() = default;
+    BranchDictionary(const BranchDictionary& other);
+    BranchDictionary(BranchDictionary&& other) noexcept;
+    BranchDictionary& operator=(const BranchDictionary& other);
+    BranchDictionary& operator=(BranchDictionary&& other) noexcept;
 
     // Throws std::invalid_argument naming the key when it is already present.
     Branch& Add(int key, Branch branch);
@@ -21,6 +28,9 @@ public:
     bool ContainsKey(int key) const { return mIndex.count(key) > 0; }
     size_t Count() const { return mEntries.size(); }
     void Clear();
+    // Changes, to a value no dictionary had before, whenever branches may have moved (Add,
+    // Clear, copy, move), so a branch address kept with it is valid while it is unchanged.
+    uint64_t Stamp() const { return mStamp; }
 
     std::vector<Entry>::iterator begin() { return mEntries.begin(); }
     std::vector<Entry>::iterator end() { return mEntries.end(); }
@@ -30,4 +40,7 @@ public:
 private:
     std::vector<Entry> mEntries;
     std::unordered_map<int, size_t> mIndex;
+    uint64_t mStamp = NextStamp();
+
+    static uint64_t NextStamp();
 };

@@ -13,6 +13,7 @@ namespace DistanceDataClass {
 
 namespace {
 SegmentSearch gSearch = &FindSegment;
+}  // namespace
 
 void CheckPlaceable(const Branch& b, int key) {
     const size_t n = b.Vertices.size();
@@ -20,7 +21,6 @@ void CheckPlaceable(const Branch& b, int key) {
         throw std::runtime_error("branch " + std::to_string(key) + " has " + std::to_string(n) +
                                  " vertices (or lists of unequal lengths); a follower needs at least two");
 }
-}  // namespace
 
 int FindSegment(const std::vector<float>& vd, float progress) {
     const size_t n = vd.size();
@@ -29,6 +29,16 @@ int FindSegment(const std::vector<float>& vd, float progress) {
     // First entry among 0..n-2 above the progress; the one before it is the last at or below.
     const auto above = std::upper_bound(vd.begin(), vd.begin() + static_cast<std::ptrdiff_t>(n - 1), progress);
     return static_cast<int>(above - vd.begin()) - 1;
+}
+
+int FindSegmentFrom(const std::vector<float>& vd, float progress, int from) {
+    const int last = static_cast<int>(vd.size()) - 2;
+    if (last < 0) return 0;
+    int i = std::clamp(from, 0, last);
+    while (i < last && progress >= vd[i + 1]) ++i;
+    // Written as a negation so that NaN walks down to 0, as FindSegment answers.
+    while (i > 0 && !(progress >= vd[i])) --i;
+    return i;
 }
 
 SegmentSearch SetSegmentSearch(SegmentSearch search) {
@@ -40,20 +50,25 @@ DistanceData& DataExtraction(const VeltraData& data, const Train& train, Followe
 }
 
 DistanceData& DataExtraction(const VeltraData& data, bool isForward, Follower& f) {
-    const Branch& b = data.DictBranches.At(f._BranchKey);
-    CheckPlaceable(b, f._BranchKey);
-    DistanceData& dd = f.DistanceData;
-    dd = DistanceData{};
-    const int i = gSearch(b.VertexDistance, f.Progress);
+    f.DistanceData = Placement(data, isForward, f, f._BranchKey, f.Progress, f.Reverse);
+    return f.DistanceData;
+}
+
+DistanceData Placement(const VeltraData& data, bool isForward, const Follower& f, int key, float progress,
+                       bool reverse) {
+    const Branch& b = data.DictBranches.At(key);
+    CheckPlaceable(b, key);
+    DistanceData dd;
+    const int i = gSearch(b.VertexDistance, progress);
     dd.Index = i;
 
     const float d0 = b.VertexDistance[i], d1 = b.VertexDistance[i + 1];
-    const float t = d1 > d0 ? std::clamp((f.Progress - d0) / (d1 - d0), 0.0f, 1.0f) : 0.0f;
+    const float t = d1 > d0 ? std::clamp((progress - d0) / (d1 - d0), 0.0f, 1.0f) : 0.0f;
     const glm::vec3& v0 = b.Vertices[i];
     const glm::vec3& v1 = b.Vertices[i + 1];
     dd.Position = v0 + t * (v1 - v0) + f.Position;
 
-    const float s = isForward != f.Reverse ? 1.0f : -1.0f;
+    const float s = isForward != reverse ? 1.0f : -1.0f;
     auto look = [&](const glm::vec3& direction, const glm::vec3& normal) {
         return data.Is2D ? eng::LookRotation2D(direction, normal) : eng::LookRotation(direction, normal);
     };

@@ -6,6 +6,7 @@
 #include "game/track/DistanceData.h"
 
 struct VeltraData;
+struct Branch;
 struct Train;
 struct Follower;
 
@@ -18,6 +19,10 @@ using SegmentSearch = int (*)(const std::vector<float>& vertexDistance, float pr
 // fewer than two entries). Binary search; relies on the distances never decreasing.
 int FindSegment(const std::vector<float>& vertexDistance, float progress);
 
+// The same answer as FindSegment, walking from segment `from` (any value; it is clamped to
+// the list). Cheap when the progress has moved little since `from` was found for it.
+int FindSegmentFrom(const std::vector<float>& vertexDistance, float progress, int from);
+
 // Replaces the segment search that placement uses and returns the previous one. Only for
 // measuring placement against a reference search; the game keeps FindSegment.
 SegmentSearch SetSegmentSearch(SegmentSearch search);
@@ -29,5 +34,13 @@ SegmentSearch SetSegmentSearch(SegmentSearch search);
 DistanceData& DataExtraction(const VeltraData& data, const Train& train, Follower& follower);
 // The same for a follower outside any train: `isForward` plays the train's part.
 DistanceData& DataExtraction(const VeltraData& data, bool isForward, Follower& follower);
+// The placement DataExtraction would compute were the follower on branch `key` at `progress`
+// running the way `reverse` says; the follower gives only its offsets. Leaves it untouched.
+DistanceData Placement(const VeltraData& data, bool isForward, const Follower& follower, int key, float progress,
+                       bool reverse);
+
+// Throws std::runtime_error, as DataExtraction does, when no follower can be placed on the
+// branch: fewer than two vertices, or per-vertex lists of unequal lengths.
+void CheckPlaceable(const Branch& branch, int key);
 
 }  // namespace DistanceDataClass

@@ -13,6 +13,7 @@
 #include "game/track/PathFindingPathPoint.h"
 #include "game/track/TrackEnums.h"
 #include "game/track/VeltraEvent.h"
+#include "game/track/WagonCursor.h"
 
 struct Follower {
     int _BranchKey = 0;
@@ -40,6 +41,7 @@ struct Follower {
     bool IsMinDist = false;
     bool ConsiderTangents = true;
     ::DistanceData DistanceData;  // the last placement; not stored
+    mutable WagonCursor Cursor;   // movement's own bookkeeping; not stored
     eng::WiredEvent OnMoveEvent, IDLEEvent, SpaceEvent, OnAwakeEvent;
     std::vector<VeltraEvent> Events;  // fired when the branch is set through SetFollowerBranchKey
     std::vector<PathFindingPathPoint> PathFindingPath;

@@ -13,6 +13,7 @@
 #include "game/track/EventClass.h"
 #include "game/track/TrainClass.h"
 #include "game/track/VeltraData.h"
+#include "game/track/WagonPlacement.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ void FollowerClass::Follow(VeltraData& data) {
     const float dt = eng::Time::DeltaTime();
     for (Follower& f : data.Followers) {
         if (!f.IsActive || !f.FollowerGO) continue;
+        // A simple follower's events, and its object, may show the trains: place them first.
+        WagonPlacement::Flush(data);
         DistanceDataClass::DataExtraction(data, f.IsForward, f);
         const float d = AdvanceRate(f) * SpeedFactorAt(data, f) * f.Speed * dt;
         f.Progress += f.Reverse ? -d : d;
@@ -81,20 +84,24 @@ bool FollowerClass::IsBranchValid(const VeltraData& data, int previousKey, int n
 }
 
 void FollowerClass::TransformFollower(Follower& f) {
+    TransformFollower(f, f.DistanceData);
+}
+
+void FollowerClass::TransformFollower(const Follower& f, const DistanceData& placement) {
     eng::SceneObject* go = f.FollowerGO.Get();
     if (!go) return;
     eng::Transform& t = go->GetTransform();
-    t.SetPosition(f.DistanceData.Position);
+    t.SetPosition(placement.Position);
     if (!f.Rot)
         t.SetRotation(eng::EulerToQuat(f.Rotation));
     else if (const eng::SceneObject* target = f.LookAtGO.Get())
-        t.SetRotation(eng::LookRotation(target->GetTransform().Position() - f.DistanceData.Position));
+        t.SetRotation(eng::LookRotation(target->GetTransform().Position() - placement.Position));
     else
-        t.SetRotation(f.DistanceData.Rotation);
+        t.SetRotation(placement.Rotation);
 }
 
 bool FollowerClass::ProgressCheck(const VeltraData& data, const Follower& f) {
-    return f.Reverse ? f.Progress < 0 : f.Progress > data.DictBranches.At(f._BranchKey).BranchDistance;
+    return f.Reverse ? f.Progress < 0 : f.Progress > WagonPlacement::BranchOf(data, f).BranchDistance;
 }
 
 float FollowerClass::Overshoot(const VeltraData& data, const Follower& f) {
@@ -159,7 +166,7 @@ void FollowerClass::EnterBranch(const VeltraData& data, const SharedNode& J, Fol
 
 float FollowerClass::SpeedFactorAt(const VeltraData& data, const Follower& f) {
     if (data.ConstantSpeed) return 1.0f;
-    const auto& factors = data.DictBranches.At(f._BranchKey).SpeedFactor;
+    const auto& factors = WagonPlacement::BranchOf(data, f).SpeedFactor;
     if (factors.empty()) return 1.0f;
     // The placement may still refer to the branch the follower has just left; stay in range.
     const size_t i = std::min(static_cast<size_t>(std::max(f.DistanceData.Index, 0)), factors.size() - 1);

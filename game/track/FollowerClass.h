@@ -9,6 +9,7 @@ struct SharedNode;
 struct Follower;
 struct Node;
 struct Branch;
+struct DistanceData;
 
 class FollowerClass {
 public:
@@ -36,6 +37,8 @@ public:
     // Writes the follower's DistanceData to its object: the position, and the track rotation
     // (or a look towards LookAtGO with world up) when Rot is set, else the fixed Euler Rotation.
     static void TransformFollower(Follower& follower);
+    // The same with a placement other than the follower's DistanceData.
+    static void TransformFollower(const Follower& follower, const DistanceData& placement);
 
     // --- Shared with train movement ---
 

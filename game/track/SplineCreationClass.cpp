@@ -8,6 +8,7 @@
 #include "game/track/FollowerClass.h"
 #include "game/track/TrainClass.h"
 #include "game/track/VeltraData.h"
+#include "game/track/WagonPlacement.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ void SplineCreationClass::UpdateAllBranches(VeltraData& data) {
     }
     FollowerClass::Follow(data);
     TrainClass::Follow(data);
+    // Rebuilt from an event handler in the middle of a frame, the wagons still stand placed.
+    WagonPlacement::Flush(data);
     UpdateComponents(data);
 }
 

@@ -8,6 +8,7 @@
 #include "game/track/EventClass.h"
 #include "game/track/FollowerClass.h"
 #include "game/track/VeltraData.h"
+#include "game/track/WagonPlacement.h"
 
 namespace {
 
@@ -26,24 +27,14 @@ void PullBackFromDeadEnd(const VeltraData& data, Train& train) {
     head.Progress = head.Reverse ? 0.0f : data.DictBranches.At(head._BranchKey).BranchDistance;
 }
 
-}  // namespace
+// How a step moves each wagon of a train.
+struct Motion {
+    bool moves;    // the train's mode advances it (and writes its objects)
+    bool advance;  // progress changes (not at a dead end)
+    float d;       // by how much
+};
 
-void TrainClass::Follow(VeltraData& veltraData) {
-    for (Train& train : veltraData.Trains) {
-        if (!train.IsActive) continue;
-        for (int i = 0; i < static_cast<int>(train.Wagons.size()); ++i) {
-            Follower& wagon = train.Wagons[i];
-            if (!wagon.FollowerGO) continue;
-            const data step{&wagon, &train, i};
-            DistanceDataClass::DataExtraction(veltraData, train, wagon);
-            Advance(veltraData, step);
-            if (FollowerClass::ProgressCheck(veltraData, wagon)) AtBranchFork(veltraData, step);
-        }
-    }
-}
-
-void TrainClass::Advance(VeltraData& veltraData, const data& step) {
-    Train& train = *step.train;
+Motion MotionOf(const VeltraData& data, Train& train) {
     float rate;
     switch (train._FollowerAnimation) {
         case FollowerAnimation::AutoAnimated:
@@ -53,16 +44,44 @@ void TrainClass::Advance(VeltraData& veltraData, const data& step) {
             rate = train.KeyGravity;
             break;
         default:
-            return;
+            return {false, false, 0.0f};
     }
-    Follower& w = *step.wagon;
-    if (!train.IsEndRoad) {
-        // Every wagon moves by the same amount, set by the speed factor under the head.
-        const float d =
-            rate * FollowerClass::SpeedFactorAt(veltraData, train.Head()) * train.Speed * eng::Time::DeltaTime();
-        w.Progress += w.Reverse ? -d : d;
+    if (train.IsEndRoad) return {true, false, 0.0f};
+    // Every wagon moves by the same amount, set by the speed factor under the head.
+    return {true, true, rate * FollowerClass::SpeedFactorAt(data, train.Head()) * train.Speed * eng::Time::DeltaTime()};
+}
+
+void Move(Follower& w, const Motion& m) {
+    if (!m.moves) return;
+    if (m.advance) w.Progress += w.Reverse ? -m.d : m.d;
+    WagonPlacement::Write(w);
+}
+
+}  // namespace
+
+void TrainClass::Follow(VeltraData& veltraData) {
+    for (Train& train : veltraData.Trains) {
+        if (!train.IsActive || train.Wagons.empty()) continue;
+        const int head = train.HeadIndex();
+        // The same for every wagon of the step until the head is placed or a wagon reaches a
+        // branch end: only those change what it is computed from.
+        Motion motion = MotionOf(veltraData, train);
+        for (int i = 0; i < static_cast<int>(train.Wagons.size()); ++i) {
+            Follower& wagon = train.Wagons[i];
+            if (!wagon.FollowerGO) continue;
+            WagonPlacement::Extract(veltraData, train, wagon);
+            if (i == head) motion = MotionOf(veltraData, train);
+            Move(wagon, motion);
+            if (FollowerClass::ProgressCheck(veltraData, wagon)) {
+                AtBranchFork(veltraData, data{&wagon, &train, i});
+                motion = MotionOf(veltraData, train);
+            }
+        }
     }
-    FollowerClass::TransformFollower(w);
+}
+
+void TrainClass::Advance(VeltraData& veltraData, const data& step) {
+    Move(*step.wagon, MotionOf(veltraData, *step.train));
 }
 
 void TrainClass::AtBranchFork(VeltraData& veltraData, const data& step) {
@@ -93,7 +112,7 @@ void TrainClass::BranchPicking(VeltraData& veltraData, const data& step, SharedN
         Branch_Picking_SharedNode(veltraData, step, J, std::move(candidates));
     else
         w._BranchKey = train.Wagons[train.IsForward ? step.i + 1 : step.i - 1]._BranchKey;
-    DistanceDataClass::DataExtraction(veltraData, train, w);
+    WagonPlacement::Extract(veltraData, train, w);
     FollowerClass::EnterBranch(veltraData, J, w, overshoot);
 }
 
@@ -101,6 +120,8 @@ void TrainClass::Branch_Picking_SharedNode(VeltraData& veltraData, const data& s
                                            std::vector<int> candidates) {
     Follower& head = *step.wagon;
     const int k = FollowerClass::OwnPick(J, candidates, head._BranchKey);
+    // Whoever handles the events below sees every wagon where the steps so far have put it.
+    WagonPlacement::Flush(veltraData);
     EventClass::EventsTriggering(*step.train, head._BranchKey, k);
     if (!TrainAtSharedNode.Empty())
         TrainAtSharedNode.Invoke(TrainAtSharedNodeData{step.train, &head, &veltraData, &J, std::move(candidates)});

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "game/track/KeyboardThrottle.h"
+#include "game/track/WagonPlacement.h"
 
 void Veltra::Awake() {
     VeltraData.Veltra = this;
@@ -30,9 +31,21 @@ void Veltra::Start() {
 }
 
 void Veltra::Update() {
+    MoveFrame();
+}
+
+void Veltra::MoveFrame(bool placeOnce) {
     KeyboardThrottle::Update(VeltraData, KeyboardThrottle::ReadKeys(), eng::Time::DeltaTime());
     if (!VeltraData.Trains.empty()) VeltraData.Trains[0].Speed = 0.5f;
-    for (int i = 0; i < 2 * mTrainClassSpeed; ++i) MovementStep();
+    auto steps = [this] {
+        for (int i = 0; i < 2 * mTrainClassSpeed; ++i) MovementStep();
+    };
+    // Nothing outside the track looks at a wagon between the steps of a frame, unless an event
+    // is raised, so each wagon can be placed once, after them (or before the event).
+    if (placeOnce)
+        WagonPlacement::Deferred(VeltraData, steps);
+    else
+        steps();
 }
 
 void Veltra::MovementStep() {

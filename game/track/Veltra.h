@@ -40,6 +40,10 @@ public:
 
     // One movement step: simple followers, then trains.
     void MovementStep();
+    // One frame of movement, what the component does each frame. With placeOnce clear every
+    // wagon is placed in every step, as the movement model is written: the same results at many
+    // times the cost, kept as the reference the frame is checked and measured against.
+    void MoveFrame(bool placeOnce = true);
 
     void Visit(eng::FieldVisitor& v) override;
 

@@ -70,6 +70,9 @@ struct VeltraData {
     // Bumped by every geometry rebuild, so views can tell when to re-read the polylines.
     // Not stored.
     unsigned GeometryRevision = 0;
+    // Set for the movement steps of a frame: wagon placements are noted and applied once, at
+    // the end of the frame or before an event (WagonPlacement). Not stored.
+    bool DeferPlacement = false;
 
     // Refills Keys and Values from DictBranches, in its order.
     void OnBeforeSerialize();

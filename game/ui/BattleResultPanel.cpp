@@ -1,6 +1,7 @@
 #include "game/ui/BattleResultPanel.h"
 
 #include "engine/core/Random.h"
+#include "engine/math/Saturating.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Sequence.h"
@@ -94,7 +95,7 @@ void BattleResultPanel::OpenWin() {
     const char* trigger = nullptr;
     if (stage) {
         // The counter has already moved past the stage just won.
-        levelText->SetText("Level " + std::to_string(table.mStageNo - 1));
+        levelText->SetText("Level " + std::to_string(eng::SaturatingAdd(table.mStageNo, -1)));
         trigger = keys > 2 ? "showTR" : "show";
     } else if (gold) {
         getGoldNumText->SetText(std::to_string(RunScore()));
@@ -206,7 +207,8 @@ void BattleResultPanel::OnClickNotWatchAd() {
 
 void BattleResultPanel::OnClickGetGold(int rate) {
     DataManager& data = DataManager::Require();
-    data.RefreshGold(data.Gold() + rate * RunScore());
+    // Gold stops at the counter's top rather than wrapping into debt.
+    data.RefreshGold(eng::SaturatingCast<int>(double(data.Gold()) + double(rate) * double(RunScore())));
     if (btnGetGold) btnGetGold->SetInteractable(false);
     if (btnGoldNoThanks) btnGoldNoThanks->SetInteractable(false);
     for (int i = 0; i < kCoinCount; ++i) FlyCoin(i);

@@ -4,6 +4,7 @@
 #include "game/stage/BattleManager.h"
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/SettingPanel.h"
 
 namespace Tovric {
 

@@ -5,10 +5,13 @@
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/BattleResultPanel.h"
 #include "game/ui/HomePanel.h"
+#include "game/ui/SettingPanel.h"
 
 namespace Tovric {
 
 void MainUI::Start() {
+    // Its Init has run with the scene's load; the player opens it from the home screen.
+    if (settingPanel) settingPanel->Close();
     GameManager::Require().UnloadLoadGame([] { GameManager::Require().LoadBattleLogic(); });
 }
 

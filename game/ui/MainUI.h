@@ -12,13 +12,15 @@ namespace Tovric {
 class HomePanel;
 class BattleProgressPanel;
 class BattleResultPanel;
+class SettingPanel;
 
 class MainUI : public Singleton<MainUI> {
     ENG_COMPONENT(MainUI)
 public:
     eng::Ref<HomePanel> homePanel;
     std::vector<eng::Ref<BattleProgressPanel>> battleProgressPanels;  // one per stage type
-    eng::Ref<BasePanel> settingPanel;
+    // Starts active so that its Init applies the stored sound setting at once; closed at start.
+    eng::Ref<SettingPanel> settingPanel;
     eng::Ref<BasePanel> guiderPanel;  // the tutorial hint
     eng::Ref<BasePanel> trainStorePanel;
     eng::Ref<BasePanel> treasureChestPanel;

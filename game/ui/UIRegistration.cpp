@@ -3,8 +3,13 @@
 #include "game/ui/BasePanel.h"
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/BattleResultPanel.h"
+#include "game/ui/CustomAttachPanel.h"
+#include "game/ui/CustomSlider.h"
+#include "game/ui/CustomSliderHandle.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/ShrinkText.h"
+#include "game/ui/SettingPanel.h"
 
 namespace Tovric {
 
@@ -15,12 +20,19 @@ void RegisterUI() {
     Registry::AddComponent<HomePanel>();
     Registry::AddComponent<BattleProgressPanel>();
     Registry::AddComponent<BattleResultPanel>();
+    Registry::AddComponent<CustomSlider>();
+    Registry::AddComponent<CustomSliderHandle>();
+    Registry::AddComponent<CustomAttachPanel>();
+    Registry::AddComponent<ShrinkText>();
+    Registry::AddComponent<SettingPanel>();
     // What buttons of other screens may be wired to.
     Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);
     Registry::AddMethod<BasePanel>("Close", &BasePanel::Close);
     Registry::AddMethod<HomePanel>("OnClickStartGame", &HomePanel::OnClickStartGame);
     Registry::AddMethod<BattleResultPanel>("OnClickNextLevel", &BattleResultPanel::OnClickNextLevel);
     Registry::AddMethod<BattleResultPanel>("OnClickNotContinue", &BattleResultPanel::OnClickNotContinue);
+    Registry::AddMethod<CustomSlider>("SetRate", &CustomSlider::SetRate);
+    Registry::AddMethod<SettingPanel>("QuitGame", &SettingPanel::QuitGame);
 }
 
 }  // namespace Tovric

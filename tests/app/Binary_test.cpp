@@ -1,5 +1,6 @@
 // Runs the real binary the way a player or CI would.
 #include <filesystem>
+#include <fstream>
 
 #include "tests/support/TestSupport.h"
 
@@ -23,6 +24,21 @@ TEST(BinaryTest, VersionAndBadOptions) {
     EXPECT_NE(RunQuorbel("--frames lots").code, 0);
     test::CommandResult s = RunQuorbel("--headless --frames 1 --settings /nonexistent.json");
     EXPECT_NE(s.code, 0);
+}
+
+TEST(BinaryTest, QuitOnTheSettingsPanelEndsTheRunAtOnceWithExitZero) {
+    const std::string dir = test::MakeTempDir("bin");
+    // The quit button in the settings panel of the 540x960 headless screen.
+    std::ofstream(dir + "/quit.json") << R"({"events": [{"frame": 200, "tap": [270, 315]}]})";
+    test::CommandResult r =
+        RunQuorbel("--headless --show settings --frames 2000 --input " + dir + "/quit.json --data-dir " + dir + "/d");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("headless run: 201 frames"), std::string::npos) << r.out;
+    std::ifstream events(dir + "/d/analytics.jsonl");
+    std::string text((std::istreambuf_iterator<char>(events)), {});
+    EXPECT_NE(text.find("\"event\":\"game_over\""), std::string::npos);
+    EXPECT_NE(RunQuorbel("--headless --frames 1 --show nowhere").code, 0);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

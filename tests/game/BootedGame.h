@@ -17,6 +17,7 @@
 #include "game/ui/BattleResultPanel.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/SettingPanel.h"
 #include "tests/support/game/GameTest.h"
 
 namespace test {

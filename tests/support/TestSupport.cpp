@@ -13,6 +13,7 @@
 #include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
 #include "engine/host/EngineRegistration.h"
+#include "engine/render/DebugDraw.h"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +61,8 @@ void EngineTest::SetUp() {
     eng::Log::Init(dataDir, false);
     eng::Log::Clear();
     eng::Prefs::Open(dataDir);
+    // Off, and nothing pending from an earlier test.
+    eng::DebugDraw::SetEnabled(false);
     RegisterComponents();
     engine = std::make_unique<eng::Engine>();
 }

@@ -6,7 +6,7 @@ namespace scenegen {
 namespace {
 
 // The game's colours.
-const json kDim = Colour(0.05, 0.07, 0.12, 0.86);
+const json kDim = Colour(0.04, 0.06, 0.12, 0.72);
 const json kPlate = Colour(0, 0, 0, 0.45);
 const json kWhite = Colour(1, 1, 1);
 const json kGreen = Colour(0.18, 0.72, 0.33);
@@ -14,6 +14,7 @@ const json kBlue = Colour(0.2, 0.5, 0.92);
 const json kGold = Colour(1, 0.78, 0.15);
 const json kRed = Colour(0.92, 0.27, 0.25);
 const json kGrey = Colour(0.4, 0.43, 0.5);
+const json kCard = Colour(0.13, 0.17, 0.27, 0.97);
 
 // A panel covering the screen, hidden until it is opened.
 Obj Panel(UiBuilder& ui, const std::string& name, const Obj& canvas, const std::string& type, json fields = {}) {
@@ -23,15 +24,23 @@ Obj Panel(UiBuilder& ui, const std::string& name, const Obj& canvas, const std::
     return panel;
 }
 
-// A result screen: a dimmed backdrop that keeps taps off the level, its appear animation and a
-// title.
-Obj ResultPanel(UiBuilder& ui, const std::string& name, const Obj& canvas, int resultType, const std::string& title,
-                const json& colour) {
+// A result screen: a dimmed backdrop that keeps taps off the level, its appear animation, and
+// a card in the middle with the title on a ribbon across its top edge. The card fits the
+// squattest game area (3:4, 1440 canvas units tall) and everything of the panel is on it, so
+// no window shape can push one widget over another.
+struct ResultWidgets {
+    Obj panel;
+    Obj card;
+};
+ResultWidgets ResultPanel(UiBuilder& ui, const std::string& name, const Obj& canvas, int resultType,
+                          const std::string& title, const json& colour) {
     Obj panel = Panel(ui, name, canvas, "BattleResultPanel", {{"battleResultType", resultType}});
     panel.Add("Animator");
     ui.Image("Back", panel, Fill(), kDim, true);
-    ui.Label("Title", panel, Top(420, 1040, 160), title, 116, colour);
-    return panel;
+    Obj card = ui.Box("Card", panel, Center(0, -20, 940, 1200), kCard, PanelLook(), true);
+    Obj ribbon = ui.Box("Ribbon", card, Top(0, 760, 170), colour, ButtonLook(colour));
+    ui.Label("Title", ribbon, Fill(), title, 100);
+    return {panel, card};
 }
 
 struct TotalGoldWidgets {
@@ -39,29 +48,30 @@ struct TotalGoldWidgets {
     Obj coin;
 };
 
-// The player's gold in the top right corner.
-TotalGoldWidgets TotalGold(UiBuilder& ui, const Obj& panel) {
-    Obj box = ui.Image("TotalGold", panel, TopRight(210, 120, 360, 120), kPlate);
-    Obj coin = ui.Image("Coin", box, Center(-120, 0, 80, 80), kGold);
-    Obj text = ui.Label("TotalGoldText", box, Center(40, 0, 240, 100), "0", 64, kWhite, Align::MiddleLeft);
+// The player's gold on a dark pill, coin first.
+TotalGoldWidgets TotalGold(UiBuilder& ui, const Obj& parent, const Place& place) {
+    Obj box = ui.Box("TotalGold", parent, place, kPlate, PillLook());
+    Obj coin = ui.Picture("Coin", box, Place{0, 0.5, 60, 0, 96, 96}, "coin");
+    Obj text = ui.Label("TotalGoldText", box, Place{0.5, 0.5, 40, 0, 240, 100}, "0", 64, kWhite, Align::MiddleLeft);
     return {text, coin};
 }
 
-// Bursts of sparks over the middle of the screen while a win panel is open.
-Obj WinEffect(UiBuilder& ui, const Obj& panel) {
-    Obj effect = ui.Rect("WinEffect", panel, Center(0, 260, 10, 10));
+// Bursts of sparks over the card while a win panel is open.
+Obj WinEffect(UiBuilder& ui, const Obj& card) {
+    Obj effect = ui.Rect("WinEffect", card, Center(0, 220, 10, 10));
     effect.Active(false);
-    effect.Add("ParticleEffect", {{"count", 40},
-                                  {"speed", 700},
-                                  {"lifetime", 1.2},
+    effect.Add("ParticleEffect", {{"count", 48},
+                                  {"speed", 760},
+                                  {"lifetime", 1.3},
                                   {"gravity", 900},
-                                  {"size", 22},
+                                  {"size", 34},
+                                  {"color", Colour(1, 0.84, 0.2)},
                                   {"loop", true},
-                                  {"duration", 1.5}});
+                                  {"duration", 1.1}});
     return effect;
 }
 
-// A stand-in screen for the settings, the store and the treasure chest until they are built:
+// A stand-in screen for the store and the treasure chest until they are built:
 // its one button runs `method` of `target` (the panel itself when none is given).
 Obj Placeholder(UiBuilder& ui, const std::string& name, const Obj& canvas, const std::string& title,
                 const std::string& caption, const std::string& method, const Obj* target = nullptr) {
@@ -74,16 +84,56 @@ Obj Placeholder(UiBuilder& ui, const std::string& name, const Obj& canvas, const
     return panel;
 }
 
+// One switch of the settings: its name and the on and off buttons in the same place, of which
+// the panel shows the one that matches the setting.
+struct SwitchWidgets {
+    Obj on;
+    Obj off;
+};
+SwitchWidgets Switch(UiBuilder& ui, const Obj& card, const std::string& name, const std::string& label, double y) {
+    ui.Label(name + "Label", card, Center(-170, y, 460, 120), label, 68, kWhite, Align::MiddleLeft);
+    Obj on = ui.Button(name + "OnButton", card, Center(230, y, 300, 140), kGreen, "ON", 64);
+    Obj off = ui.Button(name + "OffButton", card, Center(230, y, 300, 140), kGrey, "OFF", 64);
+    off.Active(false);
+    return {on, off};
+}
+
+// The settings: sound and vibration switches, close and quit. The panel starts active so that
+// its Init applies the stored sound setting with the scene's load; the main UI closes it then.
+Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
+    Obj panel = Panel(ui, "SettingPanel", canvas, "SettingPanel");
+    panel.Active(true);
+    panel.Add("Animator");
+    ui.Image("Back", panel, Fill(), kDim, true);
+    Obj card = ui.Image("Card", panel, Center(0, 40, 900, 1040), kCard, true);
+    ui.Label("Title", card, Top(110, 700, 140), "Settings", 96, kGold);
+    Obj close = ui.Button("CloseButton", card, TopRight(90, 90, 130, 130), kGrey, "X", 72);
+    SwitchWidgets sound = Switch(ui, card, "Sound", "Sound", 190);
+    SwitchWidgets shake = Switch(ui, card, "Vibration", "Vibration", -20);
+    Obj quit = ui.Button("QuitButton", card, Bottom(150, 560, 160), kRed, "Quit", 72);
+    quit.Get("Button").Set("mOnClick", Call(panel, "QuitGame"));
+    panel.Get("SettingPanel")
+        .Set("closeBtn", close.Ref("Button"))
+        .Set("shakeOnBtn", shake.on.Ref("Button"))
+        .Set("shakeOffBtn", shake.off.Ref("Button"))
+        .Set("musicOnBtn", sound.on.Ref("Button"))
+        .Set("musicOffBtn", sound.off.Ref("Button"));
+    return panel;
+}
+
 Obj ProgressPanel(UiBuilder& ui, const std::string& name, const Obj& canvas, int battleType, const std::string& label,
                   const json& colour) {
-    Obj panel = ui.Rect(name, canvas, Top(250, 940, 270));
+    Obj panel = ui.Rect(name, canvas, Top(230, 940, 250));
     panel.Active(false);
     panel.Add("Animator");
-    Obj level = ui.Label("LevelNo", panel, Top(55, 940, 100), label, 76);
-    Obj back = ui.Image("BarBack", panel, Center(0, -15, 840, 60), kPlate);
-    Obj fill = ui.Image("BarFill", back, Fill(), colour);
+    Obj plate = ui.Box("LevelPlate", panel, Top(55, 420, 110), kPlate, PillLook());
+    Obj level = ui.Label("LevelNo", plate, Fill(), label, 68);
+    Obj back = ui.Box("BarBack", panel, Center(0, -30, 840, 56), kPlate, PillLook());
+    Look barLook = PillLook();
+    barLook.shade = 0.3;
+    Obj fill = ui.Box("BarFill", back, Fill(), colour, barLook);
     fill.Get("Image").Set("mFillAmount", 0);
-    Obj score = ui.Label("ProgressText", panel, Bottom(45, 940, 70), "0/0", 56);
+    Obj score = ui.Label("ProgressText", panel, Bottom(30, 940, 70), "0/0", 52);
     panel.Add("BattleProgressPanel", {{"battleType", battleType},
                                       {"mAnimator", panel.Ref("Animator")},
                                       {"levelNoText", level.Ref("Text")},
@@ -103,12 +153,15 @@ SceneBuilder MainUIScene() {
     // Start screen.
     Obj home = Panel(ui, "HomePanel", canvas, "HomePanel");
     // Below the progress display, which shows over the home screen too.
-    Obj icon = ui.Image("GameIcon", home, Top(640, 860, 320), Colour(0.1, 0.45, 0.3, 0.92));
-    ui.Label("Title", icon, Center(0, 40, 840, 170), "quorbel", 150, kGold);
-    ui.Label("Tagline", icon, Center(0, -90, 840, 70), "steer the train, clear the forest", 46);
-    Obj start = ui.Button("StartButton", home, Bottom(420, 660, 210), kGreen, "START", 100);
-    Obj setting = ui.Button("SettingButton", home, TopRight(150, 110, 240, 130), kGrey, "Settings", 46);
-    Obj store = ui.Button("StoreButton", home, TopLeft(150, 110, 240, 130), kBlue, "Store", 46);
+    Look titleLook = PanelLook();
+    titleLook.outlineColour = Colour(1, 0.86, 0.4, 0.95);
+    Obj icon = ui.Box("GameIcon", home, Top(600, 880, 330), Colour(0.09, 0.42, 0.3, 0.95), titleLook);
+    ui.Picture("TrainBadge", icon, Center(-300, 50, 170, 170), "train_owned");
+    ui.Label("Title", icon, Center(90, 50, 600, 170), "quorbel", 150, kGold);
+    ui.Label("Tagline", icon, Center(0, -100, 840, 70), "steer the train, clear the forest", 46);
+    Obj start = ui.Button("StartButton", home, Bottom(400, 640, 210), kGreen, "START", 100, "play");
+    Obj setting = ui.Button("SettingButton", home, TopRight(110, 110, 140, 140), kGrey, "", 0, "gear");
+    Obj store = ui.Button("StoreButton", home, TopLeft(110, 110, 140, 140), kBlue, "", 0, "train_owned");
     store.Active(false);
     home.Get("HomePanel")
         .Set("settingBtn", setting.Ref("Button"))
@@ -122,19 +175,23 @@ SceneBuilder MainUIScene() {
 
     // The tutorial hint, opened when the player stays idle during a run.
     Obj guide = Panel(ui, "GuidePanel", canvas, "BasePanel");
-    Obj hint = ui.Image("HintBox", guide, Bottom(700, 960, 280), kPlate);
-    ui.Label("HintText", hint, Fill(), "Swipe up, down, left or right\nat a junction to steer", 58);
+    Obj hint = ui.Box("HintBox", guide, Bottom(640, 960, 260), kPlate, PlateLook());
+    ui.Picture("Hand", hint, Place{0, 0.5, 130, 0, 170, 170}, "hand");
+    ui.Label("HintText", hint, Place{0.5, 0.5, 90, 0, 740, 240},
+             "Swipe up, down, left or right\nat a junction to steer", 54);
 
     // Won normal stage: next level, or the treasure chest with three keys.
-    Obj stageWin = ResultPanel(ui, "StageWinPanel", canvas, 0, "LEVEL CLEAR!", kGold);
-    Obj levelText = ui.Label("LevelText", stageWin, Top(600, 900, 120), "Level 1", 84);
-    Obj stageGold = TotalGold(ui, stageWin).text;
-    Obj next = ui.Button("NextLevelButton", stageWin, Bottom(520, 660, 200), kGreen, "NEXT", 96);
-    Obj chest = ui.Button("TreasureChestButton", stageWin, Bottom(520, 660, 200), kGold, "OPEN CHEST", 76);
-    Obj unlock = ui.Button("NewUnlockButton", stageWin, Bottom(780, 560, 150), kBlue, "New train!", 60);
+    ResultWidgets stageWin = ResultPanel(ui, "StageWinPanel", canvas, 0, "LEVEL CLEAR!", kGold);
+    Obj stageGold = TotalGold(ui, stageWin.card, Top(190, 360, 110)).text;
+    Obj levelText = ui.Label("LevelText", stageWin.card, Top(330, 900, 120), "Level 1", 84);
+    ui.Picture("Badge", stageWin.card, Center(0, 20, 400, 400), "train_owned");
+    Obj next = ui.Button("NextLevelButton", stageWin.card, Bottom(150, 640, 190), kGreen, "NEXT", 96, "play");
+    Obj chest =
+        ui.Button("TreasureChestButton", stageWin.card, Bottom(150, 700, 190), kGold, "OPEN CHEST", 72, "chest_closed");
+    Obj unlock = ui.Button("NewUnlockButton", stageWin.card, Bottom(340, 560, 140), kBlue, "New train!", 60);
     unlock.Active(false);
-    Obj stageEffect = WinEffect(ui, stageWin);
-    stageWin.Get("BattleResultPanel")
+    Obj stageEffect = WinEffect(ui, stageWin.card);
+    stageWin.panel.Get("BattleResultPanel")
         .Set("btnNextLevel", next.Ref("Button"))
         .Set("btnTreasureChest", chest.Ref("Button"))
         .Set("btnNewUnlock", unlock.Ref("Button"))
@@ -144,18 +201,18 @@ SceneBuilder MainUIScene() {
 
     // Won gold stage: collect the run's gold, or five times as much after a video; the coins
     // fly from the amount won to the total.
-    Obj goldWin = ResultPanel(ui, "GoldWinPanel", canvas, 0, "GOLD STAGE!", kGold);
-    ui.Image("WonCoin", goldWin, Center(-190, 260, 150, 150), kGold);
-    Obj won = ui.Label("GetGoldText", goldWin, Center(70, 260, 400, 150), "0", 128, kGold, Align::MiddleLeft);
-    Obj from = ui.Rect("MoveGoldFrom", goldWin, Center(-190, 260, 10, 10));
-    TotalGoldWidgets total = TotalGold(ui, goldWin);
+    ResultWidgets goldWin = ResultPanel(ui, "GoldWinPanel", canvas, 0, "GOLD STAGE!", kGold);
+    TotalGoldWidgets total = TotalGold(ui, goldWin.card, Top(190, 360, 110));
+    ui.Picture("WonCoin", goldWin.card, Center(-190, 120, 220, 220), "coin");
+    Obj won = ui.Label("GetGoldText", goldWin.card, Center(110, 120, 400, 160), "0", 140, kGold, Align::MiddleLeft);
+    Obj from = ui.Rect("MoveGoldFrom", goldWin.card, Center(-190, 120, 10, 10));
     Obj to = ui.Rect("MoveGoldTo", total.coin, Fill());
-    Obj coin = ui.Image("MoveGold", goldWin, Center(-190, 260, 90, 90), kGold);
+    Obj coin = ui.Picture("MoveGold", goldWin.card, Center(-190, 120, 110, 110), "coin");
     coin.Active(false);
-    Obj getGold = ui.Button("GetGoldButton", goldWin, Bottom(640, 760, 200), kGreen, "Collect x5 (video)", 66);
-    Obj noThanks = ui.Button("NoThanksButton", goldWin, Bottom(390, 560, 160), kGrey, "Collect", 64);
-    Obj goldEffect = WinEffect(ui, goldWin);
-    goldWin.Get("BattleResultPanel")
+    Obj getGold = ui.Button("GetGoldButton", goldWin.card, Bottom(340, 760, 190), kGreen, "Collect x5", 80, "play");
+    Obj noThanks = ui.Button("NoThanksButton", goldWin.card, Bottom(130, 520, 150), kGrey, "Collect", 64);
+    Obj goldEffect = WinEffect(ui, goldWin.card);
+    goldWin.panel.Get("BattleResultPanel")
         .Set("btnGetGold", getGold.Ref("Button"))
         .Set("btnGoldNoThanks", noThanks.Ref("Button"))
         .Set("totalGoldNumText", total.text.Ref("Text"))
@@ -165,38 +222,40 @@ SceneBuilder MainUIScene() {
         .Set("moveGoldTo", to.Ref())
         .Set("winEffect", goldEffect.Ref("ParticleEffect"));
 
-    // Crash: continue by video while the countdown runs, else try again.
-    Obj fail = ResultPanel(ui, "FailPanel", canvas, 1, "CRASHED!", kRed);
-    Obj ring = ui.Image("Countdown", fail, Center(0, 170, 320, 320), kWhite);
+    // Crash: continue by video while the countdown ring empties, else try again.
+    ResultWidgets fail = ResultPanel(ui, "FailPanel", canvas, 1, "CRASHED!", kRed);
+    Obj track = ui.Picture("CountdownTrack", fail.card, Center(0, 200, 360, 360), "ring_track");
+    Obj ring = ui.Picture("Countdown", fail.card, Center(0, 200, 360, 360), "ring", kGold);
     ring.Get("Image").Set("mFillMethod", 2);
-    Obj ask = ui.Label("ContinueQuestion", fail, Center(0, -70, 900, 110), "Continue?", 80);
-    Obj cont = ui.Button("ContinueButton", fail, Bottom(640, 760, 200), kGreen, "Continue (video)", 68);
-    Obj decline = ui.Button("NotContinueButton", fail, Bottom(400, 560, 160), kGrey, "No thanks", 64);
-    Obj retry = ui.Button("TryAgainButton", fail, Bottom(520, 660, 200), kBlue, "TRY AGAIN", 88);
+    ui.Picture("CountdownIcon", ring, Center(12, 0, 150, 150), "play");
+    Obj ask = ui.Label("ContinueQuestion", fail.card, Center(0, -60, 900, 110), "Continue?", 80);
+    Obj cont = ui.Button("ContinueButton", fail.card, Bottom(340, 760, 190), kGreen, "Continue", 76, "play");
+    Obj decline = ui.Button("NotContinueButton", fail.card, Bottom(130, 520, 150), kGrey, "No thanks", 60);
+    Obj retry = ui.Button("TryAgainButton", fail.card, Bottom(240, 660, 200), kBlue, "TRY AGAIN", 88);
     retry.Active(false);
-    fail.Get("BattleResultPanel")
-        .Set("failWaitingGos", json::array({ring.Ref(), ask.Ref()}))
+    fail.panel.Get("BattleResultPanel")
+        .Set("failWaitingGos", json::array({track.Ref(), ring.Ref(), ask.Ref()}))
         .Set("btnContinue", cont.Ref("Button"))
         .Set("btnNotContinue", decline.Ref("Button"))
         .Set("btnTryAgain", retry.Ref("Button"));
 
-    // Stand-ins until the settings, store and treasure chest screens are built.
-    Obj settings = Placeholder(ui, "SettingPanel", canvas, "Settings", "Close", "Close");
+    // Stand-ins until the store and treasure chest screens are built.
+    Obj settings = SettingPanel(ui, canvas);
     Obj trainStore = Placeholder(ui, "TrainStorePanel", canvas, "Train Store", "Close", "Close");
     // Leaving the chest screen goes on to the next level through the stage win panel.
-    Obj treasure =
-        Placeholder(ui, "TreasureChestPanel", canvas, "Treasure Chest", "Continue", "OnClickNextLevel", &stageWin);
+    Obj treasure = Placeholder(ui, "TreasureChestPanel", canvas, "Treasure Chest", "Continue", "OnClickNextLevel",
+                               &stageWin.panel);
 
     canvas.Add("MainUI", {{"homePanel", home.Ref("HomePanel")},
                           {"battleProgressPanels", json::array({stageProgress.Ref("BattleProgressPanel"),
                                                                 goldProgress.Ref("BattleProgressPanel")})},
-                          {"settingPanel", settings.Ref("BasePanel")},
+                          {"settingPanel", settings.Ref("SettingPanel")},
                           {"guiderPanel", guide.Ref("BasePanel")},
                           {"trainStorePanel", trainStore.Ref("BasePanel")},
                           {"treasureChestPanel", treasure.Ref("BasePanel")},
-                          {"stageWinPanel", stageWin.Ref("BattleResultPanel")},
-                          {"goldWinPanel", goldWin.Ref("BattleResultPanel")},
-                          {"failPanel", fail.Ref("BattleResultPanel")}});
+                          {"stageWinPanel", stageWin.panel.Ref("BattleResultPanel")},
+                          {"goldWinPanel", goldWin.panel.Ref("BattleResultPanel")},
+                          {"failPanel", fail.panel.Ref("BattleResultPanel")}});
     return s;
 }
 

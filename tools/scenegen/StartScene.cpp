@@ -50,22 +50,28 @@ void AddLoadingOverlay(SceneBuilder& s) {
     UiBuilder ui(s);
     Obj canvas = ui.Canvas("LoadingCanvas", 100);
     canvas.Add("DonotDestory");
-    Obj panel = ui.Image("LoadingPanel", canvas, Fill(), Colour(0.06, 0.09, 0.14, 0.94), true);
+    Obj panel = ui.Image("LoadingPanel", canvas, Fill(), Colour(0.07, 0.2, 0.17, 1), true);
+    panel.Get("Image").Set("mSkin", Look{.shade = 0.45}.Skin());
+    Obj logo = ui.Rect("Logo", panel, Center(0, 260, 900, 520));
+    ui.Picture("Train", logo, Center(0, 90, 300, 300), "train_owned");
+    ui.Label("Title", logo, Center(0, -140, 900, 180), "quorbel", 150, Colour(1, 0.78, 0.15));
 
     Obj progress = ui.Rect("Progress", panel, Center(0, -300, 900, 240));
     progress.Active(false);
-    Obj back = ui.Image("BarBack", progress, Top(60, 860, 70), Colour(0, 0, 0, 0.5));
-    Obj bar = ui.Image("Bar", back, Fill(), Colour(0.18, 0.72, 0.33));
+    Obj back = ui.Box("BarBack", progress, Top(60, 860, 70), Colour(0, 0, 0, 0.45), PillLook());
+    Look barLook = PillLook();
+    barLook.shade = 0.3;
+    Obj bar = ui.Box("Bar", back, Fill(), Colour(0.18, 0.72, 0.33), barLook);
     bar.Get("Image").Set("mFillAmount", 0);
     Obj caption = ui.Label("Caption", progress, Bottom(50, 900, 80), "", 52);
 
-    Obj circle = ui.Rect("Waiting", panel, Center(0, 0, 600, 500));
+    Obj circle = ui.Rect("Waiting", panel, Center(0, -300, 600, 400));
     circle.Active(false);
-    Obj ring = ui.Image("Ring", circle, Center(0, 60, 220, 220), Colour(1, 1, 1, 0.9));
+    Obj ring = ui.Picture("Ring", circle, Center(0, 60, 200, 200), "ring", Colour(1, 0.78, 0.15));
     ring.Get("Image").Set("mFillMethod", 2).Set("mFillAmount", 0.75);
-    ui.Label("Text", circle, Bottom(30, 600, 90), "Please wait...", 60);
+    ui.Label("Text", circle, Bottom(0, 600, 90), "Please wait...", 56);
 
-    Obj noVideo = ui.Image("NoVideo", panel, Center(0, 0, 900, 300), Colour(0.92, 0.27, 0.25, 0.95));
+    Obj noVideo = ui.Box("NoVideo", panel, Center(0, -300, 900, 300), Colour(0.92, 0.27, 0.25, 0.97), PanelLook());
     noVideo.Active(false);
     ui.Label("Text", noVideo, Fill(), "No video available right now.\nPlease try again later.", 56);
 

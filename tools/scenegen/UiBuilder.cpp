@@ -1,5 +1,7 @@
 #include "tools/scenegen/UiBuilder.h"
 
+#include <algorithm>
+
 namespace scenegen {
 
 Place Center(double x, double y, double w, double h) {
@@ -25,6 +27,67 @@ Place Fill() {
 
 json Colour(double r, double g, double b, double a) {
     return Vec(r, g, b, a);
+}
+
+json Darker(const json& c, double amount) {
+    const double k = 1 - amount;
+    return Colour(c[0].get<double>() * k, c[1].get<double>() * k, c[2].get<double>() * k, c[3].get<double>());
+}
+
+json Look::Skin() const {
+    json skin = json::object();
+    if (radius > 0) skin["cornerRadius"] = radius;
+    if (outline > 0) {
+        skin["outlineWidth"] = outline;
+        skin["outlineColor"] = outlineColour;
+    }
+    if (shadow > 0) {
+        skin["shadowSize"] = shadow;
+        skin["shadowOffset"] = Vec(0, -shadowDrop);
+        skin["shadowColor"] = shadowColour;
+    }
+    if (shade > 0) skin["shade"] = shade;
+    return skin;
+}
+
+Look PanelLook() {
+    Look l;
+    l.radius = 64;
+    l.outline = 8;
+    l.outlineColour = Colour(1, 1, 1, 0.9);
+    l.shadow = 60;
+    l.shadowDrop = 24;
+    l.shadowColour = Colour(0, 0, 0, 0.45);
+    l.shade = 0.12;
+    return l;
+}
+
+Look PlateLook() {
+    Look l;
+    l.radius = 40;
+    return l;
+}
+
+Look ButtonLook(const json& colour) {
+    Look l;
+    l.radius = 48;
+    l.outline = 8;
+    l.outlineColour = Darker(colour, 0.45);
+    l.shadow = 18;
+    l.shadowDrop = 14;
+    l.shadowColour = Colour(0, 0, 0, 0.4);
+    l.shade = 0.22;
+    return l;
+}
+
+Look PillLook() {
+    Look l;
+    l.radius = 1000;
+    return l;
+}
+
+std::string PicturePath(const std::string& name) {
+    return "ui/" + name + ".svg";
 }
 
 Obj UiBuilder::Canvas(const std::string& name, int sortOrder) {
@@ -53,6 +116,20 @@ Obj UiBuilder::Image(const std::string& name, const Obj& parent, const Place& pl
     return o;
 }
 
+Obj UiBuilder::Box(const std::string& name, const Obj& parent, const Place& place, json colour, const Look& look,
+                   bool catchesTaps) {
+    Obj o = Image(name, parent, place, std::move(colour), catchesTaps);
+    o.Get("Image").Set("mSkin", look.Skin());
+    return o;
+}
+
+Obj UiBuilder::Picture(const std::string& name, const Obj& parent, const Place& place, const std::string& picture,
+                       json colour) {
+    Obj o = Image(name, parent, place, std::move(colour));
+    o.Get("Image").Set("mPicture", PicturePath(picture));
+    return o;
+}
+
 Obj UiBuilder::Label(const std::string& name, const Obj& parent, const Place& place, const std::string& text,
                      int fontSize, json colour, Align align) {
     Obj o = Rect(name, parent, place);
@@ -65,11 +142,22 @@ Obj UiBuilder::Label(const std::string& name, const Obj& parent, const Place& pl
 }
 
 Obj UiBuilder::Button(const std::string& name, const Obj& parent, const Place& place, json colour,
-                      const std::string& text, int fontSize) {
+                      const std::string& text, int fontSize, const std::string& picture) {
     Obj o = Rect(name, parent, place);
-    o.Add("Image", {{"mColor", std::move(colour)}});
+    const json skin = ButtonLook(colour).Skin();
+    o.Add("Image", {{"mColor", std::move(colour)}, {"mSkin", skin}});
     o.Add("Button");
-    Label("Text", o, Fill(), text, fontSize);
+    if (picture.empty()) {
+        Label("Text", o, Fill(), text, fontSize);
+        return o;
+    }
+    const double icon = std::min(place.h * 0.62, 150.0);
+    if (text.empty()) {
+        Picture("Icon", o, Center(0, 0, icon, icon), picture);
+        return o;
+    }
+    Picture("Icon", o, Place{0, 0.5, icon * 0.5 + 36, 0, icon, icon}, picture);
+    Label("Text", o, Place{0.5, 0.5, icon * 0.5 + 18, 0, place.w - icon - 72, place.h}, text, fontSize);
     return o;
 }
 

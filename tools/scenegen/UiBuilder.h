@@ -24,6 +24,30 @@ Place TopRight(double x, double y, double w, double h);
 Place Fill();
 
 json Colour(double r, double g, double b, double a = 1);
+// A colour this much darker (0..1), for outlines and pressed edges of the same hue.
+json Darker(const json& colour, double amount);
+
+// How a box is drawn beyond its colour (the engine's Skin): corner radius, outline, drop
+// shadow and a top-to-bottom shade, in canvas units. The named looks are the game's skin.
+struct Look {
+    double radius = 0;
+    double outline = 0;
+    json outlineColour = Colour(0, 0, 0, 0.3);
+    double shadow = 0;  // blur; 0: none
+    double shadowDrop = 10;
+    json shadowColour = Colour(0, 0, 0, 0.35);
+    double shade = 0;
+    json Skin() const;
+};
+Look PanelLook();                     // cards and dialogs: large corners, white rim, deep soft shadow
+Look PlateLook();                     // dark see-through plates behind numbers and hints
+Look ButtonLook(const json& colour);  // raised, rimmed in a darker shade of its colour
+Look PillLook();                      // bars and counters: fully rounded ends
+
+// The game's pictures, under assets/ui/: "coin", "key", "key_missing", "chest_closed",
+// "chest_open", "train_owned", "train_missing", "gear", "speaker_on", "speaker_off",
+// "vibration_on", "vibration_off", "check", "back", "play", "ring", "ring_track", "hand".
+std::string PicturePath(const std::string& name);
 
 // Text alignments, as the engine numbers them.
 enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight };
@@ -36,11 +60,18 @@ public:
     Obj Rect(const std::string& name, const Obj& parent, const Place& place);
     // A coloured rectangle; `catchesTaps` makes it block what lies under it.
     Obj Image(const std::string& name, const Obj& parent, const Place& place, json colour, bool catchesTaps = false);
+    // A coloured box drawn with a look (rounded, rimmed, shadowed).
+    Obj Box(const std::string& name, const Obj& parent, const Place& place, json colour, const Look& look,
+            bool catchesTaps = false);
+    // One of the game's pictures (see PicturePath), tinted by `colour`.
+    Obj Picture(const std::string& name, const Obj& parent, const Place& place, const std::string& picture,
+                json colour = Colour(1, 1, 1));
     Obj Label(const std::string& name, const Obj& parent, const Place& place, const std::string& text, int fontSize,
               json colour = Colour(1, 1, 1), Align align = Align::MiddleCenter);
-    // A coloured button with its caption as a child "Text" object.
+    // A raised, rounded button in `colour` with its caption as a child "Text" object; with a
+    // picture, the icon sits left of the caption (or alone, centred, when the caption is empty).
     Obj Button(const std::string& name, const Obj& parent, const Place& place, json colour, const std::string& text,
-               int fontSize);
+               int fontSize, const std::string& picture = "");
 
 private:
     SceneBuilder& mScene;

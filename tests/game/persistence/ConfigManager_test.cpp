@@ -107,7 +107,8 @@ const Corruption kCorruptions[] = {
     {"BadPadding", [](const std::string& good) { return good.substr(0, good.size() - 12); }, "padding"},
     {"WrongKey", [](const std::string&) { return Tovric::SaveCodec::Encrypt(R"({"mKey": "Money"})", "Wrong123"); },
      "padding"},
-    {"NotJson", [](const std::string&) { return Tovric::SaveCodec::Encrypt("{\"mKey\": ", "Tq4mWx8r"); }, "not JSON"},
+    {"NotJson", [](const std::string&) { return Tovric::SaveCodec::Encrypt("{\"mKey\": ", "Tq4mWx8r"); },
+     "not valid JSON"},
 };
 
 class RecoveryTest : public ConfigManagerTest, public ::testing::WithParamInterface<Corruption> {};

@@ -104,7 +104,7 @@ const Damage kDamages[] = {
     {"NotBase64", [] { return std::string(SaveCodec::kByteOrderMark) + "not*base64"; }, "not Base64"},
     {"CutShort", [] { return Sealed(kMoneyJson).substr(0, 23); }, "DES blocks"},
     {"WrongKey", [] { return Sealed(kMoneyJson, "Other123"); }, "padding"},
-    {"NotJson", [] { return Sealed("Money: 5"); }, "not JSON"},
+    {"NotJson", [] { return Sealed("Money: 5"); }, "not valid JSON"},
     {"NotAGroup", [] { return Sealed("[1, 2]"); }, "expected an object"},
     {"WrongMemberKind", [] { return Sealed(R"({"mItemList": [{"mValue": 5}]})"); }, "mItemList[0].mValue"},
     {"Empty", [] { return std::string(); }, "DES blocks"},

@@ -34,6 +34,9 @@ TEST(FindSegment, IsTheLastSegmentStartingAtOrBeforeTheProgress) {
         SCOPED_TRACE(testing::Message() << "progress " << c.progress << " over "
                                         << testing::PrintToString(c.distances));
         EXPECT_EQ(c.index, DistanceDataClass::FindSegment(c.distances, c.progress));
+        // Walking from anywhere, in range or not, ends at the same segment.
+        for (int from = -2; from <= static_cast<int>(c.distances.size()) + 1; ++from)
+            EXPECT_EQ(c.index, DistanceDataClass::FindSegmentFrom(c.distances, c.progress, from)) << "from " << from;
     }
 }
 

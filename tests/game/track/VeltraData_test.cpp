@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include "engine/scene/SceneLoader.h"
@@ -166,6 +167,30 @@ TEST_F(VeltraDataTest, ALevelFromItsSceneFileStartsAndRunsItsTrain) {
     // Its object trails by the step just made.
     EXPECT_NEAR(tail + 0.5f - 0.5f * kDt, engine->Find("Head")->GetTransform().Position().z, 1e-3f);
     EXPECT_EQ(1u, engine->FindObjectOfType<TrackView>()->Polylines().size());
+}
+
+// A branch address kept with the map's stamp must never outlive a change of the map.
+TEST_F(VeltraDataTest, TheBranchMapsStampChangesWheneverBranchesMayHaveMoved) {
+    BranchDictionary a;
+    std::set<uint64_t> seen{a.Stamp()};
+    auto fresh = [&](uint64_t stamp) { return seen.insert(stamp).second; };
+    a.Add(1, Branch{});
+    EXPECT_TRUE(fresh(a.Stamp())) << "Add";
+    const uint64_t beforeLookup = a.Stamp();
+    a.At(1);
+    a.Find(2);
+    EXPECT_EQ(beforeLookup, a.Stamp()) << "looking up moves nothing";
+    BranchDictionary copy(a);
+    EXPECT_TRUE(fresh(copy.Stamp())) << "copy";
+    BranchDictionary moved(std::move(copy));
+    EXPECT_TRUE(fresh(moved.Stamp())) << "move, the target";
+    EXPECT_TRUE(fresh(copy.Stamp())) << "move, the source";
+    copy = a;
+    EXPECT_TRUE(fresh(copy.Stamp())) << "copy assignment";
+    moved = std::move(copy);
+    EXPECT_TRUE(fresh(moved.Stamp()) && fresh(copy.Stamp())) << "move assignment";
+    a.Clear();
+    EXPECT_TRUE(fresh(a.Stamp())) << "Clear";
 }
 
 }  // namespace

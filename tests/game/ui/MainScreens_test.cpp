@@ -37,7 +37,9 @@ TEST_F(MainScreensTest, TheShippedMainUiAssignsEveryPanelAndWidget) {
                 stage.totalGoldNumText && stage.winEffect);
     const auto& fail = *ui.failPanel;
     EXPECT_TRUE(fail.btnContinue && fail.btnNotContinue && fail.btnTryAgain);
-    EXPECT_EQ(fail.failWaitingGos.size(), 2u);
+    // The countdown ring over its track, and the question.
+    EXPECT_EQ(fail.failWaitingGos.size(), 3u);
+    for (const auto& waiting : fail.failWaitingGos) EXPECT_TRUE(waiting);
     EXPECT_EQ(fail.battleResultType, Tovric::BattleResultType::Fail);
 }
 

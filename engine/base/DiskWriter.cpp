@@ -1,0 +1,50 @@
+#include "engine/base/DiskWriter.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/base/FileUtil.h"
+
+namespace eng {
+
+namespace {
+DiskWriter gDisk;
+// The analytics stand-ins append from the ad thread too.
+std::atomic<DiskWriter*> gCurrent{&gDisk};
+}  // namespace
+
+void DiskWriter::Replace(const std::string& path, const std::string& bytes) {
+    WriteFileOnDisk(path, bytes);
+}
+
+void DiskWriter::Append(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error("cannot open '" + path + "' for appending: " + std::strerror(errno));
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const std::string reason = std::strerror(errno);
+            ::close(fd);
+            throw std::runtime_error("cannot append to '" + path + "': " + reason);
+        }
+        written += size_t(n);
+    }
+    if (::close(fd) != 0) throw std::runtime_error("cannot append to '" + path + "': " + std::strerror(errno));
+}
+
+DiskWriter& DiskWriter::Current() {
+    return *gCurrent.load();
+}
+
+void DiskWriter::Install(DiskWriter* writer) {
+    gCurrent = writer ? writer : &gDisk;
+}
+
+}  // namespace eng

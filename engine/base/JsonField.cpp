@@ -1,0 +1,155 @@
+#include "engine/base/JsonField.h"
+
+#include <climits>
+
+#include "engine/base/FileUtil.h"
+
+namespace eng {
+
+using nlohmann::json;
+
+json ParseJson(const std::string& text, const std::string& where) {
+    try {
+        return json::parse(text);
+    } catch (const json::exception& e) {
+        throw JsonFileError(where + ": not valid JSON: " + e.what());
+    }
+}
+
+json ReadJsonFile(const std::string& path, const std::string& where) {
+    std::string text;
+    try {
+        text = ReadFile(path);
+    } catch (const std::exception& e) {
+        throw JsonFileError(where + ": " + e.what());
+    }
+    return ParseJson(text, where);
+}
+
+JsonField::JsonField(const json& value, std::string where, std::string path)
+    : mValue(&value), mWhere(std::move(where)), mPath(std::move(path)) {}
+
+std::string JsonField::Place() const {
+    return mPath.empty() ? mWhere : mWhere + ", field '" + mPath + "'";
+}
+
+std::string JsonField::ChildPath(std::string_view name) const {
+    return mPath.empty() ? std::string(name) : mPath + "." + std::string(name);
+}
+
+JsonField JsonField::Child(const json& value, std::string path) const {
+    return JsonField(value, mWhere, std::move(path));
+}
+
+bool JsonField::Has(std::string_view name) const {
+    return mValue->is_object() && mValue->contains(name);
+}
+
+std::optional<JsonField> JsonField::Find(std::string_view name) const {
+    if (!mValue->is_object()) return std::nullopt;
+    auto it = mValue->find(name);
+    if (it == mValue->end()) return std::nullopt;
+    return Child(*it, ChildPath(name));
+}
+
+JsonField JsonField::Member(std::string_view name) const {
+    Object();
+    if (auto f = Find(name)) return *f;
+    // A stand-in so the message names the missing member's own path.
+    static const json kAbsent;
+    Child(kAbsent, ChildPath(name)).Fail("is required");
+}
+
+JsonField JsonField::Element(size_t index) const {
+    const json& list = List();
+    if (index >= list.size()) Fail("has no element " + std::to_string(index));
+    return Child(list[index], mPath + "[" + std::to_string(index) + "]");
+}
+
+bool JsonField::Bool() const {
+    if (!mValue->is_boolean()) Expected("true or false");
+    return mValue->get<bool>();
+}
+
+int JsonField::Int() const {
+    if (!mValue->is_number_integer()) Expected("an integer");
+    const long long v = mValue->get<long long>();
+    if (v < INT_MIN || v > INT_MAX) Expected("an integer that fits in 32 bits");
+    return static_cast<int>(v);
+}
+
+long JsonField::Long(long min) const {
+    if (!mValue->is_number_integer() || mValue->get<long>() < min)
+        Expected("an integer of at least " + std::to_string(min));
+    return mValue->get<long>();
+}
+
+float JsonField::Float() const {
+    if (!mValue->is_number()) Expected("a number");
+    return mValue->get<float>();
+}
+
+double JsonField::Double() const {
+    if (!mValue->is_number()) Expected("a number");
+    return mValue->get<double>();
+}
+
+std::string JsonField::String() const {
+    if (!mValue->is_string()) Expected("a string");
+    return mValue->get<std::string>();
+}
+
+const json& JsonField::Object() const {
+    if (!mValue->is_object()) Expected("an object");
+    return *mValue;
+}
+
+const json& JsonField::List() const {
+    if (!mValue->is_array()) Expected("a list");
+    return *mValue;
+}
+
+void JsonField::Numbers(float* out, size_t count) const {
+    static const char* kShapes[] = {"", "", "[x, y]", "[x, y, z]", "[x, y, z, w]"};
+    const std::string shape =
+        count >= 2 && count <= 4 ? kShapes[count] : "a list of " + std::to_string(count) + " numbers";
+    if (!mValue->is_array() || mValue->size() != count) Expected(shape);
+    for (size_t i = 0; i < count; ++i) {
+        if (!(*mValue)[i].is_number()) Expected(shape);
+        out[i] = (*mValue)[i].get<float>();
+    }
+}
+
+std::string JsonField::OneOf(const std::vector<std::string>& names) const {
+    if (mValue->is_string())
+        for (const std::string& n : names)
+            if (*mValue == n) return n;
+    std::string list;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
+        list += "\"" + names[i] + "\"";
+    }
+    Expected(list);
+}
+
+void JsonField::OnlyMembers(std::initializer_list<std::string_view> known) const {
+    for (auto it = Object().begin(); it != mValue->end(); ++it) {
+        bool found = false;
+        for (std::string_view k : known) found = found || k == it.key();
+        if (!found) Child(*it, ChildPath(it.key())).Fail("no such field");
+    }
+}
+
+void JsonField::Fail(const std::string& message) const {
+    throw JsonFileError(Place() + ": " + message);
+}
+
+void JsonField::Expected(const std::string& what) const {
+    // A whole object found where a number belongs says enough by its start.
+    constexpr size_t kShown = 80;
+    std::string found = mValue->dump();
+    if (found.size() > kShown) found = found.substr(0, kShown) + "...";
+    Fail("expected " + what + ", found " + found);
+}
+
+}  // namespace eng

@@ -1,0 +1,81 @@
+#pragma once
+// The one way our JSON files are read: scene and prefab files, input timelines, the settings
+// and the save data. A JsonField is a value together with where it sits, so that every bad
+// file reads the same way:
+//
+//   <file kind> '<file>'[, <part>], field '<path>': expected <what>, found <value>
+//
+// e.g. "scene file 'scenes/Level_3.json', object 7, component Tree, field 'score': expected an
+// integer, found "two"". `where` is everything before the field; the path grows as a reader
+// steps into members ("swipe.to") and list elements ("entries[0].key").
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+struct JsonFileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Parses a file's text; a syntax error reads "<where>: not valid JSON: ...".
+nlohmann::json ParseJson(const std::string& text, const std::string& where);
+// Reads and parses a file (any path); an unreadable file reads "<where>: <why>".
+nlohmann::json ReadJsonFile(const std::string& path, const std::string& where);
+
+class JsonField {
+public:
+    // `value` must outlive the field and every field stepped into from it.
+    JsonField(const nlohmann::json& value, std::string where, std::string path = "");
+
+    const nlohmann::json& Json() const { return *mValue; }
+    const std::string& Where() const { return mWhere; }
+    const std::string& Path() const { return mPath; }
+    // "<where>, field '<path>'", or just `where` at the top of the document.
+    std::string Place() const;
+
+    bool IsNull() const { return mValue->is_null(); }
+    bool Has(std::string_view name) const;
+    // The member `name` when this is an object holding it (a null member counts as present).
+    std::optional<JsonField> Find(std::string_view name) const;
+    // The member `name`; fails with "is required" when it is absent.
+    JsonField Member(std::string_view name) const;
+    JsonField Element(size_t index) const;
+
+    // Each fails with "expected <kind>, found <value>" when the value is of another kind.
+    bool Bool() const;
+    int Int() const;
+    long Long(long min) const;  // "expected an integer of at least <min>"
+    float Float() const;
+    double Double() const;
+    std::string String() const;
+    // The value is an object / a list; returns it.
+    const nlohmann::json& Object() const;
+    const nlohmann::json& List() const;
+    // A list of exactly `count` numbers: "expected [x, y, z], found ..." (2 to 4 read as
+    // coordinates, other counts as "a list of N numbers").
+    void Numbers(float* out, size_t count) const;
+    // One of `names`: "expected "a", "b" or "c", found ...".
+    std::string OneOf(const std::vector<std::string>& names) const;
+
+    // An object whose every member is one of `known`; a stray member fails with "no such field"
+    // at that member's path.
+    void OnlyMembers(std::initializer_list<std::string_view> known) const;
+
+    [[noreturn]] void Fail(const std::string& message) const;
+    // "expected <what>, found <the value>".
+    [[noreturn]] void Expected(const std::string& what) const;
+
+private:
+    JsonField Child(const nlohmann::json& value, std::string path) const;
+    std::string ChildPath(std::string_view name) const;
+
+    const nlohmann::json* mValue;
+    std::string mWhere;
+    std::string mPath;
+};
+
+}  // namespace eng

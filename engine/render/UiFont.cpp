@@ -1,0 +1,45 @@
+#include "engine/render/UiFont.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
+#include "engine/render/Font.h"
+
+namespace eng {
+
+namespace {
+std::string AssetOrAbsolute(const std::string& path) {
+    return std::filesystem::path(path).is_absolute() ? path : Assets::Path(path);
+}
+}  // namespace
+
+std::vector<std::string> UiFont::Files() {
+    std::vector<std::string> files{
+        AssetOrAbsolute(Settings::GetString("ui_font", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"))};
+    const std::string fallback =
+        Settings::GetString("ui_font_fallback", "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf");
+    if (!fallback.empty()) files.push_back(AssetOrAbsolute(fallback));
+    return files;
+}
+
+Font* UiFont::Shared() {
+    // One per file list, so a run with other font settings gets its own; a failed list stays
+    // remembered as null and is not read again.
+    static std::map<std::vector<std::string>, std::unique_ptr<Font>> fonts;
+    const std::vector<std::string> files = Files();
+    auto it = fonts.find(files);
+    if (it != fonts.end()) return it->second.get();
+    std::unique_ptr<Font> font;
+    try {
+        font = std::make_unique<Font>(files);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("UI text will not be drawn: ") + e.what());
+    }
+    return (fonts[files] = std::move(font)).get();
+}
+
+}  // namespace eng

@@ -1,0 +1,21 @@
+#pragma once
+// The font that UI text is drawn with, shared by the renderer and by widgets that need to know
+// how their text lays out before it is drawn (a text that shrinks to fit). Fonts are read on
+// the processor only, so the layout works the same in headless runs, where nothing is drawn.
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Font;
+
+class UiFont {
+public:
+    // The settings "ui_font" and "ui_font_fallback": paths relative to assets/ or absolute.
+    static std::vector<std::string> Files();
+    // The font for the files the settings name now, read on first use; null (logged once per
+    // file list) when the first file cannot be read.
+    static Font* Shared();
+};
+
+}  // namespace eng

@@ -1,0 +1,128 @@
+#include "game/track/WagonPlacement.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/track/DistanceDataClass.h"
+#include "game/track/FollowerClass.h"
+#include "game/track/VeltraData.h"
+
+namespace WagonPlacement {
+
+namespace {
+
+WagonCursor::State StateOf(const Follower& w) {
+    return {w._BranchKey, w.Progress, w.Reverse};
+}
+
+DistanceData PlacementFrom(const VeltraData& data, const Train& train, const Follower& w, const WagonCursor::State& s) {
+    return DistanceDataClass::Placement(data, train.IsForward, w, s.key, s.progress, s.reverse);
+}
+
+void FlushWagon(const VeltraData& data, const Train& train, Follower& w) {
+    WagonCursor& c = w.Cursor;
+    if (c.objectPending) {
+        c.objectPending = false;
+        const DistanceData placed = PlacementFrom(data, train, w, c.object);
+        FollowerClass::TransformFollower(w, placed);
+        if (c.dataPending && c.data == c.object) {
+            c.dataPending = false;
+            w.DistanceData = placed;
+        }
+    }
+    if (c.dataPending) {
+        c.dataPending = false;
+        // Keeps the index the steps have kept, which is the one this computes.
+        w.DistanceData = PlacementFrom(data, train, w, c.data);
+    }
+}
+
+// BranchOf for a wagon about to be placed: a branch it cannot be placed on throws here, in the
+// step that would place it, as placing it would.
+const Branch& PlaceableBranchOf(const VeltraData& data, const Follower& w) {
+    const Branch& b = BranchOf(data, w);
+    if (!w.Cursor.placeable) {
+        DistanceDataClass::CheckPlaceable(b, w._BranchKey);
+        w.Cursor.placeable = true;
+    }
+    return b;
+}
+
+bool Below(const eng::SceneObject* o, const std::vector<const eng::SceneObject*>& objects) {
+    for (const eng::SceneObject* p = o->Parent(); p; p = p->Parent())
+        if (std::binary_search(objects.begin(), objects.end(), p)) return true;
+    return false;
+}
+
+}  // namespace
+
+const Branch& BranchOf(const VeltraData& data, const Follower& w) {
+    WagonCursor& c = w.Cursor;
+    const uint64_t stamp = data.DictBranches.Stamp();
+    if (c.branchStamp != stamp || c.branchKey != w._BranchKey) {
+        c.branch = &data.DictBranches.At(w._BranchKey);
+        c.branchKey = w._BranchKey;
+        c.branchStamp = stamp;
+        c.placeable = false;
+    }
+    return *c.branch;
+}
+
+void Extract(const VeltraData& data, const Train& train, Follower& w) {
+    if (!data.DeferPlacement) {
+        DistanceDataClass::DataExtraction(data, train, w);
+        return;
+    }
+    const Branch& b = PlaceableBranchOf(data, w);
+    w.Cursor.data = StateOf(w);
+    w.Cursor.dataPending = true;
+    if (&w == &train.Wagons[train.HeadIndex()])
+        w.DistanceData.Index = DistanceDataClass::FindSegmentFrom(b.VertexDistance, w.Progress, w.DistanceData.Index);
+}
+
+void Write(Follower& w) {
+    WagonCursor& c = w.Cursor;
+    if (!c.dataPending) {
+        // Nothing noted since the last flush: DistanceData is the placement to write.
+        FollowerClass::TransformFollower(w);
+        return;
+    }
+    c.object = c.data;
+    c.objectPending = true;
+}
+
+void Flush(VeltraData& data) {
+    for (Train& train : data.Trains)
+        for (Follower& w : train.Wagons)
+            if (w.Cursor.objectPending || w.Cursor.dataPending) FlushWagon(data, train, w);
+}
+
+bool CanDefer(const VeltraData& data) {
+    std::vector<const eng::SceneObject*> objects;
+    for (const Train& train : data.Trains)
+        for (const Follower& w : train.Wagons) {
+            if (w.Rot && w.LookAtGO) return false;
+            if (const eng::SceneObject* o = w.FollowerGO.Get()) objects.push_back(o);
+        }
+    std::sort(objects.begin(), objects.end());
+    return std::none_of(objects.begin(), objects.end(), [&](const eng::SceneObject* o) { return Below(o, objects); });
+}
+
+void Deferred(VeltraData& data, const std::function<void()>& steps) {
+    data.DeferPlacement = CanDefer(data);
+    try {
+        steps();
+    } catch (...) {
+        data.DeferPlacement = false;
+        // What the steps got done stays placed; a fault in placing it is the one already thrown.
+        try {
+            Flush(data);
+        } catch (...) {
+        }
+        throw;
+    }
+    data.DeferPlacement = false;
+    Flush(data);
+}
+
+}  // namespace WagonPlacement

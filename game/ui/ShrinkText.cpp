@@ -1,0 +1,50 @@
+#include "game/ui/ShrinkText.h"
+
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/UiFont.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Tovric {
+
+void ShrinkText::Refit() {
+    eng::Font* font = eng::UiFont::Shared();
+    if (!font) return;
+    const glm::vec2 size = Rect()->Size();
+    Inputs now{GetText(), size.x, size.y, FontSize(), mResizeTextMinSize, mResizeTextMaxSize, mResizeTextForBestFit,
+               font};
+    if (now == mLast) return;
+    mLast = now;
+
+    // Laid out in canvas units, as the text is drawn before the canvas scales it; wrapping as
+    // the drawing does.
+    const eng::TextBox box{0, 0, size.x, size.y};
+    eng::TextStyle style;
+    style.wrap = true;
+    auto layoutAt = [&](int px) {
+        style.pixelHeight = px;
+        return eng::LayoutText(*font, GetText(), box, style);
+    };
+    if (!mResizeTextForBestFit) {
+        mLaidOutSize = FontSize();
+        mVisibleLines = layoutAt(mLaidOutSize).lines;
+        return;
+    }
+    if (mResizeTextMaxSize < mResizeTextMinSize) return;  // no size to try: keep the last layout
+    for (int px = mResizeTextMaxSize; px >= mResizeTextMinSize; --px) {
+        const eng::TextLayout layout = layoutAt(px);
+        mLaidOutSize = px;
+        mVisibleLines = layout.lines;
+        if (layout.FitsIn(size.x, size.y)) return;
+    }
+}
+
+void ShrinkText::Visit(eng::FieldVisitor& v) {
+    eng::Text::Visit(v);
+    v.Field("mResizeTextForBestFit", mResizeTextForBestFit);
+    v.Field("mResizeTextMinSize", mResizeTextMinSize);
+    v.Field("mResizeTextMaxSize", mResizeTextMaxSize);
+}
+
+}  // namespace Tovric

@@ -1,0 +1,123 @@
+// The UI skin checked by its pixels on a 540x960 screen (one canvas unit is half a pixel):
+// rounded corners, outline, drop shadow, a held button's look, sparks of a canvas effect, and
+// SVG pictures drawn at their size on the screen.
+#include <fstream>
+
+#include "engine/anim/ParticleEffect.h"
+#include "engine/render/SvgRaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace {
+
+// A red box 400x200 pixels (800x400 units) centred on the screen, corners of 80 pixels, a
+// white 10-pixel outline and a black shadow 30 pixels lower.
+const char* kBox = R"(
+  {"id": 1, "name": "Cam", "components": [{"type": "Camera", "fields": {"backgroundColor": [0, 0, 1, 1]}}]},
+  {"id": 2, "name": "Canvas", "components": [{"type": "Canvas"}]},
+  {"id": 3, "name": "Box", "parent": 2, "components": [
+    {"type": "RectTransform", "fields": {"mSizeDelta": [800, 400]}},
+    {"type": "Image", "fields": {"mColor": [1, 0, 0, 1], "mSkin": {
+      "cornerRadius": 160, "outlineWidth": 20, "outlineColor": [1, 1, 1, 1],
+      "shadowSize": 8, "shadowOffset": [0, -60], "shadowColor": [0, 0, 0, 1]}}}]})";
+
+class SkinRenderTest : public test::RenderTest {};
+
+TEST_F(SkinRenderTest, RoundedBoxHasItsCornersCutItsOutlineAndItsShadow) {
+    Load(kBox);
+    const eng::Picture pic = Frame();
+    // The box spans x 70..470, y 380..580 on the screen.
+    EXPECT_TRUE(test::Near(pic.At(270, 480), 1, 0, 0)) << "inside";
+    EXPECT_TRUE(test::Near(pic.At(74, 384), 0, 0, 1)) << "the corner is cut away";
+    EXPECT_TRUE(test::Near(pic.At(75, 480), 1, 1, 1)) << "outline along the left edge";
+    EXPECT_TRUE(test::Near(pic.At(270, 385), 1, 1, 1)) << "outline along the top edge";
+    EXPECT_TRUE(test::Near(pic.At(270, 600), 0, 0, 0)) << "shadow below the box";
+    EXPECT_TRUE(test::Near(pic.At(270, 370), 0, 0, 1)) << "no shadow above it";
+}
+
+TEST_F(SkinRenderTest, BarWithASkinShrinksAsItFillsInsteadOfBeingCut) {
+    Load(kBox);
+    auto* image = engine->Find("Box")->GetComponent<eng::Image>();
+    eng::Skin skin = image->GetSkin();
+    skin.outlineWidth = 0;
+    skin.shadowSize = 0;
+    image->SetSkin(skin);
+    image->SetFillAmount(0.5f);
+    const eng::Picture pic = Frame();
+    EXPECT_TRUE(test::Near(pic.At(200, 480), 1, 0, 0)) << "filled half";
+    EXPECT_TRUE(test::Near(pic.At(266, 384), 0, 0, 1)) << "the filled half ends in a rounded corner";
+    EXPECT_TRUE(test::Near(pic.At(350, 480), 0, 0, 1)) << "the rest is not drawn";
+}
+
+TEST_F(SkinRenderTest, EffectOnACanvasDrawsSparksOverTheUi) {
+    Load(kBox);
+    eng::SceneObject* sparks = engine->CreateObject("Sparks", engine->Find("Canvas"));
+    sparks->AddComponent<eng::RectTransform>();
+    auto* effect = sparks->AddComponent<eng::ParticleEffect>();
+    effect->count = 60;
+    effect->speed = 300;
+    effect->gravity = 0;
+    effect->size = 40;
+    effect->lifetime = 2;
+    effect->color = {1, 1, 0, 1};
+    effect->Play();
+    const eng::Picture pic = Frame();
+    int yellow = 0;
+    for (int y = 380; y < 580; y += 2)
+        for (int x = 70; x < 470; x += 2)
+            if (pic.At(x, y).r > 200 && pic.At(x, y).g > 200 && pic.At(x, y).b < 120) ++yellow;
+    EXPECT_GT(yellow, 20) << "sparks drawn over the red box";
+    EXPECT_EQ(renderer->LastShapeCount(), 0u) << "and not as 3D cubes";
+}
+
+TEST_F(SkinRenderTest, SvgPictureIsDrawnInItsRectangle) {
+    UseTempAssets();
+    WriteAsset("ui/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+                             R"(<circle cx="5" cy="5" r="4" fill="#00ff00"/></svg>)");
+    Load(R"(
+      {"id": 1, "name": "Cam", "components": [{"type": "Camera", "fields": {"backgroundColor": [0, 0, 0, 1]}}]},
+      {"id": 2, "name": "Canvas", "components": [{"type": "Canvas"}]},
+      {"id": 3, "name": "Dot", "parent": 2, "components": [
+        {"type": "RectTransform", "fields": {"mSizeDelta": [400, 400]}},
+        {"type": "Image", "fields": {"mPicture": "ui/dot.svg"}}]})");
+    const eng::Picture pic = Frame();
+    EXPECT_TRUE(test::Near(pic.At(270, 480), 0, 1, 0)) << "the circle's middle";
+    EXPECT_TRUE(test::Near(pic.At(260, 410), 0, 1, 0)) << "near its top";
+    const auto corner = pic.At(172, 382);
+    EXPECT_TRUE(test::Near(corner, 0, 0, 0))
+        << "the picture's corner stays clear: " << int(corner.r) << " " << int(corner.g) << " " << int(corner.b);
+}
+
+TEST(SvgRaster, DrawsTheFileKeepingItsAspectAndUnpremultiplied) {
+    const std::string file = test::MakeTempDir("svg") + "/half.svg";
+    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10">)"
+                        << R"(<rect width="20" height="10" fill="#ff8000" fill-opacity="0.5"/></svg>)";
+    const eng::RgbaPixels p = eng::RasteriseSvg(file, 64, 64);
+    ASSERT_EQ(p.pixels.size(), 64u * 64u * 4u);
+    auto at = [&](int x, int y) { return &p.pixels[(static_cast<size_t>(y) * 64 + x) * 4]; };
+    EXPECT_NEAR(at(32, 32)[0], 255, 2) << "straight colour, not darkened by its alpha";
+    EXPECT_NEAR(at(32, 32)[1], 128, 3);
+    EXPECT_NEAR(at(32, 32)[3], 128, 3);
+    EXPECT_EQ(at(32, 4)[3], 0) << "a 2:1 picture leaves bands above and below";
+    EXPECT_THROW(eng::RasteriseSvg(test::MakeTempDir("svg") + "/none.svg", 32, 32), std::runtime_error);
+}
+
+TEST(SvgRaster, SizesComeInPowersOfTwoWithinBounds) {
+    const std::pair<float, int> cases[] = {{0, 32}, {20, 32}, {33, 64}, {64, 64}, {200, 256}, {5000, 1024}};
+    for (auto [pixels, size] : cases) EXPECT_EQ(eng::SvgRasterSize(pixels), size) << pixels;
+}
+
+TEST(SvgRaster, EveryPictureOfTheSkinIsThereAndDrawsSomething) {
+    for (const char* name : {"coin", "key", "key_missing", "chest_closed", "chest_open", "train_owned", "train_missing",
+                             "gear", "speaker_on", "speaker_off", "vibration_on", "vibration_off", "check", "back",
+                             "play", "ring", "ring_track", "hand"}) {
+        const eng::RgbaPixels p = eng::RasteriseSvg(test::SourceDir() + "/assets/ui/" + name + ".svg", 64, 64);
+        int opaque = 0;
+        // The "missing" pictures are see-through on purpose.
+        for (size_t i = 3; i < p.pixels.size(); i += 4) opaque += p.pixels[i] > 64;
+        EXPECT_GT(opaque, 200) << name;
+    }
+}
+
+}  // namespace
