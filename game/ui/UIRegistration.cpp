@@ -8,8 +8,8 @@
 #include "game/ui/CustomSliderHandle.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
-#include "game/ui/ShrinkText.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/ShrinkText.h"
 #include "game/ui/TreasureBoxUI.h"
 #include "game/ui/TreasureChestPanel.h"
 

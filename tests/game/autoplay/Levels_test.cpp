@@ -216,10 +216,10 @@ std::vector<Level> ShippedLevels() {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevelTest,
                          ::testing::Combine(::testing::ValuesIn(ShippedLevels()), ::testing::ValuesIn(kShapes)),
-                         [](const auto& info) {
-                             const Level& level = std::get<0>(info.param);
+                         [](const auto& test) {
+                             const Level& level = std::get<0>(test.param);
                              return std::string(level.kind == BattleStageType::Gold ? "Gold_" : "Stage_") +
-                                    std::to_string(level.number) + "_" + std::get<1>(info.param).name;
+                                    std::to_string(level.number) + "_" + std::get<1>(test.param).name;
                          });
 
 }  // namespace
