@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     std::string show;
     cli.add_option("--show", show, "open this screen over the home screen once start-up is done")
         ->check(CLI::IsMember(
-            {Tovric::ShowScreen::kNames[0], Tovric::ShowScreen::kNames[1], Tovric::ShowScreen::kNames[2]}));
+            std::vector<std::string>(std::begin(Tovric::ShowScreen::kNames), std::end(Tovric::ShowScreen::kNames))));
     std::string bundleLevel;
     cli.add_option("--bundle-level", bundleLevel,
                    "play level NAME from the asset bundles in DATA/AssetBundles in place of the next shipped level");
