@@ -2,6 +2,9 @@
 // line naming the file, line and field at fault, instead of waiting at the loading bar.
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/FileUtil.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -24,7 +27,12 @@ const Broken kBroken[] = {
     {"CommonTableLine",
      [](auto& a) { Replace(a + "/config/common.csv", "collect_tree_increase_carriage,10\nguide_animation,four\n"); },
      "'config/common.csv' line 2: 'four' is not an integer"},
-    {"SaveKey", [](auto& a) { Replace(a + "/settings.json", R"({"start_scene": "Start", "save_key": "short"})"); },
+    {"SaveKey",
+     [](auto& a) {
+         auto settings = nlohmann::json::parse(eng::ReadFile(a + "/settings.json"));
+         settings["save_key"] = "short";
+         Replace(a + "/settings.json", settings.dump());
+     },
      "setting \"save_key\" must be 8 ASCII characters"},
     {"MainUiScene", [](auto& a) { Replace(a + "/scenes/MainUI.json", R"({"objects": [{"id": 1, "name": 5}]})"); },
      "scenes/MainUI.json"},
