@@ -68,6 +68,7 @@ protected:
     static Tovric::DataManager& Data() { return Tovric::DataManager::Require(); }
     static Tovric::LoadingPanel& Overlay() { return Tovric::LoadingPanel::Require(); }
     static bool Shown(const eng::Component* c) { return c && c->GetObject()->ActiveInHierarchy(); }
+    static bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
     template <class T>
     static bool Shown(const eng::Ref<T>& c) {
         return Shown(c.Get());
