@@ -3,6 +3,7 @@
 #include <regex>
 #include <sstream>
 
+#include "engine/base/Settings.h"
 #include "game/persistence/DataManager.h"
 #include "tests/support/TestSupport.h"
 
@@ -41,6 +42,8 @@ TEST(AutoplayTest, WinsSevenLevelsInARowFromAFreshStart) {
 TEST(AutoplayTest, FromASaveWithThreeKeysGoesThroughTheChestAndPlaysOn) {
     const std::string data = test::MakeTempDir("autoplay") + "/keys";
     std::filesystem::create_directories(data + "/Save");
+    // The save key is a setting: the shipped one, as the game will read it.
+    eng::Settings::Load(test::SourceDir() + "/assets/settings.json");
     // Money as an earlier run left it: some gold and the full three keys.
     auto money = std::make_shared<Tovric::DataItem>("Money", "", "");
     money->mItemList.push_back(std::make_shared<Tovric::DataItem>("Gold", "50", ""));
