@@ -16,7 +16,6 @@
 
 namespace eng {
 
-
 class ScrollSnap : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
     ENG_COMPONENT(ScrollSnap)
 public:
