@@ -15,6 +15,7 @@ void RegisterGameComponents() {
     RegisterServices();
     RegisterAudio();
     RegisterUI();
+    RegisterBehaviours();
     RegisterTrackRails();
 }
 

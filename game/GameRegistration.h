@@ -11,6 +11,7 @@ void RegisterTrack();
 void RegisterServices();
 void RegisterAudio();
 void RegisterUI();
+void RegisterBehaviours();
 
 // All of the above; the binary, tools and tests call this once before loading scenes.
 void RegisterGameComponents();

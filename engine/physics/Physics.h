@@ -3,15 +3,12 @@
 #include <glm/glm.hpp>
 #include <limits>
 
+#include "engine/math/Ray.h"
+
 namespace eng {
 
 class Collider;
 class SceneObject;
-
-struct Ray {
-    glm::vec3 origin{0};
-    glm::vec3 direction{0, 0, 1};
-};
 
 struct RaycastHit {
     Collider* collider = nullptr;

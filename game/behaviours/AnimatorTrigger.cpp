@@ -1,0 +1,15 @@
+#include "game/behaviours/AnimatorTrigger.h"
+
+#include "engine/scene/FieldVisitor.h"
+
+namespace Tovric {
+
+void AnimatorTrigger::OnClickTriggerAnimator(std::string trigger) {
+    mAnimator->SetTrigger(trigger);
+}
+
+void AnimatorTrigger::Visit(eng::FieldVisitor& v) {
+    v.Field("mAnimator", mAnimator);
+}
+
+}  // namespace Tovric
