@@ -44,6 +44,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     const glm::vec3 scale = mTransform.LossyScale();
     if (mParent) std::erase(mParent->mChildren, this);
     mParent = parent;
+    mTransform.Touch();  // its world values now come through another chain
     if (parent) {
         parent->mChildren.push_back(this);
         mScene = nullptr;
