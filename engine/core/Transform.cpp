@@ -12,6 +12,11 @@ Transform* Transform::Parent() const {
     return p ? &p->GetTransform() : nullptr;
 }
 
+void Transform::Touch() {
+    mChanged = mSubtreeChanged = ++sClock;
+    for (Transform* p = Parent(); p; p = p->Parent()) p->mSubtreeChanged = sClock;
+}
+
 bool Transform::ChangedSince(uint64_t clock) const {
     for (const Transform* t = this; t; t = t->Parent())
         if (t->mChanged > clock) return true;

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object relative to its parent; world values are
 // derived through the parent chain on demand.
 #include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -16,15 +17,20 @@ public:
     const glm::vec3& LocalPosition() const { return mLocalPosition; }
     const glm::quat& LocalRotation() const { return mLocalRotation; }
     const glm::vec3& LocalScale() const { return mLocalScale; }
+    // Writing the value a transform already has, bit for bit, changes nothing, not even its
+    // change clock.
     void SetLocalPosition(const glm::vec3& p) {
+        if (Same(p, mLocalPosition)) return;
         mLocalPosition = p;
         Touch();
     }
     void SetLocalRotation(const glm::quat& r) {
+        if (Same(r, mLocalRotation)) return;
         mLocalRotation = r;
         Touch();
     }
     void SetLocalScale(const glm::vec3& s) {
+        if (Same(s, mLocalScale)) return;
         mLocalScale = s;
         Touch();
     }
@@ -61,14 +67,24 @@ public:
     static uint64_t Clock() { return sClock; }
     uint64_t Changed() const { return mChanged; }
     bool ChangedSince(uint64_t clock) const;
-    void Touch() { mChanged = ++sClock; }
+    // The last change of this transform or of any below it (a child added, removed or moved
+    // counts), for caches of a whole subtree.
+    uint64_t SubtreeChanged() const { return mSubtreeChanged; }
+    // Marks the transform changed now, also for what hangs on it and what it hangs on.
+    void Touch();
 
 private:
+    template <class V>
+    static bool Same(const V& a, const V& b) {
+        return std::memcmp(&a, &b, sizeof(V)) == 0;
+    }
+
     SceneObject* mOwner;
     glm::vec3 mLocalPosition{0};
     glm::quat mLocalRotation{1, 0, 0, 0};
     glm::vec3 mLocalScale{1};
     uint64_t mChanged = ++sClock;
+    uint64_t mSubtreeChanged = mChanged;
 
     static inline uint64_t sClock = 0;  // main thread only, like every scene object
 };

@@ -86,9 +86,11 @@ void PhysicsWorld::Unfile(uint32_t id) {
     v.filed = false;
 }
 
-bool PhysicsWorld::Refresh(Volume& v) {
+bool PhysicsWorld::Refresh(uint32_t id) {
+    Volume& v = mVolumes[id];
     const Collider::ShapeInputs inputs = v.collider->Inputs();
     if (v.clock != 0 && inputs == v.inputs && !v.collider->GetTransform().ChangedSince(v.clock)) return false;
+    Unfile(id);  // under the bounds it was filed with
     v.shape = v.collider->Shape();
     v.bounds = v.shape.Bounds();
     v.inputs = inputs;
@@ -125,8 +127,7 @@ void PhysicsWorld::OnTriggers() {
             v.clock = 0;  // taken afresh should it take part again
             continue;
         }
-        if (Refresh(v)) {
-            Unfile(id);
+        if (Refresh(id)) {
             mLoose.push_back(id);
         } else if (!v.filed) {
             // Still since the last pass, whose tests covered it where it stands.

@@ -61,8 +61,9 @@ private:
 
     static Contact MakeContact(Collider* a, Collider* b);
     static PairKey KeyOf(const Collider* a, const Collider* b);
-    // Whether the volume has moved since its shape was taken (and takes it again if so).
-    bool Refresh(Volume& v);
+    // Whether the volume has moved since its shape was taken; if so it takes the shape again
+    // and is no longer filed.
+    bool Refresh(uint32_t id);
     void Unfile(uint32_t id);
     void TestPair(uint32_t a, uint32_t b);
     bool StillTouching(const Contact& c) const;

@@ -316,6 +316,8 @@ TEST_F(TriggerPassTest, KeptStillVolumesGiveTheSameContactsAsTestingEveryPair) {
         if (frame == 110) still[10]->GetComponent<eng::Collider>()->center = {1.2f, 0, 0};
         if (frame == 130) still[11]->GetComponent<eng::Collider>()->isTrigger = false;
         if (frame == 150) still[13]->SetParent(head);
+        if (frame == 160)  // filed where they stood after the group moved
+            for (int i = 0; i < 120; i += 8) eng::Destroy(still[i]);
         Frames(1);
         ASSERT_EQ(expected(), touching) << "frame " << frame;
     }
