@@ -83,9 +83,11 @@ private:
         while (!mClosed && !engine.QuitRequested()) {
             PumpEvents();
             if (mClosed) break;
-            const bool minimised = mWindow->Minimised();
-            mDevices->SetPaused(minimised);
-            if (minimised) {
+            // A window in the background is paused as a minimised one is: a phone game stops
+            // when the player looks away.
+            const bool paused = Paused();
+            mDevices->SetPaused(paused);
+            if (paused) {
                 clock.Reset();
                 continue;
             }
@@ -95,7 +97,7 @@ private:
             mWindow->UpdateScreen();
             engine.Step(fixedStep ? kFixedStep : dt);
             if (fixedStep && engine.FrameCount() >= mOptions.frames) {
-                WritePng(mOptions.screenshotFile, ReadFrame(Screen::Width(), Screen::Height()));
+                WritePng(mOptions.screenshotFile, ReadFrame(Screen::SurfaceWidth(), Screen::SurfaceHeight()));
                 Log::Info("screenshot of frame " + std::to_string(engine.FrameCount()) + " written to " +
                           mOptions.screenshotFile);
                 mClosed = true;
@@ -120,13 +122,17 @@ private:
 
     void PumpEvents() {
         SDL_Event e;
-        // While minimised, sleep until something happens instead of spinning.
-        if (mWindow->Minimised() && SDL_WaitEventTimeout(&e, 500)) Handle(e);
+        // While paused, sleep until something happens instead of spinning.
+        if (Paused() && SDL_WaitEventTimeout(&e, 500)) Handle(e);
         while (SDL_PollEvent(&e)) Handle(e);
     }
 
+    bool Paused() const { return mWindow->Minimised() || mUnfocused; }
+
     void Handle(const SDL_Event& e) {
         if (e.type == SDL_QUIT) mClosed = true;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mUnfocused = true;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) mUnfocused = false;
         // A developer's key, not a game key: it never reaches the game's input.
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat) {
             DebugDraw::Toggle();
@@ -147,6 +153,8 @@ private:
     WindowDevices* mDevices = nullptr;
     bool mClosed = false;
     bool mOffscreen = false;
+    // Only told by focus events, so a window that never hears of focus (offscreen) plays on.
+    bool mUnfocused = false;
 };
 }  // namespace
 

@@ -65,7 +65,7 @@ Obj WinEffect(UiBuilder& ui, const Obj& card) {
                                   {"speed", 760},
                                   {"lifetime", 1.3},
                                   {"gravity", 900},
-                                  {"size", 34},
+                                  {"size", 44},
                                   {"color", Colour(1, 0.84, 0.2)},
                                   {"loop", true},
                                   {"duration", 1.1}});
@@ -318,13 +318,15 @@ SceneBuilder MainUIScene() {
 
     // Crash: continue by video while the countdown ring empties, else try again.
     ResultWidgets fail = ResultPanel(ui, "FailPanel", canvas, 1, "CRASHED!", kRed);
-    Obj track = ui.Picture("CountdownTrack", fail.card, Center(0, 200, 360, 360), "ring_track");
-    Obj ring = ui.Picture("Countdown", fail.card, Center(0, 200, 360, 360), "ring", kGold);
+    ui.Picture("Wreck", fail.card, Center(0, 330, 250, 250), "crash");
+    ui.Label("Why", fail.card, Center(0, 170, 860, 70), "The train ran into its own wagons", 46);
+    Obj track = ui.Picture("CountdownTrack", fail.card, Center(0, 20, 230, 230), "ring_track");
+    Obj ring = ui.Picture("Countdown", fail.card, Center(0, 20, 230, 230), "ring", kGold);
     ring.Get("Image").Set("mFillMethod", 2);
-    ui.Picture("CountdownIcon", ring, Center(12, 0, 150, 150), "play");
-    Obj ask = ui.Label("ContinueQuestion", fail.card, Center(0, -60, 900, 110), "Continue?", 80);
-    Obj cont = ui.Button("ContinueButton", fail.card, Bottom(340, 760, 190), kGreen, "Continue", 76, "play");
-    Obj decline = ui.Button("NotContinueButton", fail.card, Bottom(130, 520, 150), kGrey, "No thanks", 60);
+    ui.Picture("CountdownIcon", ring, Center(8, 0, 96, 96), "play");
+    Obj ask = ui.Label("ContinueQuestion", fail.card, Center(0, -145, 900, 90), "Continue?", 72);
+    Obj cont = ui.Button("ContinueButton", fail.card, Bottom(300, 760, 180), kGreen, "Continue", 76, "play");
+    Obj decline = ui.Button("NotContinueButton", fail.card, Bottom(110, 520, 140), kGrey, "No thanks", 60);
     Obj retry = ui.Button("TryAgainButton", fail.card, Bottom(240, 660, 200), kBlue, "TRY AGAIN", 88);
     retry.Active(false);
     fail.panel.Get("BattleResultPanel")
