@@ -72,19 +72,6 @@ Obj WinEffect(UiBuilder& ui, const Obj& card) {
     return effect;
 }
 
-// A stand-in screen for the store and the treasure chest until they are built:
-// its one button runs `method` of `target` (the panel itself when none is given).
-Obj Placeholder(UiBuilder& ui, const std::string& name, const Obj& canvas, const std::string& title,
-                const std::string& caption, const std::string& method, const Obj* target = nullptr) {
-    Obj panel = Panel(ui, name, canvas, "BasePanel");
-    ui.Image("Back", panel, Fill(), kDim, true);
-    ui.Label("Title", panel, Top(420, 1000, 140), title, 96, kGold);
-    ui.Label("Note", panel, Center(0, 80, 960, 200), "Coming soon", 56);
-    Obj button = ui.Button("Button", panel, Bottom(520, 600, 180), kGrey, caption, 72);
-    button.Get("Button").Set("mOnClick", Call(target ? *target : panel, method));
-    return panel;
-}
-
 // One switch of the settings: its name and the on and off buttons in the same place, of which
 // the panel shows the one that matches the setting.
 struct SwitchWidgets {
@@ -215,6 +202,95 @@ Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
     return panel;
 }
 
+// The tints that give each card of a store page its own train, and the trains' names.
+const json kTrainTints[] = {Colour(0.95, 0.3, 0.25), Colour(0.3, 0.55, 1), Colour(1, 0.8, 0.2),
+                            Colour(0.35, 0.85, 0.4), Colour(1, 0.5, 0.75), Colour(0.6, 0.45, 1)};
+const char* const kTrainNames[] = {"Red Express", "Blue Comet", "Sun Runner", "Green Arrow", "Rose Liner", "Night Owl"};
+
+// One card of the store: its background, the train's owned and missing layers, its name and,
+// for a train collected in pieces, the piece counter.
+Obj TrainCard(UiBuilder& ui, const Obj& page, int index, bool pieces, double x, double y) {
+    Obj card = ui.Rect("Card" + std::to_string(index), page, Center(x, y, 300, 360));
+    card.Add("Animator");
+    Obj bg = ui.Box("Background", card, Fill(), kCard, PanelLook());
+    // The train stands on a little scene: sky and grass, then the train painted in its colour.
+    Obj sky = ui.Box("Sky", card, Center(0, 40, 250, 230), Colour(0.5, 0.78, 1), PanelLook());
+    ui.Box("Grass", sky, Bottom(30, 250, 60), Colour(0.36, 0.72, 0.36), PillLook());
+    Obj owned = ui.Picture("Owned", card, Center(0, 30, 250, 250), "train_paint", kTrainTints[index]);
+    Obj missing = ui.Picture("Missing", card, Center(105, 145, 80, 80), "train_missing");
+    ui.Label("Name", card, Bottom(62, 280, 60), kTrainNames[index], 40);
+    Obj piece = ui.Box("Pieces", card, Bottom(-14, 210, 76), kPlate, PillLook());
+    Obj pieceImg = ui.Picture("PieceIcon", piece, Place{0, 0.5, 40, 0, 70, 70}, "train_paint", kTrainTints[index]);
+    Obj pieceNum =
+        ui.Label("PieceNum", piece, Place{0.5, 0.5, 25, 0, 140, 70}, std::to_string(index + 1) + "/10", 44, kGold);
+    piece.Active(false);
+    card.Add("TrainUI", {{"trainMakeUpType", pieces ? 1 : 0},
+                         {"pieceGo", piece.Ref()},
+                         {"pieceNumText", pieceNum.Ref("Text")},
+                         {"pieceImg", pieceImg.Ref("Image")},
+                         {"bgImag", bg.Ref("Image")},
+                         {"ownedImag", owned.Ref("Image")},
+                         {"unOwnImag", missing.Ref("Image")}});
+    return card;
+}
+
+// One page of the store: six cards of one kind of offer. Its animator's default state is the
+// page's appear, which starts the row-by-row reveal each time the page comes into view.
+Obj StorePage(UiBuilder& ui, const Obj& content, int type, const std::string& title) {
+    Obj page = ui.Rect("Page" + std::to_string(type), content, Fill());
+    page.Add("Animator", {{"defaultState", "appear"},
+                          {"states", json::array({{{"name", "appear"},
+                                                   {"length", 0.1},
+                                                   {"next", "Idle"},
+                                                   {"behaviours", json::array({{{"type", "ShowTrainsOnEnter"}}})}},
+                                                  {{"name", "Idle"}, {"loop", true}}})}});
+    ui.Label("Title", page, Top(70, 900, 110), title, 70, kGold);
+    json cards = json::array();
+    for (int i = 0; i < 6; ++i)
+        cards.push_back(TrainCard(ui, page, i, type == 1, (i % 3 - 1) * 330.0, i < 3 ? 250.0 : -230.0).Ref("TrainUI"));
+    page.Add("TrainStoreSubPanel", {{"panelType", type}, {"trains", cards}});
+    return page;
+}
+
+// The train store: back, title and gold on top, the pager of pages with their dots below.
+Obj TrainStorePanel(UiBuilder& ui, const Obj& canvas) {
+    Obj panel = Panel(ui, "TrainStorePanel", canvas, "TrainStorePanel");
+    ui.Image("Back", panel, Fill(), kChestBack, true);
+    Obj back = ui.Button("BackButton", panel, TopLeft(100, 110, 130, 130), kRed, "", 0, "back");
+    Obj ribbon = ui.Box("Ribbon", panel, Top(110, 400, 140, -40), kBlue, ButtonLook(kBlue));
+    ui.Label("Title", ribbon, Fill(), "STORE", 84);
+    TotalGoldWidgets gold = TotalGold(ui, panel, TopRight(200, 110, 340, 110));
+
+    // The pager catches drags over its whole area through a clear image.
+    Obj pager = ui.Image("Pager", panel, Center(0, -40, 1080, 1300), Colour(0, 0, 0, 0), true);
+    Obj content = ui.Rect("Content", pager, Fill());
+    json pages = json::array();
+    const char* titles[] = {"Lucky draw", "Collect the pieces", "Chest trains"};
+    for (int type = 0; type < 3; ++type)
+        pages.push_back(StorePage(ui, content, type, titles[type]).Ref("TrainStoreSubPanel"));
+    pager.Add("ScrollSnap", {{"mContent", content.Ref("RectTransform")}});
+
+    Obj dots = ui.Rect("PageDots", panel, Bottom(190, 300, 60));
+    json dotRefs = json::array();
+    for (int i = 0; i < 3; ++i) {
+        Look round = PillLook();
+        dotRefs.push_back(
+            ui.Box("Dot" + std::to_string(i), dots, Center((i - 1) * 80.0, 0, 36, 36), kWhite, round).Ref("Image"));
+    }
+    dots.Add("PageDots", {{"mScrollSnap", pager.Ref("ScrollSnap")}, {"mDots", dotRefs}});
+    ui.Label("SwipeHint", panel, Bottom(100, 900, 70), "Swipe for more trains", 44, Colour(1, 1, 1, 0.6));
+    Obj unlocked = ui.Label("AllUnlocked", panel, Bottom(300, 900, 90), "Every train unlocked!", 60, kGold);
+    unlocked.Active(false);
+
+    panel.Get("TrainStorePanel")
+        .Set("backToHomeBtn", back.Ref("Button"))
+        .Set("goldText", gold.text.Ref("Text"))
+        .Set("allUnlockedText", unlocked.Ref("Text"))
+        .Set("scrollSnap", pager.Ref("ScrollSnap"))
+        .Set("subPanls", pages);
+    return panel;
+}
+
 Obj ProgressPanel(UiBuilder& ui, const std::string& name, const Obj& canvas, int battleType, const std::string& label,
                   const json& colour) {
     Obj panel = ui.Rect(name, canvas, Top(230, 940, 250));
@@ -336,8 +412,7 @@ SceneBuilder MainUIScene() {
         .Set("btnTryAgain", retry.Ref("Button"));
 
     Obj settings = SettingPanel(ui, canvas);
-    // A stand-in until the store is built.
-    Obj trainStore = Placeholder(ui, "TrainStorePanel", canvas, "Train Store", "Close", "Close");
+    Obj trainStore = TrainStorePanel(ui, canvas);
     Obj treasure = TreasureChestPanel(ui, canvas);
 
     canvas.Add("MainUI", {{"homePanel", home.Ref("HomePanel")},
@@ -345,7 +420,7 @@ SceneBuilder MainUIScene() {
                                                                 goldProgress.Ref("BattleProgressPanel")})},
                           {"settingPanel", settings.Ref("SettingPanel")},
                           {"guiderPanel", guide.Ref("BasePanel")},
-                          {"trainStorePanel", trainStore.Ref("BasePanel")},
+                          {"trainStorePanel", trainStore.Ref("TrainStorePanel")},
                           {"treasureChestPanel", treasure.Ref("TreasureChestPanel")},
                           {"stageWinPanel", stageWin.panel.Ref("BattleResultPanel")},
                           {"goldWinPanel", goldWin.panel.Ref("BattleResultPanel")},
