@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"ColliderDisabled",
                   [](eng::SceneObject* h) { h->GetComponent<eng::Collider>()->SetEnabled(false); },
                   {"gate exit Head (TrainHead)", "head exit Gate (Untagged)"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TriggerPassTest, ReactivatedInsideVolumeEntersAgain) {
     Gate();
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"PebbleOnDiagonalPlank", {true, kPlank, {0, 0, 0}, 45}, {true, kPebble, {1.2f, 0, -1.2f}}, true},
         OverlapCase{
             "PebbleBesideDiagonalPlank", {true, kPlank, {0, 0, 0}, 45}, {true, kPebble, {1.2f, 0, 1.2f}}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 
