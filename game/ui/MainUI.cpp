@@ -22,6 +22,11 @@ void CloseIfSet(const eng::Ref<Panel>& panel) {
     if (panel) panel->Close();
 }
 
+template <class Panel>
+bool ShownIfSet(const eng::Ref<Panel>& panel) {
+    return panel && panel->GetObject()->ActiveInHierarchy();
+}
+
 }  // namespace
 
 void MainUI::OnBattleReady() {
@@ -42,6 +47,11 @@ void MainUI::Close() {
     CloseIfSet(settingPanel);
     CloseIfSet(homePanel);
     CloseIfSet(treasureChestPanel);
+}
+
+bool MainUI::IsResultShown() const {
+    return ShownIfSet(stageWinPanel) || ShownIfSet(goldWinPanel) || ShownIfSet(failPanel) ||
+           ShownIfSet(treasureChestPanel);
 }
 
 void MainUI::Visit(eng::FieldVisitor& v) {

@@ -3,13 +3,14 @@
 #include "game/ui/BasePanel.h"
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/BattleResultPanel.h"
+#include "game/ui/CountdownRing.h"
 #include "game/ui/CustomAttachPanel.h"
 #include "game/ui/CustomSlider.h"
 #include "game/ui/CustomSliderHandle.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
-#include "game/ui/ShrinkText.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/ShrinkText.h"
 
 namespace Tovric {
 
@@ -20,6 +21,7 @@ void RegisterUI() {
     Registry::AddComponent<HomePanel>();
     Registry::AddComponent<BattleProgressPanel>();
     Registry::AddComponent<BattleResultPanel>();
+    Registry::AddComponent<CountdownRing>();
     Registry::AddComponent<CustomSlider>();
     Registry::AddComponent<CustomSliderHandle>();
     Registry::AddComponent<CustomAttachPanel>();
