@@ -7,6 +7,8 @@
 #include "engine/host/Runner.h"
 #include "game/GameRegistration.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/shell/AssetBundleLauncher.h"
+#include "game/shell/BundleLevel.h"
 #include "game/ui/ShowScreen.h"
 
 int main(int argc, char** argv) {
@@ -36,6 +38,9 @@ int main(int argc, char** argv) {
     cli.add_option("--show", show, "open this screen over the home screen once start-up is done")
         ->check(CLI::IsMember(
             {Tovric::ShowScreen::kNames[0], Tovric::ShowScreen::kNames[1], Tovric::ShowScreen::kNames[2]}));
+    std::string bundleLevel;
+    cli.add_option("--bundle-level", bundleLevel,
+                   "play level NAME from the asset bundles in DATA/AssetBundles in place of the next shipped level");
     cli.set_version_flag("--version", std::string("quorbel ") + QUORBEL_VERSION);
     CLI11_PARSE(cli, argc, argv);
     if (seed >= 0) options.seed = static_cast<uint32_t>(seed);
@@ -44,7 +49,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto screen = Tovric::ShowScreen::Parse(show);
-    options.onEngineReady = [autoplay, levels, screen] {
+    options.onEngineReady = [autoplay, levels, screen, bundleLevel] {
+        if (!bundleLevel.empty()) Tovric::BundleLevel::Current().Request(bundleLevel);
         if (autoplay) Tovric::AutoPlayer::Attach(levels);
         if (screen) Tovric::ShowScreen::Attach(*screen);
     };
@@ -55,6 +61,7 @@ int main(int argc, char** argv) {
     }
     try {
         eng::Runner::Prepare(options);
+        Tovric::AssetBundleLauncher::CheckSettings();
         Tovric::RegisterGameComponents();
         return options.headless ? eng::Runner::RunHeadless(options) : eng::Runner::RunWindow(options);
     } catch (const std::exception& e) {

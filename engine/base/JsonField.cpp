@@ -1,5 +1,6 @@
 #include "engine/base/JsonField.h"
 
+#include <cfloat>
 #include <climits>
 
 #include "engine/base/FileUtil.h"
@@ -9,8 +10,17 @@ namespace eng {
 using nlohmann::json;
 
 json ParseJson(const std::string& text, const std::string& where) {
+    // Stopped while parsing: readers and writers of the tree recurse, so a document nested
+    // thousands deep would exhaust the stack (or, re-saved, grow without end).
+    const auto depthLimit = [&](int depth, json::parse_event_t event, json&) {
+        // `depth` counts the lists and objects around the one that starts.
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth >= kMaxJsonDepth)
+            throw JsonFileError(where + ": nested more than " + std::to_string(kMaxJsonDepth) + " levels deep");
+        return true;
+    };
     try {
-        return json::parse(text);
+        return json::parse(text, depthLimit);
     } catch (const json::exception& e) {
         throw JsonFileError(where + ": not valid JSON: " + e.what());
     }
@@ -84,8 +94,17 @@ long JsonField::Long(long min) const {
     return mValue->get<long>();
 }
 
+namespace {
+// A double past float's range does not convert to a float (undefined behaviour).
+bool FitsFloat(const json& v) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    return d >= -double(FLT_MAX) && d <= double(FLT_MAX);
+}
+}  // namespace
+
 float JsonField::Float() const {
-    if (!mValue->is_number()) Expected("a number");
+    if (!FitsFloat(*mValue)) Expected("a number");
     return mValue->get<float>();
 }
 
@@ -115,7 +134,7 @@ void JsonField::Numbers(float* out, size_t count) const {
         count >= 2 && count <= 4 ? kShapes[count] : "a list of " + std::to_string(count) + " numbers";
     if (!mValue->is_array() || mValue->size() != count) Expected(shape);
     for (size_t i = 0; i < count; ++i) {
-        if (!(*mValue)[i].is_number()) Expected(shape);
+        if (!FitsFloat((*mValue)[i])) Expected(shape);
         out[i] = (*mValue)[i].get<float>();
     }
 }

@@ -21,7 +21,11 @@ struct JsonFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Parses a file's text; a syntax error reads "<where>: not valid JSON: ...".
+// Deeper than any file of ours; a bound so that no reader recurses without end.
+constexpr int kMaxJsonDepth = 64;
+
+// Parses a file's text; a syntax error reads "<where>: not valid JSON: ...", a document nested
+// more than kMaxJsonDepth lists and objects deep "<where>: nested more than 64 levels deep".
 nlohmann::json ParseJson(const std::string& text, const std::string& where);
 // Reads and parses a file (any path); an unreadable file reads "<where>: <why>".
 nlohmann::json ReadJsonFile(const std::string& path, const std::string& where);

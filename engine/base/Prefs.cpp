@@ -1,11 +1,17 @@
 #include "engine/base/Prefs.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Application.h"
 #include "engine/base/FileUtil.h"
+#include "engine/base/JsonField.h"
+#include "engine/base/KeptAside.h"
 #include "engine/base/Log.h"
+#include "engine/base/Saturating.h"
 #include "engine/base/WriteFailures.h"
 
 namespace eng {
@@ -13,6 +19,9 @@ namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
+// A few dozen markers and numbers; anything near this is not ours.
+constexpr size_t kMaxPrefsBytes = size_t(1) << 20;
+
 struct PrefsState {
     std::string path;
     nlohmann::json values = nlohmann::json::object();
@@ -46,10 +55,22 @@ T Get(const std::string& key, T fallback) {
     auto& v = State().values;
     auto it = v.find(key);
     if (it == v.end()) return fallback;
-    try {
-        return it->get<T>();
-    } catch (const nlohmann::json::exception&) {
-        return fallback;
+    if constexpr (std::is_arithmetic_v<T>) {
+        // A hand-edited 1e99 must not be cast into an int (undefined behaviour): limited instead.
+        if (!it->is_number()) return fallback;
+        const double d = it->get<double>();
+        if constexpr (std::is_integral_v<T>)
+            return SaturatingCast<T>(d, fallback);
+        else
+            return std::isfinite(d) ? T(std::clamp(d, double(std::numeric_limits<T>::lowest()),
+                                                   double(std::numeric_limits<T>::max())))
+                                    : fallback;
+    } else {
+        try {
+            return it->get<T>();
+        } catch (const nlohmann::json::exception&) {
+            return fallback;
+        }
     }
 }
 
@@ -74,12 +95,18 @@ void Prefs::Open(const std::string& dataDir) {
     std::error_code ec;
     if (!fs::exists(s.path, ec)) return;
     try {
-        auto j = nlohmann::json::parse(ReadFile(s.path));
+        auto j = ParseJson(ReadFile(s.path, kMaxPrefsBytes), "prefs file '" + s.path + "'");
         if (!j.is_object()) throw std::runtime_error("not a JSON object");
         s.values = std::move(j);
     } catch (const std::exception& e) {
-        Log::Error("prefs file '" + s.path + "' is damaged (" + e.what() + "); kept as prefs.json.bad, starting empty");
-        fs::rename(s.path, s.path + ".bad", ec);
+        std::string aside;
+        try {
+            aside = fs::path(KeptAside::Keep(s.path)).filename().string();
+        } catch (const std::exception& renameFailure) {
+            aside = std::string("nowhere: ") + renameFailure.what();
+        }
+        Log::Error("prefs file '" + s.path + "' is damaged (" + e.what() + "); kept aside as '" + aside +
+                   "', starting empty");
     }
 }
 

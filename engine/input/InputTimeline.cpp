@@ -16,6 +16,18 @@ namespace {
 void Require(bool ok, const std::string& message) {
     if (!ok) throw std::invalid_argument("InputTimeline: " + message);
 }
+
+void RequireFrame(long frame) {
+    Require(frame >= 1, "frames count from 1, got " + std::to_string(frame));
+    Require(frame <= InputTimeline::kMaxFrame, "frame " + std::to_string(frame) + " is past the last allowed, " +
+                                                   std::to_string(InputTimeline::kMaxFrame));
+}
+
+void RequireLength(long frames, long max, const char* what) {
+    Require(frames >= 1, std::string(what) + " for at least 1 frame");
+    Require(frames <= max,
+            std::string(what) + " for at most " + std::to_string(max) + " frames, not " + std::to_string(frames));
+}
 }  // namespace
 
 InputTimeline::Action InputTimeline::Make(Kind kind, long start, long end, Pointer pointer) {
@@ -28,7 +40,7 @@ InputTimeline::Action InputTimeline::Make(Kind kind, long start, long end, Point
 }
 
 InputTimeline& InputTimeline::Add(Action a) {
-    Require(a.start >= 1, "frames count from 1, got " + std::to_string(a.start));
+    Require(mActions.size() < kMaxGestures, "more than " + std::to_string(kMaxGestures) + " gestures");
     Require(a.end > a.start, "a press must last at least one frame");
     if (a.pointer == Pointer::Mouse && a.kind != Kind::Key)
         for (const Action& o : mActions)
@@ -40,26 +52,33 @@ InputTimeline& InputTimeline::Add(Action a) {
 }
 
 InputTimeline& InputTimeline::Key(long frame, eng::Key key, int holdFrames) {
-    Require(holdFrames >= 1, "a key must be held for at least 1 frame");
+    RequireFrame(frame);
+    RequireLength(holdFrames, kMaxHoldFrames, "a key must be held");
     Action a = Make(Kind::Key, frame, frame + holdFrames, Pointer::Touch);
     a.key = key;
     return Add(a);
 }
 
 InputTimeline& InputTimeline::Tap(long frame, glm::vec2 point, int holdFrames, Pointer pointer) {
-    Require(holdFrames >= 1, "a tap must be held for at least 1 frame");
+    RequireFrame(frame);
+    RequireLength(holdFrames, kMaxHoldFrames, "a tap must be held");
     Action a = Make(Kind::Tap, frame, frame + holdFrames, pointer);
     a.from = a.to = point;
     return Add(a);
 }
 
 InputTimeline& InputTimeline::Swipe(long frame, glm::vec2 from, glm::vec2 to, int moveFrames, Pointer pointer) {
-    Require(moveFrames >= 1, "a swipe must move for at least 1 frame");
+    RequireFrame(frame);
+    RequireLength(moveFrames, kMaxSwipeFrames, "a swipe must move");
+    Require(mSwipeFrames + moveFrames <= kMaxSwipeFramesInAll,
+            "the swipes move for more than " + std::to_string(kMaxSwipeFramesInAll) + " frames in all");
     Action a = Make(Kind::Swipe, frame, frame + moveFrames + 1, pointer);
     a.from = from;
     a.to = to;
     a.moveFrames = moveFrames;
-    return Add(a);
+    Add(a);
+    mSwipeFrames += moveFrames;
+    return *this;
 }
 
 InputTimeline& InputTimeline::SwipeFromCentre(long frame, glm::vec2 direction, int moveFrames, Pointer pointer) {
@@ -127,9 +146,13 @@ glm::vec2 Point(const JsonField& f) {
     return p;
 }
 
-long Integer(const JsonField& e, const char* field, long fallback) {
+// Checked here, before the narrowing to int, so that 2^40 reads as too large, not as 0.
+int Length(const JsonField& e, const char* field, long fallback, long max) {
     auto f = e.Find(field);
-    return f ? f->Long(1) : fallback;
+    if (!f) return int(fallback);
+    const long n = f->Long(1);
+    if (n > max) f->Expected("an integer from 1 to " + std::to_string(max));
+    return int(n);
 }
 
 void AddEvent(InputTimeline& t, const JsonField& e) {
@@ -137,19 +160,22 @@ void AddEvent(InputTimeline& t, const JsonField& e) {
     e.OnlyMembers({"frame", "key", "tap", "swipe", "hold", "frames", "pointer"});
     const int kinds = int(e.Has("key")) + int(e.Has("tap")) + int(e.Has("swipe"));
     if (kinds != 1) e.Fail("needs exactly one of \"key\", \"tap\" and \"swipe\"");
-    const long frame = e.Member("frame").Long(1);
+    const JsonField frameField = e.Member("frame");
+    const long frame = frameField.Long(1);
+    if (frame > InputTimeline::kMaxFrame)
+        frameField.Expected("a frame from 1 to " + std::to_string(InputTimeline::kMaxFrame));
 
     if (auto k = e.Find("key")) {
         if (e.Has("pointer") || e.Has("frames")) k->Fail("takes only \"frame\" and \"hold\"");
         const auto key = k->Json().is_string() ? KeyFromName(k->String()) : std::nullopt;
         if (!key) k->Fail("unknown key " + k->Json().dump() + " (names as in engine/input/Key.h, e.g. \"W\")");
-        t.Key(frame, *key, int(Integer(e, "hold", 1)));
+        t.Key(frame, *key, Length(e, "hold", 1, InputTimeline::kMaxHoldFrames));
     } else if (auto tap = e.Find("tap")) {
         if (auto f = e.Find("frames")) f->Fail("belongs to swipes; a tap takes \"hold\"");
-        t.Tap(frame, Point(*tap), int(Integer(e, "hold", 1)), PointerKind(e));
+        t.Tap(frame, Point(*tap), Length(e, "hold", 1, InputTimeline::kMaxHoldFrames), PointerKind(e));
     } else {
         if (auto h = e.Find("hold")) h->Fail("belongs to keys and taps; a swipe takes \"frames\"");
-        const int frames = int(Integer(e, "frames", InputTimeline::kDefaultSwipeFrames));
+        const int frames = Length(e, "frames", InputTimeline::kDefaultSwipeFrames, InputTimeline::kMaxSwipeFrames);
         const JsonField s = e.Member("swipe");
         if (s.Json().is_string()) {
             static const std::map<std::string, glm::vec2> kDirections = {
@@ -172,6 +198,10 @@ std::shared_ptr<InputTimeline> InputTimeline::FromJson(const json& doc, const st
         JsonField(doc, where).Fail("expected {\"events\": [...]}");
     auto t = std::make_shared<InputTimeline>();
     const json& events = doc["events"];
+    if (events.size() > kMaxGestures)
+        JsonField(doc, where)
+            .Fail("holds " + std::to_string(events.size()) + " events, more than the " + std::to_string(kMaxGestures) +
+                  " allowed");
     for (size_t i = 0; i < events.size(); ++i) {
         const JsonField event(events[i], where + ", event " + std::to_string(i));
         try {

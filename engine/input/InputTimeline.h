@@ -46,9 +46,19 @@ class InputTimeline : public InputBackend {
 public:
     enum class Pointer { Touch, Mouse };
     static constexpr int kDefaultSwipeFrames = 6;
+    // Bounds far beyond any script, so that a bad file is an error rather than a stall or an
+    // exhausted memory: gestures per timeline, the latest frame (two days at 60 frames a
+    // second), a press's hold and a swipe's length in frames, and all swipes' frames together
+    // (each swipe frame is one move event).
+    static constexpr size_t kMaxGestures = 10000;
+    static constexpr long kMaxFrame = 10'000'000;
+    static constexpr long kMaxHoldFrames = 1'000'000;
+    static constexpr long kMaxSwipeFrames = 3600;
+    static constexpr long kMaxSwipeFramesInAll = 1'000'000;
 
-    // Each returns *this; std::invalid_argument for frames below 1, holds or lengths below 1,
-    // and mouse gestures that overlap.
+    // Each returns *this; std::invalid_argument for frames below 1 or past kMaxFrame, holds or
+    // lengths below 1 or past their bounds, more than kMaxGestures gestures, and mouse gestures
+    // that overlap.
     InputTimeline& Key(long frame, eng::Key key, int holdFrames = 1);
     InputTimeline& Tap(long frame, glm::vec2 point, int holdFrames = 1, Pointer pointer = Pointer::Touch);
     InputTimeline& Swipe(long frame, glm::vec2 from, glm::vec2 to, int moveFrames = kDefaultSwipeFrames,
@@ -84,6 +94,7 @@ private:
     void Compile();
 
     std::vector<Action> mActions;
+    long mSwipeFrames = 0;
     std::vector<std::pair<long, InputEvent>> mEvents;  // by timeline frame, in order
     size_t mNext = 0;
     long mFrameZero = -1;  // the engine frame before timeline frame 1

@@ -2,13 +2,17 @@
 
 #include <cstdio>
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/SwipeCode.h"
+#include "game/persistence/DataManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
 #include "game/ui/BattleResultPanel.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/TreasureBoxUI.h"
+#include "game/ui/TreasureChestPanel.h"
 
 namespace Tovric {
 
@@ -38,8 +42,15 @@ void AutoPlayer::OnEndOfFrame() {
     if (mGestures.Busy()) return;
     if (OpenResultPanel())
         PressOn();
+    else if (TreasureChestPanel* chest = OpenChest())
+        GoThroughChest(*chest);
     else
         Steer();
+}
+
+TreasureChestPanel* AutoPlayer::OpenChest() {
+    MainUI* ui = MainUI::instance();
+    return ui && Shown(ui->treasureChestPanel.Get()) ? ui->treasureChestPanel.Get() : nullptr;
 }
 
 BattleResultPanel* AutoPlayer::OpenResultPanel() {
@@ -86,18 +97,49 @@ void AutoPlayer::Steer() {
     if (swipe != SwipeCode::None) mGestures.Swipe(swipe);
 }
 
+bool AutoPlayer::TapButton(const eng::Button* button) {
+    if (!Shown(button) || !button->Interactable()) return false;
+    auto* rect = button->GetObject()->GetComponent<eng::RectTransform>();
+    if (!rect) return false;
+    mGestures.Tap(rect->ScreenRect().Center());
+    mLookedSince = eng::Engine::Current().FrameCount();
+    return true;
+}
+
 void AutoPlayer::PressOn() {
     const long now = eng::Engine::Current().FrameCount();
     if (now - mLookedSince < kLookFrames) return;
     BattleResultPanel* panel = OpenResultPanel();
-    // The way on from each panel: next level, the gold once, no continue, then try again.
-    for (eng::Button* b : {panel->btnNextLevel.Get(), panel->btnGoldNoThanks.Get(), panel->btnNotContinue.Get(),
-                           panel->btnTryAgain.Get()}) {
-        if (!Shown(b) || !b->Interactable()) continue;
-        if (auto* rect = b->GetObject()->GetComponent<eng::RectTransform>()) {
-            mGestures.Tap(rect->ScreenRect().Center());
-            mLookedSince = now;
-        }
+    // The way on from each panel: next level or the chest, the gold once, no continue, then try again.
+    for (eng::Button* b : {panel->btnNextLevel.Get(), panel->btnTreasureChest.Get(), panel->btnGoldNoThanks.Get(),
+                           panel->btnNotContinue.Get(), panel->btnTryAgain.Get()})
+        if (TapButton(b)) return;
+}
+
+void AutoPlayer::GoThroughChest(TreasureChestPanel& chest) {
+    DataManager& data = DataManager::Require();
+    const long now = eng::Engine::Current().FrameCount();
+    if (!mInChest) {
+        mInChest = true;
+        mChestGold = data.Gold();
+        mLookedSince = now;
+    }
+    if (now - mLookedSince < kLookFrames) return;
+    if (data.Key() > 0) {
+        for (const auto& box : chest.boxes)
+            if (box->boxUIStattus == TreasureBoxUIStattus::Closed && TapButton(box->btn.Get())) return;
+    }
+    // Out of keys the way on shows once a flight lands; the player waits for every coin, and
+    // leaves the refill alone, so the visit ends.
+    if (eng::Tween::IsTweening(TreasureBoxUI::kGoldMoveTweenId)) return;
+    for (eng::Button* b : {chest.btnNextLevel.Get(), chest.btnBack.Get()}) {
+        if (!Shown(b)) continue;
+        int opened = 0;
+        for (const auto& box : chest.boxes) opened += box->boxUIStattus == TreasureBoxUIStattus::Open;
+        std::printf("chest opened %d gold %d -> %d keys %d\n", opened, mChestGold, data.Gold(), data.Key());
+        std::fflush(stdout);
+        mInChest = false;
+        TapButton(b);
         return;
     }
 }

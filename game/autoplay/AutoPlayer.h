@@ -1,9 +1,12 @@
 #pragma once
 // The built-in player (--autoplay): plays the game through its own input, as a person would.
 // When the train waits at a junction it swipes towards the way the route planner picks; on a
-// result panel it looks for a moment and then taps the button that goes on (next level, collect
-// the gold, decline the continue, try again). It reports each level as its result shows,
+// result panel it looks for a moment and then taps the button that goes on (next level or the
+// treasure chest, collect the gold, decline the continue, try again). In the chest it opens
+// boxes until its keys are spent and leaves by the next-level or back button. It reports each
+// level as its result shows, and each visit of the chest as it leaves,
 //   level <n> <Stage|Gold> <scene index> <win|fail> score <s>/<pass> frames <f>
+//   chest opened <boxes> gold <before> -> <after> keys <left>
 // and, given a number of levels, asks the engine to quit after the last one.
 #include <memory>
 #include <string>
@@ -15,9 +18,14 @@
 #include "game/autoplay/ScriptedGestures.h"
 #include "game/stage/BattleStageType.h"
 
+namespace eng {
+class Button;
+}
+
 namespace Tovric {
 
 class BattleResultPanel;
+class TreasureChestPanel;
 
 struct LevelReport {
     int number = 0;  // counted from 1 over the run
@@ -47,7 +55,11 @@ private:
     void WatchLevel();
     void Steer();
     void PressOn();
+    void GoThroughChest(TreasureChestPanel& chest);
+    // Taps a shown, interactable button; false when it cannot be tapped.
+    bool TapButton(const eng::Button* button);
     static BattleResultPanel* OpenResultPanel();
+    static TreasureChestPanel* OpenChest();
 
     int mLevels = 0;
     ScriptedGestures mGestures;
@@ -56,7 +68,9 @@ private:
     eng::Ref<PlayerController> mLevel;  // the controller of the level being played
     long mLevelStart = 0;
     bool mReported = false;
-    long mLookedSince = 0;  // when the open result panel was last acted on
+    long mLookedSince = 0;  // when the open result panel or the chest was last acted on
+    bool mInChest = false;
+    int mChestGold = 0;  // the gold when the chest opened
 };
 
 }  // namespace Tovric

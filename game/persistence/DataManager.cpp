@@ -146,8 +146,10 @@ void DataManager::OnDestroy() {
 }
 
 bool DataManager::IsFileExist(const std::string& file_name) const {
+    // Anything under the name counts, so that start-up loads it and sets it aside when it is
+    // not a save, rather than writing over it unseen.
     std::error_code ec;
-    return std::filesystem::is_regular_file(SavePath(file_name), ec);
+    return std::filesystem::exists(std::filesystem::symlink_status(SavePath(file_name), ec));
 }
 
 int DataManager::IntData(const std::string& fileName, const std::string& subName) {
@@ -199,7 +201,19 @@ void DataManager::SaveDataItem(const DataItemPtr& dataItem, const std::string& f
 
 DataItemPtr DataManager::LoadDataItemFullPath(const std::string&, const std::string& file_read) {
     const std::string where = "save file '" + file_read + "'";
-    std::string text = SaveCodec::SkipByteOrderMark(eng::ReadFile(file_read));
+    // Something other than a file under a save's name (a FIFO would block the read for ever,
+    // a device never end) or a file far larger than any group is damage, not a reason to
+    // hang or run out of memory. A missing file stays an ordinary read error.
+    std::error_code ec;
+    const auto status = std::filesystem::status(file_read, ec);
+    if (std::filesystem::exists(status)) {
+        if (!std::filesystem::is_regular_file(status)) throw SaveFileError(where + ": not a regular file");
+        const auto size = std::filesystem::file_size(file_read, ec);
+        if (!ec && size > kMaxSaveFileBytes)
+            throw SaveFileError(where + ": " + std::to_string(size) + " bytes, more than the " +
+                                std::to_string(kMaxSaveFileBytes) + " a save may hold");
+    }
+    std::string text = SaveCodec::SkipByteOrderMark(eng::ReadFile(file_read, kMaxSaveFileBytes));
     try {
         ArchiveDecryption(text);
     } catch (const SaveFileError& e) {

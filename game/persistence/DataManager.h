@@ -17,6 +17,8 @@ public:
     using DataItem = Tovric::DataItem;
 
     static constexpr const char* kSaveFolder = "/Save/";
+    // A group is a few hundred bytes; a save file beyond this is damage.
+    static constexpr size_t kMaxSaveFileBytes = size_t(1) << 20;
 
     DataItemList mData;
 

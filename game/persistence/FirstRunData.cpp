@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "engine/base/KeptAside.h"
 #include "engine/base/Log.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SaveFileError.h"
+#include "game/persistence/SavedValueRule.h"
 #include "game/shell/StringManager.h"
 
 namespace Tovric {
@@ -44,11 +46,18 @@ void CreateSetting(DataManager& data) {
 }  // namespace
 
 const std::vector<FirstRunData::Group>& FirstRunData::Groups() {
+    using Kind = SavedValueRule::Kind;
+    // What the readers need: the play log the account id; the stage table whole, positive
+    // counters and a stage kind; the money a gold amount that cannot be negative and a key
+    // count (limited when read); the settings two switches.
     static const std::vector<Group> groups = {
-        {"Account", StringManager::mAccountFile, &CreateAccount},
-        {"Battle", StringManager::mBattleFile, &CreateBattle},
-        {"Money", StringManager::mMoneyFile, &CreateMoney},
-        {"Setting", StringManager::mSettingFile, &CreateSetting},
+        {"Account", StringManager::mAccountFile, &CreateAccount, {{"ID", Kind::Present}}},
+        {"Battle",
+         StringManager::mBattleFile,
+         &CreateBattle,
+         {{"mStageNo", Kind::Integer, 1}, {"mGoldStageNo", Kind::Integer, 1}, {"mStageType", Kind::Number, 0, 3}}},
+        {"Money", StringManager::mMoneyFile, &CreateMoney, {{"Gold", Kind::Number, 0}, {"Key", Kind::Number}}},
+        {"Setting", StringManager::mSettingFile, &CreateSetting, {{"Sound", Kind::Number}, {"Shake", Kind::Number}}},
     };
     return groups;
 }
@@ -61,24 +70,18 @@ void FirstRunData::Prepare(DataManager& data, const Group& group) {
         if (data.Unsaved().count(group.file)) return;
     }
     try {
-        data.LoadDataItem(group.name, group.file);
+        DataItemPtr item = DataManager::LoadDataItemFullPath(group.name, DataManager::SavePath(group.file));
+        SavedValueRule::Check(group.name, *item, group.needs);
+        data.AddDataItem(item, data.mData);
         return;
     } catch (const SaveFileError& e) {
-        const std::string aside = KeepAside(DataManager::SavePath(group.file));
+        const std::string aside = eng::KeptAside::Keep(DataManager::SavePath(group.file));
         eng::Log::Error("save file '" + group.file + "' cannot be read (" + e.what() + "); kept aside as '" +
                         std::filesystem::path(aside).filename().string() + "', the group '" + group.name +
                         "' starts afresh");
     }
     group.create(data);
     if (!data.Unsaved().count(group.file)) data.LoadDataItem(group.name, group.file);
-}
-
-std::string FirstRunData::KeepAside(const std::string& path) {
-    const std::string base = path + ".corrupt-" + StringManager::GetDateString();
-    std::string aside = base;
-    for (int n = 2; std::filesystem::exists(aside); ++n) aside = base + "-" + std::to_string(n);
-    std::filesystem::rename(path, aside);
-    return aside;
 }
 
 }  // namespace Tovric

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/persistence/SavedValueRule.h"
+
 namespace Tovric {
 
 class DataManager;
@@ -15,19 +17,18 @@ public:
         std::string file;
         // Adds the group with its first-run values to the tree and saves it.
         void (*create)(DataManager& data);
+        // What a loaded group must hold to be used; otherwise it is damage.
+        std::vector<SavedValueRule> needs;
     };
 
     // Account, Battle, Money and Setting, in the order start-up prepares them.
     static const std::vector<Group>& Groups();
 
     // Creates the group when its file is missing, then loads the file. A file whose content
-    // cannot be decoded is kept aside as "<file>.corrupt-<yyyyMMddHHmmss>" and the group is
-    // created afresh, so one damaged file costs that group only and never stops the game.
-    // Other failures (the file cannot be read at all) reach the caller.
+    // cannot be decoded, or that breaks the group's `needs`, is kept aside as "<file>.corrupt-<yyyyMMddHHmmss>" and the
+    // group is created afresh, so one damaged file costs that group only and never stops the game. Other failures (the
+    // file cannot be read at all) reach the caller.
     static void Prepare(DataManager& data, const Group& group);
-
-    // Renames `path` to a free "<path>.corrupt-<date>" name and returns that name.
-    static std::string KeepAside(const std::string& path);
 };
 
 }  // namespace Tovric

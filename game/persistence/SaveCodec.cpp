@@ -98,7 +98,12 @@ bool IsSpace(char c) {
 }  // namespace
 
 std::string SaveCodec::Key() {
-    std::string key = eng::Settings::GetString(kKeySetting, kDefaultKey);
+    // The key lives in the settings only: a copy here could drift from the shipped one and
+    // silently make every save unreadable.
+    if (!eng::Settings::Has(kKeySetting))
+        throw std::runtime_error(std::string("setting \"") + kKeySetting +
+                                 "\" is missing; saves cannot be read or written");
+    std::string key = eng::Settings::GetString(kKeySetting, "");
     bool ascii = true;
     for (unsigned char c : key) ascii = ascii && c < 0x80;
     if (key.size() != kKeyLength || !ascii)

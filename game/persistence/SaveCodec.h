@@ -9,10 +9,10 @@ namespace Tovric {
 class SaveCodec {
 public:
     static constexpr const char* kKeySetting = "save_key";
-    static constexpr const char* kDefaultKey = "Tq4mWx8r";
     static constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
-    // The key from the settings; throws std::runtime_error unless it is 8 ASCII characters.
+    // The key from the settings (shipped in assets/settings.json); throws std::runtime_error
+    // when the setting is missing or is not 8 ASCII characters.
     static std::string Key();
 
     // Base64 (with '=' padding, no line breaks) of the DES-CBC encryption of `plain`.

@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
+#include "game/shell/AssetBundleLauncher.h"
+#include "game/shell/BundleLevel.h"
 #include "game/shell/LoadingPanel.h"
 #include "game/shell/StringManager.h"
 #include "game/stage/BattleTable.h"
@@ -25,13 +27,39 @@ void GameManager::LoadBattleLogic(Action battleLoaded) {
 }
 
 void GameManager::LoadBattle(Action battleLoaded) {
-    SeveralSceneOperation({SceneOperationCall{true, BattleTable::Require().GetNeedLoadSceneName(),
-                                              std::move(battleLoaded), eng::LoadSceneMode::Additive}});
+    SceneOperationCall shipped{true, BattleTable::Require().GetNeedLoadSceneName(), std::move(battleLoaded),
+                               eng::LoadSceneMode::Additive};
+    if (auto bundled = BundleLevel::Current().TakeRequest())
+        LoadBundledBattle(*bundled, std::move(shipped));
+    else
+        SeveralSceneOperation({std::move(shipped)});
+}
+
+void GameManager::LoadBundledBattle(const std::string& sceneName, SceneOperationCall shipped) {
+    eng::Log::Info("【加载场景】" + sceneName + " (asset bundle)");
+    // Whatever goes wrong with the bundle, the player gets the shipped level instead.
+    auto playShipped = [sceneName, shipped](const std::string& why) {
+        eng::Log::Error("bundled level '" + sceneName + "' failed (" + why + "); playing the shipped level '" +
+                        shipped.sceneName + "'");
+        GameManager::Require().SeveralSceneOperation({shipped});
+    };
+    const bool started = AssetBundleLauncher::LoadSceneByCallback(
+        sceneName, nullptr,
+        [sceneName, shipped, playShipped](eng::LoadState state, eng::SceneLoadingResult& result) {
+            if (state == eng::LoadState::SceneActivationReady) result.SetAllowSceneActivation(true);
+            if (state == eng::LoadState::Failed) playShipped(result.Error());
+            if (state != eng::LoadState::Completed) return;
+            BundleLevel::Current().SetLoaded(sceneName);
+            if (shipped.callback) shipped.callback();
+        },
+        eng::LoadSceneMode::Additive);
+    if (!started) playShipped("the asset bundles could not be opened");
 }
 
 void GameManager::UnloadBattle(Action battleUnloaded) {
-    SeveralSceneOperation(
-        {SceneOperationCall{false, BattleTable::Require().GetLoadedSceneName(), std::move(battleUnloaded)}});
+    const auto bundled = BundleLevel::Current().TakeLoaded();
+    SeveralSceneOperation({SceneOperationCall{false, bundled ? *bundled : BattleTable::Require().GetLoadedSceneName(),
+                                              std::move(battleUnloaded)}});
 }
 
 void GameManager::UnloadLoadGame(Action callback) {

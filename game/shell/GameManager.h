@@ -31,6 +31,9 @@ protected:
     void Awake() override;
 
 private:
+    // The level from the asset bundles (--bundle-level), held until loaded and then activated;
+    // `shipped` is the level it stands in for, loaded instead when the bundle fails.
+    void LoadBundledBattle(const std::string& sceneName, SceneOperationCall shipped);
     eng::Routine LoadOrUnloadCore(std::vector<SceneOperationCall> sceneOps);
     eng::Routine LoadOrUnloadScene(SceneOperationCall operation);
 };

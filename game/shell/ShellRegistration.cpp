@@ -1,5 +1,6 @@
 #include "engine/scene/Registry.h"
 #include "game/GameRegistration.h"
+#include "game/shell/AssetBundleLauncher.h"
 #include "game/shell/DonotDestory.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
@@ -16,6 +17,7 @@ void RegisterShell() {
     eng::Registry::AddComponent<DonotDestory>();
     eng::Registry::AddComponent<LoadingPanel>();
     eng::Registry::AddComponent<LoadGame>();
+    eng::Registry::AddComponent<AssetBundleLauncher>();
 }
 
 }  // namespace Tovric

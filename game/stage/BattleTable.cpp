@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/math/Saturating.h"
+#include "engine/base/Saturating.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/gameplay/Gold.h"
 #include "game/gameplay/Tree.h"

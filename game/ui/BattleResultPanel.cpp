@@ -1,7 +1,7 @@
 #include "game/ui/BattleResultPanel.h"
 
 #include "engine/core/Random.h"
-#include "engine/math/Saturating.h"
+#include "engine/base/Saturating.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Sequence.h"
@@ -19,6 +19,7 @@
 #include "game/stage/BattleTable.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/TreasureChestPanel.h"
 
 namespace Tovric {
 

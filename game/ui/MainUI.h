@@ -13,6 +13,7 @@ class HomePanel;
 class BattleProgressPanel;
 class BattleResultPanel;
 class SettingPanel;
+class TreasureChestPanel;
 
 class MainUI : public Singleton<MainUI> {
     ENG_COMPONENT(MainUI)
@@ -23,7 +24,7 @@ public:
     eng::Ref<SettingPanel> settingPanel;
     eng::Ref<BasePanel> guiderPanel;  // the tutorial hint
     eng::Ref<BasePanel> trainStorePanel;
-    eng::Ref<BasePanel> treasureChestPanel;
+    eng::Ref<TreasureChestPanel> treasureChestPanel;
     eng::Ref<BattleResultPanel> stageWinPanel;
     eng::Ref<BattleResultPanel> goldWinPanel;
     eng::Ref<BattleResultPanel> failPanel;

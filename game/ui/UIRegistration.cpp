@@ -11,6 +11,8 @@
 #include "game/ui/MainUI.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/ShrinkText.h"
+#include "game/ui/TreasureBoxUI.h"
+#include "game/ui/TreasureChestPanel.h"
 
 namespace Tovric {
 
@@ -27,6 +29,8 @@ void RegisterUI() {
     Registry::AddComponent<CustomAttachPanel>();
     Registry::AddComponent<ShrinkText>();
     Registry::AddComponent<SettingPanel>();
+    Registry::AddComponent<TreasureChestPanel>();
+    Registry::AddComponent<TreasureBoxUI>();
     // What buttons of other screens may be wired to.
     Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);
     Registry::AddMethod<BasePanel>("Close", &BasePanel::Close);

@@ -3,6 +3,8 @@
 #include <regex>
 #include <sstream>
 
+#include "engine/base/Settings.h"
+#include "game/persistence/DataManager.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -34,6 +36,39 @@ TEST(AutoplayTest, WinsSevenLevelsInARowFromAFreshStart) {
         }
     }
     EXPECT_EQ(levels, 7) << out;
+    std::filesystem::remove_all(std::filesystem::path(data).parent_path());
+}
+
+TEST(AutoplayTest, FromASaveWithThreeKeysGoesThroughTheChestAndPlaysOn) {
+    const std::string data = test::MakeTempDir("autoplay") + "/keys";
+    std::filesystem::create_directories(data + "/Save");
+    // The save key is a setting: the shipped one, as the game will read it.
+    eng::Settings::Load(test::SourceDir() + "/assets/settings.json");
+    // Money as an earlier run left it: some gold and the full three keys.
+    auto money = std::make_shared<Tovric::DataItem>("Money", "", "");
+    money->mItemList.push_back(std::make_shared<Tovric::DataItem>("Gold", "50", ""));
+    money->mItemList.push_back(std::make_shared<Tovric::DataItem>("Key", "3", ""));
+    Tovric::DataManager::SaveDataItem(money, data + "/Save/Money.txt");
+
+    const test::CommandResult run = test::RunCommand(
+        std::string(QUORBEL_BINARY) + " --headless --autoplay --levels 3 --frames 20000 --data-dir " + data);
+    ASSERT_EQ(run.code, 0) << run.out;
+    const std::regex chest(R"(chest opened (\d+) gold (\d+) -> (\d+) keys (\d+))");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(run.out, m, chest)) << run.out;
+    EXPECT_EQ(m[1], "3") << "three keys open three boxes";
+    EXPECT_EQ(m[2], "50");
+    const int gold = std::stoi(m[3]);
+    // Each box gives 100 gold unless it holds the train.
+    EXPECT_TRUE(gold == 350 || gold == 250) << m[0];
+    EXPECT_EQ(m[4], "0");
+    // The chest came after the first level's win, and the run played on.
+    EXPECT_LT(run.out.find("level 1 Stage 1 win"), static_cast<size_t>(m.position(0))) << run.out;
+    EXPECT_NE(run.out.find("\nlevel 3 "), std::string::npos) << run.out;
+
+    auto saved = Tovric::DataManager::LoadDataItemFullPath("", data + "/Save/Money.txt");
+    EXPECT_EQ(Tovric::DataManager::GetDataItemInList("Key", saved)->mValue, "0");
+    EXPECT_EQ(Tovric::DataManager::GetDataItemInList("Gold", saved)->mValue, std::to_string(gold));
     std::filesystem::remove_all(std::filesystem::path(data).parent_path());
 }
 

@@ -18,6 +18,7 @@
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/TreasureChestPanel.h"
 #include "tests/support/game/GameTest.h"
 
 namespace test {

@@ -15,6 +15,7 @@ const json kGold = Colour(1, 0.78, 0.15);
 const json kRed = Colour(0.92, 0.27, 0.25);
 const json kGrey = Colour(0.4, 0.43, 0.5);
 const json kCard = Colour(0.13, 0.17, 0.27, 0.97);
+const json kChestBack = Colour(0.09, 0.12, 0.2);
 
 // How long the fail panel offers to continue the run by video.
 constexpr double kContinueSeconds = 5;
@@ -94,10 +95,11 @@ struct SwitchWidgets {
     Obj on;
     Obj off;
 };
-SwitchWidgets Switch(UiBuilder& ui, const Obj& card, const std::string& name, const std::string& label, double y) {
-    ui.Label(name + "Label", card, Center(-170, y, 460, 120), label, 68, kWhite, Align::MiddleLeft);
-    Obj on = ui.Button(name + "OnButton", card, Center(230, y, 300, 140), kGreen, "ON", 64);
-    Obj off = ui.Button(name + "OffButton", card, Center(230, y, 300, 140), kGrey, "OFF", 64);
+SwitchWidgets Switch(UiBuilder& ui, const Obj& card, const std::string& name, const std::string& label,
+                     const std::string& picture, double y) {
+    ui.Label(name + "Label", card, Center(-200, y, 400, 120), label, 64, kWhite, Align::MiddleLeft);
+    Obj on = ui.Button(name + "OnButton", card, Center(200, y, 340, 150), kGreen, "ON", 60, picture + "_on");
+    Obj off = ui.Button(name + "OffButton", card, Center(200, y, 340, 150), kGrey, "OFF", 60, picture + "_off");
     off.Active(false);
     return {on, off};
 }
@@ -109,12 +111,13 @@ Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
     panel.Active(true);
     panel.Add("Animator");
     ui.Image("Back", panel, Fill(), kDim, true);
-    Obj card = ui.Image("Card", panel, Center(0, 40, 900, 1040), kCard, true);
-    ui.Label("Title", card, Top(110, 700, 140), "Settings", 96, kGold);
-    Obj close = ui.Button("CloseButton", card, TopRight(90, 90, 130, 130), kGrey, "X", 72);
-    SwitchWidgets sound = Switch(ui, card, "Sound", "Sound", 190);
-    SwitchWidgets shake = Switch(ui, card, "Vibration", "Vibration", -20);
-    Obj quit = ui.Button("QuitButton", card, Bottom(150, 560, 160), kRed, "Quit", 72);
+    Obj card = ui.Box("Card", panel, Center(0, 0, 900, 1000), kCard, PanelLook(), true);
+    Obj ribbon = ui.Box("Ribbon", card, Top(0, 640, 160), kBlue, ButtonLook(kBlue));
+    ui.Label("Title", ribbon, Fill(), "SETTINGS", 92);
+    Obj close = ui.Button("CloseButton", card, TopRight(40, 40, 130, 130), kRed, "", 0, "back");
+    SwitchWidgets sound = Switch(ui, card, "Sound", "Sound", "speaker", 200);
+    SwitchWidgets shake = Switch(ui, card, "Vibration", "Vibration", "vibration", -10);
+    Obj quit = ui.Button("QuitButton", card, Bottom(150, 560, 160), kRed, "QUIT", 72);
     quit.Get("Button").Set("mOnClick", Call(panel, "QuitGame"));
     panel.Get("SettingPanel")
         .Set("closeBtn", close.Ref("Button"))
@@ -122,6 +125,97 @@ Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
         .Set("shakeOffBtn", shake.off.Ref("Button"))
         .Set("musicOnBtn", sound.on.Ref("Button"))
         .Set("musicOffBtn", sound.off.Ref("Button"));
+    return panel;
+}
+
+// One box of the chest: the closed box (what a tap hits), the open box with its burst of
+// sparks, the gold it gave and the coins that fly to the total.
+Obj TreasureBox(UiBuilder& ui, const Obj& grid, int index, double x, double y) {
+    const std::string name = "Box" + std::to_string(index);
+    Obj box = ui.Rect(name, grid, Center(x, y, 240, 240));
+    // The button is the closed box alone: an open box's button is blocked, and a blocked button
+    // greys out all it holds.
+    Obj closed = ui.Picture("Closed", box, Fill(), "chest_closed");
+    closed.Get("Image").Set("mRaycastTarget", true);
+    closed.Add("Button");
+    Obj opened = ui.Picture("Opened", box, Fill(), "chest_open");
+    opened.Active(false);
+    opened.Add("ParticleEffect", {{"count", 22},
+                                  {"speed", 560},
+                                  {"lifetime", 0.7},
+                                  {"gravity", 900},
+                                  {"size", 20},
+                                  {"color", Colour(1, 0.84, 0.2)},
+                                  {"duration", 0.7}});
+    // What the box gave, on a tag over its lid.
+    Obj goldRoot = ui.Box("GoldTag", box, Center(0, 105, 220, 84), kPlate, PillLook());
+    ui.Picture("Coin", goldRoot, Place{0, 0.5, 44, 0, 68, 68}, "coin");
+    goldRoot.Active(false);
+    Obj goldNum = ui.Label("GoldNum", box, Center(34, 105, 130, 84), "100", 56, kWhite, Align::MiddleLeft);
+    goldNum.Active(false);
+    json coins = json::array();
+    for (int i = 0; i < 5; ++i) {
+        Obj coin = ui.Picture("MoveGold" + std::to_string(i), box, Center(0, 0, 76, 76), "coin");
+        coin.Active(false);
+        coins.push_back(coin.Ref());
+    }
+    box.Add("TreasureBoxUI", {{"btn", closed.Ref("Button")},
+                              {"clickEffect", opened.Ref("ParticleEffect")},
+                              {"boxImg", closed.Ref("Image")},
+                              {"goldRoot", goldRoot.Ref()},
+                              {"goldNum", goldNum.Ref("Text")},
+                              {"moveGolds", coins}});
+    return box;
+}
+
+// The treasure chest: the best reward, the keys, nine boxes in a 3 x 3 grid and the ways on.
+Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
+    Obj panel = Panel(ui, "TreasureChestPanel", canvas, "TreasureChestPanel");
+    panel.Add("Animator");
+    ui.Image("Back", panel, Fill(), kChestBack, true);
+    Obj ribbon = ui.Box("Ribbon", panel, TopLeft(330, 120, 580, 150), kGold, ButtonLook(kGold));
+    ui.Label("Title", ribbon, Fill(), "TREASURE", 84);
+    TotalGoldWidgets gold = TotalGold(ui, panel, TopRight(210, 120, 340, 120));
+    Obj target = ui.Rect("GoldTarget", gold.coin, Fill());
+
+    // The best reward: a train, ticked once found.
+    Obj best = ui.Box("BestReward", panel, Top(340, 700, 230), kCard, PanelLook());
+    ui.Label("BestLabel", best, Center(130, 40, 380, 70), "Best reward", 50, kWhite);
+    ui.Label("BestNote", best, Center(130, -35, 380, 60), "a new train", 42, kGold);
+    ui.Picture("Train", best, Center(-190, 0, 220, 180), "train_owned");
+    Obj check = ui.Picture("Check", best, Center(-100, -50, 100, 100), "check");
+    check.Active(false);
+
+    // Key slots, each with its key over it while the key is owned.
+    json keys = json::array();
+    for (int i = 0; i < 3; ++i) {
+        const Place place = Top(545, 130, 130, (i - 1) * 170.0);
+        ui.Picture("KeySlot" + std::to_string(i), panel, place, "key_missing");
+        Obj key = ui.Picture("Key" + std::to_string(i), panel, place, "key");
+        keys.push_back(
+            {{"image", key.Ref("Image")}, {"own", PicturePath("key")}, {"notOwn", PicturePath("key_missing")}});
+    }
+
+    Obj grid = ui.Rect("Boxes", panel, Center(0, -90, 840, 840));
+    json boxes = json::array();
+    for (int i = 0; i < 9; ++i)
+        boxes.push_back(TreasureBox(ui, grid, i, (i % 3 - 1) * 280.0, (1 - i / 3) * 280.0).Ref("TreasureBoxUI"));
+
+    Obj tips = ui.Label("ChooseBoxTips", panel, Bottom(330, 900, 120), "Tap a box to open it!", 66, kGold);
+    Obj getKey = ui.Button("GetKeyButton", panel, Bottom(330, 660, 170), kGreen, "Get 3 keys", 68, "key");
+    Obj back = ui.Button("BackButton", panel, Bottom(140, 480, 130), kGrey, "No thanks", 56);
+    Obj next = ui.Button("NextLevelButton", panel, Bottom(260, 640, 190), kGreen, "NEXT", 96, "play");
+    for (Obj* b : {&getKey, &back, &next}) b->Active(false);
+    panel.Get("TreasureChestPanel")
+        .Set("bestRewardCheck", check.Ref("Image"))
+        .Set("btnGetKey", getKey.Ref("Button"))
+        .Set("btnBack", back.Ref("Button"))
+        .Set("btnNextLevel", next.Ref("Button"))
+        .Set("goldNumText", gold.text.Ref("ShrinkText"))
+        .Set("keys", keys)
+        .Set("boxes", boxes)
+        .Set("choosBoxTips", tips.Ref("Text"))
+        .Set("goldTarget", target.Ref());
     return panel;
 }
 
@@ -259,12 +353,10 @@ SceneBuilder MainUIScene() {
         .Set("btnNotContinue", decline.Ref("Button"))
         .Set("btnTryAgain", retry.Ref("Button"));
 
-    // Stand-ins until the store and treasure chest screens are built.
     Obj settings = SettingPanel(ui, canvas);
+    // A stand-in until the store is built.
     Obj trainStore = Placeholder(ui, "TrainStorePanel", canvas, "Train Store", "Close", "Close");
-    // Leaving the chest screen goes on to the next level through the stage win panel.
-    Obj treasure = Placeholder(ui, "TreasureChestPanel", canvas, "Treasure Chest", "Continue", "OnClickNextLevel",
-                               &stageWin.panel);
+    Obj treasure = TreasureChestPanel(ui, canvas);
 
     canvas.Add("MainUI", {{"homePanel", home.Ref("HomePanel")},
                           {"battleProgressPanels", json::array({stageProgress.Ref("BattleProgressPanel"),
@@ -272,7 +364,7 @@ SceneBuilder MainUIScene() {
                           {"settingPanel", settings.Ref("SettingPanel")},
                           {"guiderPanel", guide.Ref("BasePanel")},
                           {"trainStorePanel", trainStore.Ref("BasePanel")},
-                          {"treasureChestPanel", treasure.Ref("BasePanel")},
+                          {"treasureChestPanel", treasure.Ref("TreasureChestPanel")},
                           {"stageWinPanel", stageWin.panel.Ref("BattleResultPanel")},
                           {"goldWinPanel", goldWin.panel.Ref("BattleResultPanel")},
                           {"failPanel", fail.panel.Ref("BattleResultPanel")}});

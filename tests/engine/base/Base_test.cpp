@@ -30,7 +30,10 @@ TEST_F(BaseTest, DamagedPrefsAreSetAsideAndLeftoverTempFilesRemoved) {
     test::WriteText(dataDir + "/prefs.json.tmp-abc123", "half");
     eng::Prefs::Open(dataDir);
     EXPECT_FALSE(eng::Prefs::HasKey("GameTime"));
-    EXPECT_TRUE(fs::exists(dataDir + "/prefs.json.bad"));
+    int kept = 0;
+    for (auto& e : fs::directory_iterator(dataDir))
+        kept += e.path().filename().string().starts_with("prefs.json.corrupt-");
+    EXPECT_EQ(kept, 1);
     EXPECT_FALSE(fs::exists(dataDir + "/prefs.json.tmp-abc123"));
     EXPECT_TRUE(eng::Log::Contains("prefs file"));
 }

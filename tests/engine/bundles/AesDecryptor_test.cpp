@@ -4,7 +4,7 @@
 
 #include "engine/base/FileUtil.h"
 #include "engine/bundles/BundleError.h"
-#include "tests/engine/bundles/BundleFixture.h"
+#include "tests/support/BundleFolder.h"
 
 namespace {
 

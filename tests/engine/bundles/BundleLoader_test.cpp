@@ -8,7 +8,7 @@
 
 #include "engine/bundles/BundleManager.h"
 #include "engine/bundles/BundleTasks.h"
-#include "tests/engine/bundles/BundleFixture.h"
+#include "tests/support/BundleFolder.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ protected:
 TEST_F(BundleLoaderTest, PlainAndEncryptedBundlesComeIn) {
     const test::Entries entries = {{"scenes/Stage_1.json", "{\"objects\": []}"}};
     for (bool encrypted : {false, true}) {
-        auto request = Load(test::WriteBundle(folder, encrypted ? "sealed" : "plain", entries, encrypted));
+        auto request = Load(test::WriteBundle(folder, encrypted ? "sealed" : "plain", entries,
+                                              encrypted ? test::TestDecryptor() : nullptr));
         ASSERT_TRUE(request->done);
         ASSERT_TRUE(request->bundle) << request->error;
         EXPECT_EQ(request->bundle->ReadText("scenes/Stage_1.json"), "{\"objects\": []}");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneLoader.h"
-#include "tests/engine/bundles/BundleFixture.h"
+#include "tests/support/BundleFolder.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ protected:
                                 {"prefabs/Crate.json", kCrate},
                                 {"prefabs/Lid.json", kLid},
                                 {"prefabs/Broken.json", "{\"objects\": ["}},
-                               true)});
+                               test::TestDecryptor())});
     }
     void Use(std::vector<eng::BundleInfo> bundles) {
         manifest = std::make_shared<eng::BundleManifest>(std::move(bundles));

@@ -122,6 +122,15 @@ TEST_F(InputTimelineTest, BadFileEntriesNameTheEventAndField) {
         {R"({"events": [{"frame": 1, "tap": [0, 0], "pointer": "mouse", "hold": 4},
                         {"frame": 2, "tap": [0, 0], "pointer": "mouse"}]})",
          "event 1: InputTimeline: the mouse gesture at frame 2 overlaps"},
+        // Bounds: a file can ask for no stall and no huge memory.
+        {R"({"events": [{"frame": 10000001, "key": "W"}]})",
+         "event 0, field 'frame': expected a frame from 1 to 10000000"},
+        {R"({"events": [{"frame": 9223372036854775807, "key": "W", "hold": 5}]})", "event 0, field 'frame'"},
+        {R"({"events": [{"frame": 1, "key": "W", "hold": 1099511627776}]})",
+         "event 0, field 'hold': expected an integer from 1 to 1000000"},
+        {R"({"events": [{"frame": 1, "swipe": "up", "frames": 3601}]})",
+         "event 0, field 'frames': expected an integer from 1 to 3600"},
+        {R"({"events": [{"frame": 1, "tap": [1e300, 0]}]})", "event 0, field 'tap'"},
     };
     for (auto [doc, expected] : cases) {
         try {
@@ -133,6 +142,27 @@ TEST_F(InputTimelineTest, BadFileEntriesNameTheEventAndField) {
             EXPECT_NE(msg.find(expected), std::string::npos) << "message: " << msg << "\nexpected: " << expected;
         }
     }
+}
+
+TEST_F(InputTimelineTest, TooManyEventsOrSwipeFramesAreAClearError) {
+    json many = {{"events", json::array()}};
+    for (size_t i = 0; i <= InputTimeline::kMaxGestures; ++i) many["events"].push_back({{"frame", 1}, {"key", "W"}});
+    EXPECT_THROW(
+        {
+            try {
+                InputTimeline::FromJson(many, "input file 'x.json'");
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find("holds 10001 events, more than the 10000 allowed"),
+                          std::string::npos)
+                    << e.what();
+                throw;
+            }
+        },
+        std::runtime_error);
+    InputTimeline t;
+    for (long i = 0; i < InputTimeline::kMaxSwipeFramesInAll / InputTimeline::kMaxSwipeFrames; ++i)
+        t.Swipe(1 + i * 4000, {0, 0}, {1, 1}, int(InputTimeline::kMaxSwipeFrames));
+    EXPECT_THROW(t.Swipe(1, {0, 0}, {1, 1}, int(InputTimeline::kMaxSwipeFrames)), std::invalid_argument);
 }
 
 TEST_F(InputTimelineTest, LoadNamesAMissingOrBrokenFile) {

@@ -49,6 +49,9 @@ private:
     int mFd = -1;
 };
 
+// The key assets/settings.json ships; saves made by earlier versions depend on it.
+constexpr const char* kShippedKey = "Tq4mWx8r";
+
 class PersistenceTest : public GameTest {
 protected:
     void SetUp() override {
@@ -82,8 +85,7 @@ protected:
 
     std::string SaveBytes(const std::string& file) { return eng::ReadFile(saveDir + file); }
     std::string DecodedSave(const std::string& file) {
-        return Tovric::SaveCodec::Decrypt(Tovric::SaveCodec::SkipByteOrderMark(SaveBytes(file)),
-                                          Tovric::SaveCodec::kDefaultKey);
+        return Tovric::SaveCodec::Decrypt(Tovric::SaveCodec::SkipByteOrderMark(SaveBytes(file)), kShippedKey);
     }
     void WriteSave(const std::string& file, const std::string& bytes) { WriteText(saveDir + file, bytes); }
     bool HasError(const std::string& fragment) {

@@ -166,9 +166,10 @@ TEST_F(ResultPanelTest, ChestScreenComesBackToTheNextLevel) {
     Tap(StageWin().btnTreasureChest);
     EXPECT_FALSE(Shown(&StageWin()));
     ASSERT_TRUE(Shown(Ui().treasureChestPanel));
-    auto* leave = Ui().treasureChestPanel->GetObject()->FindChild("Button")->GetComponent<eng::Button>();
-    eng::PointerEventData tap;
-    leave->OnPointerClick(tap);
+    // Out of keys, the player leaves by the back button.
+    Data().RefreshKey(0);
+    Ui().treasureChestPanel->Refresh();
+    Tap(Ui().treasureChestPanel->btnBack);
     EXPECT_FALSE(Shown(Ui().treasureChestPanel));
     UntilLevelLoaded();
     EXPECT_EQ(Loaded(), "Stage_2");

@@ -11,6 +11,7 @@
 #include "engine/bundles/BundleError.h"
 #include "engine/bundles/BundleInfo.h"
 #include "engine/bundles/BundleLoaderBuilder.h"
+#include "engine/bundles/BundleManifest.h"
 #include "engine/bundles/DecryptingBundleLoader.h"
 #include "engine/bundles/Sha256.h"
 #include "tests/support/TestSupport.h"
@@ -51,13 +52,18 @@ inline eng::BundleInfo WriteStoredBundle(const std::string& dir, const std::stri
     return info;
 }
 
+// A bundle of `entries`, encrypted with `encryptWith` when given.
 inline eng::BundleInfo WriteBundle(const std::string& dir, const std::string& name, const Entries& entries,
-                                   bool encrypted = false) {
+                                   const std::shared_ptr<const eng::AesDecryptor>& encryptWith = nullptr) {
     std::string stored = eng::WriteBundleArchive(entries);
-    if (encrypted) stored = TestDecryptor()->Encrypt(stored);
+    if (encryptWith) stored = encryptWith->Encrypt(stored);
     std::vector<std::string> assets;
     for (const auto& e : entries) assets.push_back(e.first);
-    return WriteStoredBundle(dir, name, stored, assets, encrypted);
+    return WriteStoredBundle(dir, name, stored, assets, encryptWith != nullptr);
+}
+
+inline void WriteManifest(const std::string& dir, std::vector<eng::BundleInfo> bundles) {
+    WriteText(dir + "/" + eng::BundleManifest::kFileName, eng::BundleManifest(std::move(bundles)).ToJson().dump(2));
 }
 
 // Plain bundles from a local folder, encrypted ones decrypted with the test key.

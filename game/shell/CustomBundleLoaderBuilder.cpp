@@ -1,0 +1,29 @@
+#include "game/shell/CustomBundleLoaderBuilder.h"
+
+#include "engine/bundles/BundleError.h"
+#include "engine/bundles/DecryptingBundleLoader.h"
+#include "game/shell/AssetBundleLauncher.h"
+
+namespace Tovric {
+
+CustomBundleLoaderBuilder::CustomBundleLoaderBuilder(std::string baseLocation, bool useCache)
+    : CustomBundleLoaderBuilder(std::move(baseLocation), useCache, nullptr) {}
+
+CustomBundleLoaderBuilder::CustomBundleLoaderBuilder(std::string baseLocation, bool useCache,
+                                                     std::shared_ptr<const eng::Decryptor> decryptor)
+    : BundleLoaderBuilder(std::move(baseLocation)), useCache(useCache), decryptor(std::move(decryptor)) {}
+
+std::unique_ptr<eng::BundleLoader> CustomBundleLoaderBuilder::Create(eng::BundleManager&,
+                                                                     const eng::BundleInfo& bundleInfo) {
+    // Always the data folder's bundle folder, whatever base location the builder was given.
+    const std::string location = AssetBundleLauncher::BundleFolder();
+    const std::string address = Resolve(location, bundleInfo.fileName);
+    if (bundleInfo.encrypted) {
+        if (decryptor && bundleInfo.encoding == decryptor->AlgorithmName())
+            return std::make_unique<eng::DecryptingBundleLoader>(bundleInfo, address, decryptor);
+        throw eng::NotSupportedError("Not support the encryption algorithm '" + bundleInfo.encoding + "'.");
+    }
+    return std::make_unique<eng::LocalBundleLoader>(bundleInfo, address);
+}
+
+}  // namespace Tovric

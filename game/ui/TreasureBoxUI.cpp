@@ -1,0 +1,89 @@
+#include "game/ui/TreasureBoxUI.h"
+
+#include "engine/scene/FieldVisitor.h"
+#include "engine/tween/Sequence.h"
+#include "game/persistence/DataManager.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/TreasureChestPanel.h"
+
+namespace Tovric {
+
+void TreasureBoxUI::Init() {
+    btn->OnClick().AddListener([this] { OnClick(); });
+}
+
+void TreasureBoxUI::Open() {
+    boxUIStattus = TreasureBoxUIStattus::Closed;
+    Refresh();
+}
+
+void TreasureBoxUI::Refresh() {
+    goldRoot->SetActive(false);
+    goldNum->GetObject()->SetActive(false);
+    const bool open = boxUIStattus == TreasureBoxUIStattus::Open;
+    boxImg->SetEnabled(!open);
+    btn->SetInteractable(!open);
+    clickEffect->GetObject()->SetActive(open);
+    for (const auto& coin : moveGolds) {
+        coin->SetActive(false);
+        coin->GetTransform().SetLocalPosition(glm::vec3(0));
+    }
+}
+
+void TreasureBoxUI::OnClick() {
+    DataManager& data = DataManager::Require();
+    if (boxUIStattus == TreasureBoxUIStattus::Open || data.Key() == 0) return;
+    boxUIStattus = TreasureBoxUIStattus::Open;
+    Refresh();
+    clickEffect->Play();
+    TreasureChestPanel& panel = *MainUI::Require().treasureChestPanel;
+    TreasureRewardType rewardType = TreasureRewardType::Gold;
+    int num = 0;
+    panel.GetReward(rewardType, num);
+    panel.UseKey();
+    if (rewardType == TreasureRewardType::Train)
+        GetTrain();
+    else
+        GetGold(num);
+}
+
+void TreasureBoxUI::GetGold(int num) {
+    goldNum->SetText(std::to_string(num));
+    goldRoot->SetActive(true);
+    goldNum->GetObject()->SetActive(true);
+    TreasureChestPanel& panel = *MainUI::Require().treasureChestPanel;
+    auto sequence = eng::Sequence::Create();
+    sequence.SetId(kGoldMoveTweenId).SetTarget(this);
+    const glm::vec3 target = panel.goldTarget->GetTransform().Position();
+    for (const auto& coin : moveGolds) {
+        coin->SetActive(true);
+        eng::Ref<eng::SceneObject> landed = coin;
+        sequence.Append(eng::Tween::Move(coin.Get(), target, kCoinFlightSeconds).OnComplete([landed] {
+            if (landed) landed->SetActive(false);
+        }));
+    }
+    // Several boxes may fly at once; each credits its own amount when its last coin lands.
+    sequence.AppendCallback([num] {
+        DataManager& data = DataManager::Require();
+        data.RefreshGold(data.Gold() + num);
+        if (MainUI* ui = MainUI::instance()) ui->treasureChestPanel->Refresh();
+    });
+}
+
+void TreasureBoxUI::GetTrain() {
+    TreasureChestPanel& panel = *MainUI::Require().treasureChestPanel;
+    panel.hasGetBestReward = true;
+    panel.Refresh();
+}
+
+void TreasureBoxUI::Visit(eng::FieldVisitor& v) {
+    v.Field("boxUIStattus", boxUIStattus);
+    v.Field("btn", btn);
+    v.Field("clickEffect", clickEffect);
+    v.Field("boxImg", boxImg);
+    v.Field("goldRoot", goldRoot);
+    v.Field("goldNum", goldNum);
+    v.Field("moveGolds", moveGolds);
+}
+
+}  // namespace Tovric

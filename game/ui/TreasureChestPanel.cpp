@@ -1,0 +1,84 @@
+#include "game/ui/TreasureChestPanel.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/FieldVisitor.h"
+#include "game/persistence/DataManager.h"
+#include "game/ui/BattleResultPanel.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/TreasureBoxUI.h"
+
+namespace Tovric {
+
+void TreasureChestPanel::Init() {
+    BasePanel::Init();
+    for (const auto& box : boxes) box->Init();
+    animator = GetComponent<eng::Animator>();
+    btnBack->OnClick().AddListener([this] { OnClickBack(); });
+    btnGetKey->OnClick().AddListener([this] { OnClickGetKey(); });
+    btnNextLevel->OnClick().AddListener([this] { OnClickBack(); });
+}
+
+void TreasureChestPanel::Open() {
+    BasePanel::Open();
+    hasGetBestReward = false;
+    for (const auto& box : boxes) box->Open();
+    Refresh();
+}
+
+int TreasureChestPanel::OpenedBoxes() const {
+    int opened = 0;
+    for (const auto& box : boxes) opened += box->boxUIStattus == TreasureBoxUIStattus::Open;
+    return opened;
+}
+
+void TreasureChestPanel::Refresh() {
+    DataManager& data = DataManager::Require();
+    const int opened = OpenedBoxes(), total = static_cast<int>(boxes.size()), k = data.Key();
+    bestRewardCheck->GetObject()->SetActive(hasGetBestReward);
+    btnGetKey->GetObject()->SetActive(opened < total && k == 0);
+    btnBack->GetObject()->SetActive(opened < total && k == 0);
+    btnNextLevel->GetObject()->SetActive(opened >= total);
+    goldNumText->SetText(std::to_string(data.Gold()));
+    for (size_t i = 0; i < keys.size(); ++i) keys[i].ShowHideSwitch(static_cast<int>(i) < k);
+    choosBoxTips->GetObject()->SetActive(k > 0);
+}
+
+void TreasureChestPanel::GetReward(TreasureRewardType& rewardType, int& num) const {
+    // The train is always in the last closed box, and otherwise found once in a hundred boxes.
+    if (OpenedBoxes() >= static_cast<int>(boxes.size()) || eng::Random::Range(0, 100) == 99) {
+        rewardType = TreasureRewardType::Train;
+        num = 1;
+        return;
+    }
+    rewardType = TreasureRewardType::Gold;
+    num = kGoldReward;
+}
+
+void TreasureChestPanel::UseKey() {
+    DataManager& data = DataManager::Require();
+    data.RefreshKey(data.Key() - 1);
+}
+
+void TreasureChestPanel::OnClickGetKey() {
+    DataManager::Require().RefreshKey(kFullKeys);
+    Refresh();
+}
+
+void TreasureChestPanel::OnClickBack() {
+    MainUI::Require().stageWinPanel->OnClickNextLevel();
+}
+
+void TreasureChestPanel::Visit(eng::FieldVisitor& v) {
+    v.Field("bestRewardCheck", bestRewardCheck);
+    v.Field("btnGetKey", btnGetKey);
+    v.Field("btnBack", btnBack);
+    v.Field("btnNextLevel", btnNextLevel);
+    v.Field("goldNumText", goldNumText);
+    v.Field("keys", keys);
+    v.Field("boxes", boxes);
+    v.Field("choosBoxTips", choosBoxTips);
+    v.Field("goldTarget", goldTarget);
+    v.Field("hasGetBestReward", hasGetBestReward);
+}
+
+}  // namespace Tovric

@@ -1,0 +1,56 @@
+#pragma once
+// The treasure chest: reached from a won stage with the full three keys. Each key opens one box
+// of the player's choice; a box gives 100 gold, or rarely the best reward, a train, which is
+// always in the last closed box. Out of keys the player may refill them or leave; with every
+// box open the player goes on to the next level.
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/BasePanel.h"
+#include "game/ui/TreasureKeyUI.h"
+#include "game/ui/TreasureReward.h"
+
+namespace Tovric {
+
+class TreasureBoxUI;
+
+class TreasureChestPanel : public BasePanel {
+    ENG_COMPONENT(TreasureChestPanel)
+public:
+    static constexpr int kGoldReward = 100;
+    static constexpr int kFullKeys = 3;
+
+    eng::Ref<eng::Image> bestRewardCheck;  // shown once the train was found during this visit
+    eng::Ref<eng::Button> btnGetKey;
+    eng::Ref<eng::Button> btnBack;
+    eng::Ref<eng::Button> btnNextLevel;
+    eng::Ref<eng::Text> goldNumText;
+    std::vector<TreasureKeyUI> keys;  // in display order
+    std::vector<eng::Ref<TreasureBoxUI>> boxes;
+    eng::Ref<eng::Text> choosBoxTips;
+    eng::Ref<eng::SceneObject> goldTarget;  // where the coins fly to
+    bool hasGetBestReward = false;
+    eng::Ref<eng::Animator> animator;  // fetched from the panel's object
+
+    void Init() override;
+    // Every visit starts with all boxes closed and the best reward not yet found.
+    void Open() override;
+    void Refresh();
+    // The reward of the box just opened, which counts among the open ones.
+    void GetReward(TreasureRewardType& rewardType, int& num) const;
+    void UseKey();
+    void OnClickGetKey();
+    // The back and the next-level button alike: on to the next level.
+    void OnClickBack();
+
+    void Visit(eng::FieldVisitor& v) override;
+
+private:
+    int OpenedBoxes() const;
+};
+
+}  // namespace Tovric

@@ -1,0 +1,138 @@
+// Files that are damaged, huge, nested without end or not files at all: each is a clear error
+// (or, for prefs, set aside), never a hang, a crash or an exhausted memory.
+#include <sys/stat.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "engine/base/FileUtil.h"
+#include "engine/base/JsonField.h"
+#include "engine/base/KeptAside.h"
+#include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
+#include "engine/base/WriteFailures.h"
+#include "tests/support/FaultyDisk.h"
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using DamagedFilesTest = test::EngineTest;
+
+std::string Nested(int depth) {
+    return std::string(size_t(depth), '[') + std::string(size_t(depth), ']');
+}
+
+int CountStartingWith(const std::string& dir, const std::string& prefix) {
+    int n = 0;
+    for (auto& e : fs::directory_iterator(dir)) n += e.path().filename().string().starts_with(prefix);
+    return n;
+}
+
+TEST_F(DamagedFilesTest, DamagedPrefsStartEmptyAndAreKeptAside) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    };
+    const Case cases[] = {
+        {"cut short", [](const std::string& p) { test::WriteText(p, "{\"GameTime\": 1"); }},
+        {"not an object", [](const std::string& p) { test::WriteText(p, "[1, 2]"); }},
+        {"nested 100 deep", [](const std::string& p) { test::WriteText(p, "{\"a\": " + Nested(100) + "}"); }},
+        {"nested 100000 deep", [](const std::string& p) { test::WriteText(p, "{\"a\": " + Nested(100000) + "}"); }},
+        {"two megabytes",
+         [](const std::string& p) { test::WriteText(p, "{\"a\": \"" + std::string(2 << 20, 'x') + "\"}"); }},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+    };
+    for (const auto& c : cases) {
+        const std::string dir = test::MakeTempDir("prefs");
+        eng::Log::Clear();
+        c.make(dir + "/prefs.json");
+        eng::Prefs::Open(dir);
+        EXPECT_FALSE(eng::Prefs::HasKey("GameTime")) << c.name;
+        EXPECT_FALSE(eng::Prefs::HasKey("a")) << c.name;
+        EXPECT_EQ(CountStartingWith(dir, "prefs.json.corrupt-"), 1) << c.name;
+        EXPECT_TRUE(eng::Log::Contains("prefs file '" + dir + "/prefs.json' is damaged")) << c.name;
+        // A fresh file takes its place at the next change.
+        eng::Prefs::SetInt("GameTime", 5);
+        eng::Prefs::Open(dir);
+        EXPECT_EQ(eng::Prefs::GetInt("GameTime"), 5) << c.name;
+        fs::remove_all(dir);
+    }
+    eng::Prefs::Open(dataDir);
+}
+
+TEST_F(DamagedFilesTest, OnlyTheNewestFiveKeptAsideCopiesRemain) {
+    const std::string path = dataDir + "/Money.txt";
+    std::vector<std::string> kept;
+    for (int i = 0; i < 8; ++i) {
+        test::WriteText(path, "copy " + std::to_string(i));
+        kept.push_back(eng::KeptAside::Keep(path));
+    }
+    EXPECT_EQ(CountStartingWith(dataDir, "Money.txt.corrupt-"), eng::KeptAside::kKeptPerFile);
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(fs::exists(kept[i]), i >= kept.size() - eng::KeptAside::kKeptPerFile) << kept[i];
+    EXPECT_EQ(eng::ReadFile(kept.back()), "copy 7");
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(DamagedFilesTest, ReadingRefusesWhatIsNotABoundedRegularFile) {
+    const std::string fifo = dataDir + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_THROW(eng::ReadFile(fifo), std::runtime_error);
+    EXPECT_THROW(eng::ReadFile("/dev/zero"), std::runtime_error);
+    EXPECT_THROW(eng::ReadFile(dataDir), std::runtime_error);
+    test::WriteText(dataDir + "/big", std::string(1000, 'x'));
+    EXPECT_EQ(eng::ReadFile(dataDir + "/big", 1000).size(), 1000u);
+    try {
+        eng::ReadFile(dataDir + "/big", 999);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("1000 bytes, more than the 999 allowed"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(DamagedFilesTest, JsonNestedPastTheLimitIsAnErrorNamingTheFile) {
+    EXPECT_NO_THROW(eng::ParseJson(Nested(eng::kMaxJsonDepth), "scene file 'a.json'"));
+    for (int depth : {eng::kMaxJsonDepth + 1, 20000}) {
+        try {
+            eng::ParseJson(Nested(depth), "scene file 'a.json'");
+            FAIL() << depth;
+        } catch (const eng::JsonFileError& e) {
+            EXPECT_STREQ(e.what(), "scene file 'a.json': nested more than 64 levels deep");
+        }
+    }
+}
+
+TEST_F(DamagedFilesTest, PrefsNumbersOutOfRangeAreLimitedNotUndefined) {
+    test::WriteText(dataDir + "/prefs.json",
+                    R"({"big": 1e99, "small": -1e99, "text": "12", "fine": 42, "huge": 1e300, "neg": -5.5})");
+    eng::Prefs::Open(dataDir);
+    EXPECT_EQ(eng::Prefs::GetInt("big"), INT_MAX);
+    EXPECT_EQ(eng::Prefs::GetInt("small"), INT_MIN);
+    EXPECT_EQ(eng::Prefs::GetInt("text", -1), -1);
+    EXPECT_EQ(eng::Prefs::GetInt("fine"), 42);
+    EXPECT_EQ(eng::Prefs::GetFloat("huge"), std::numeric_limits<float>::max());
+    EXPECT_EQ(eng::Prefs::GetInt("neg"), -5);
+}
+
+TEST_F(DamagedFilesTest, AFailedPrefsWriteIsLoggedOnceAndWrittenWhenTheEngineCloses) {
+    {
+        test::FaultyDisk disk;
+        disk.fullFrom = 1;
+        eng::Prefs::SetInt("GameTime", 10);
+        eng::Prefs::SetInt("GameTime", 20);
+        EXPECT_EQ(eng::Prefs::GetInt("GameTime"), 20) << "memory keeps the value";
+        int logged = 0;
+        for (const auto& l : eng::Log::Lines()) logged += l.text.find("cannot write '") == 0;
+        EXPECT_EQ(logged, 1);
+        EXPECT_FALSE(fs::exists(dataDir + "/prefs.json"));
+    }
+    engine.reset();
+    eng::Prefs::Open(dataDir);
+    EXPECT_EQ(eng::Prefs::GetInt("GameTime"), 20);
+    EXPECT_FALSE(eng::WriteFailures::Failing(dataDir + "/prefs.json"));
+}
+
+}  // namespace

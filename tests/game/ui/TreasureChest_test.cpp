@@ -1,0 +1,193 @@
+// The treasure chest: keys opening boxes, the rewards and when they are credited, the views the
+// screen moves between, and every visit starting afresh.
+#include "game/ui/TreasureChestPanel.h"
+
+#include "engine/core/Random.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/PointerEvents.h"
+#include "game/ui/TreasureBoxUI.h"
+#include "tests/game/BootedGame.h"
+
+namespace {
+
+using Tovric::TreasureBoxUI;
+using Tovric::TreasureBoxUIStattus;
+
+class TreasureChestTest : public test::BootedGame {
+protected:
+    // The chest open over a held level with this many keys and this much gold.
+    void OpenChest(int keys, int gold = 0) {
+        Boot();
+        HoldLevel();
+        Data().RefreshKey(keys);
+        Data().RefreshGold(gold);
+        Chest().Open();
+    }
+    Tovric::TreasureChestPanel& Chest() { return *Ui().treasureChestPanel; }
+    TreasureBoxUI& Box(int i) { return *Chest().boxes.at(i); }
+    static void Tap(const eng::Ref<eng::Button>& button) {
+        eng::PointerEventData data;
+        button->OnPointerClick(data);
+    }
+    // A box that gave gold shows the amount over it until the next visit.
+    bool GaveGold(int i) { return Box(i).goldRoot->ActiveInHierarchy() && Box(i).goldNum->GetText() == "100"; }
+    int KeyIconsShown() {
+        int n = 0;
+        for (const auto& key : Chest().keys) n += Shown(key.image);
+        return n;
+    }
+    // Long enough for every coin of a box to land.
+    void UntilCoinsLand() { Seconds(TreasureBoxUI::kCoinFlightSeconds * 5 + 0.1f); }
+    void ExpectView(bool hint, bool refill, bool next) {
+        EXPECT_EQ(Shown(Chest().choosBoxTips), hint);
+        EXPECT_EQ(Shown(Chest().btnGetKey), refill);
+        EXPECT_EQ(Shown(Chest().btnBack), refill);
+        EXPECT_EQ(Shown(Chest().btnNextLevel), next);
+    }
+};
+
+TEST_F(TreasureChestTest, TheShippedChestHasNineBoxesThreeKeysAndFiveCoinsABox) {
+    OpenChest(3);
+    ASSERT_EQ(Chest().boxes.size(), 9u);
+    ASSERT_EQ(Chest().keys.size(), 3u);
+    for (const auto& box : Chest().boxes) {
+        EXPECT_EQ(box->moveGolds.size(), 5u);
+        EXPECT_TRUE(box->btn && box->clickEffect && box->boxImg && box->goldRoot && box->goldNum);
+    }
+    EXPECT_TRUE(Chest().bestRewardCheck && Chest().goldNumText && Chest().goldTarget && Chest().animator);
+    EXPECT_EQ(KeyIconsShown(), 3);
+    ExpectView(true, false, false);
+}
+
+TEST_F(TreasureChestTest, AGoldBoxCreditsItsGoldAndSpendsTheKeyOnScreenOnlyWhenItsCoinsLand) {
+    OpenChest(3, 40);
+    eng::Random::Seed(7);
+    Tap(Box(4).btn);
+    ASSERT_TRUE(GaveGold(4)) << "seed 7 draws gold for the first box";
+    EXPECT_EQ(Box(4).boxUIStattus, TreasureBoxUIStattus::Open);
+    EXPECT_FALSE(Box(4).boxImg->Enabled());
+    EXPECT_FALSE(Box(4).btn->Interactable());
+    EXPECT_TRUE(Shown(Box(4).clickEffect));
+    EXPECT_TRUE(Box(4).clickEffect->isPlaying());
+    EXPECT_EQ(Data().Key(), 2) << "the key is spent at once";
+    EXPECT_TRUE(eng::Tween::IsTweening(TreasureBoxUI::kGoldMoveTweenId));
+    for (const auto& coin : Box(4).moveGolds) EXPECT_TRUE(coin->ActiveSelf());
+
+    // The coins leave one after another: after the first flight only the first has landed.
+    Seconds(TreasureBoxUI::kCoinFlightSeconds + 0.02f);
+    EXPECT_FALSE(Box(4).moveGolds[0]->ActiveSelf());
+    EXPECT_TRUE(Box(4).moveGolds[1]->ActiveSelf());
+    Seconds(TreasureBoxUI::kCoinFlightSeconds * 3);
+    EXPECT_EQ(Data().Gold(), 40);
+    EXPECT_EQ(Chest().goldNumText->GetText(), "40");
+    EXPECT_EQ(KeyIconsShown(), 3) << "the screen shows the spent key with the gold";
+
+    Seconds(TreasureBoxUI::kCoinFlightSeconds + 0.05f);
+    EXPECT_EQ(Data().Gold(), 140);
+    EXPECT_EQ(Chest().goldNumText->GetText(), "140");
+    EXPECT_EQ(KeyIconsShown(), 2);
+    for (const auto& coin : Box(4).moveGolds) EXPECT_FALSE(coin->ActiveSelf());
+}
+
+TEST_F(TreasureChestTest, ThreeKeysOpenThreeBoxesThenRefillOrBackAndARefillGivesExactlyThree) {
+    OpenChest(3);
+    int gold = 0;
+    for (int i = 0; i < 3; ++i) {
+        Tap(Box(i).btn);
+        gold += GaveGold(i) ? 100 : 0;
+    }
+    UntilCoinsLand();
+    EXPECT_EQ(Data().Key(), 0);
+    EXPECT_EQ(Data().Gold(), gold);
+    EXPECT_EQ(KeyIconsShown(), 0);
+    ExpectView(false, true, false);
+
+    // Out of keys a tap on a closed box or on an open one does nothing.
+    Tap(Box(5).btn);
+    Box(0).OnClick();
+    EXPECT_EQ(Box(5).boxUIStattus, TreasureBoxUIStattus::Closed);
+    EXPECT_EQ(Data().Key(), 0);
+    Seconds(1.2f);
+    EXPECT_EQ(Data().Gold(), gold);
+
+    Tap(Chest().btnGetKey);
+    EXPECT_EQ(Data().Key(), 3);
+    EXPECT_EQ(KeyIconsShown(), 3);
+    ExpectView(true, false, false);
+}
+
+TEST_F(TreasureChestTest, TheLastClosedBoxAlwaysGivesTheTrainAndLeadsToTheNextLevel) {
+    OpenChest(3);
+    int goldBoxes = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (Data().Key() == 0) Chest().OnClickGetKey();
+        Tap(Box(i).btn);
+        goldBoxes += GaveGold(i);
+    }
+    UntilCoinsLand();
+    EXPECT_EQ(Data().Gold(), 100 * goldBoxes);
+    EXPECT_FALSE(Shown(Chest().btnNextLevel));
+    if (Data().Key() == 0) Chest().OnClickGetKey();
+    Tap(Box(8).btn);
+    // A train box marks the screen at once: no flight to wait for.
+    EXPECT_FALSE(GaveGold(8));
+    EXPECT_TRUE(Chest().hasGetBestReward);
+    EXPECT_TRUE(Shown(Chest().bestRewardCheck));
+    EXPECT_TRUE(Shown(Chest().btnNextLevel));
+    EXPECT_FALSE(Shown(Chest().btnBack));
+    EXPECT_FALSE(Shown(Chest().btnGetKey));
+
+    // On to the next level, through the stage win panel's way on.
+    Tap(Chest().btnNextLevel);
+    EXPECT_FALSE(Shown(&Chest()));
+    UntilLevelLoaded();
+    EXPECT_TRUE(HomeShown());
+}
+
+TEST_F(TreasureChestTest, ADrawOfNinetyNineGivesTheTrainAndOtherwiseGold) {
+    OpenChest(3);
+    // Over many draws the train turns up about once in a hundred boxes that are not the last.
+    Tap(Box(0).btn);
+    int trains = 0;
+    for (int i = 0; i < 10000; ++i) {
+        Tovric::TreasureRewardType type = Tovric::TreasureRewardType::Gold;
+        int num = 0;
+        Chest().GetReward(type, num);
+        if (type == Tovric::TreasureRewardType::Train) {
+            ++trains;
+            EXPECT_EQ(num, 1);
+        } else {
+            EXPECT_EQ(num, 100);
+        }
+    }
+    EXPECT_GT(trains, 50);
+    EXPECT_LT(trains, 160);
+}
+
+TEST_F(TreasureChestTest, AReopenedChestShowsEveryBoxClosedAndTheMarkCleared) {
+    OpenChest(3);
+    Tap(Box(2).btn);
+    Box(3).GetTrain();
+    EXPECT_TRUE(Shown(Chest().bestRewardCheck));
+    UntilCoinsLand();
+    Chest().Close();
+
+    Data().RefreshKey(3);
+    Chest().Open();
+    EXPECT_FALSE(Chest().hasGetBestReward);
+    EXPECT_FALSE(Shown(Chest().bestRewardCheck));
+    for (const auto& box : Chest().boxes) {
+        EXPECT_EQ(box->boxUIStattus, TreasureBoxUIStattus::Closed);
+        EXPECT_TRUE(box->boxImg->Enabled());
+        EXPECT_TRUE(box->btn->Interactable());
+        EXPECT_FALSE(Shown(box->clickEffect));
+        EXPECT_FALSE(box->goldRoot->ActiveInHierarchy());
+        for (const auto& coin : box->moveGolds) {
+            EXPECT_FALSE(coin->ActiveSelf());
+            EXPECT_EQ(coin->GetTransform().LocalPosition(), glm::vec3(0));
+        }
+    }
+    ExpectView(true, false, false);
+}
+
+}  // namespace
