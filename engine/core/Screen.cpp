@@ -12,6 +12,9 @@ namespace {
 struct ScreenState : System {
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
+    // Negative: the surface is the screen itself.
+    int surfaceWidth = -1, surfaceHeight = -1;
+    int originX = 0, originY = 0;
 };
 
 // Reading never creates the state: systems may ask for the size while the engine walks its
@@ -39,6 +42,35 @@ void Screen::SetSize(int width, int height) {
     auto& s = Engine::Current().GetSystem<ScreenState>();
     s.width = width;
     s.height = height;
+}
+
+int Screen::SurfaceWidth() {
+    const ScreenState* s = Find();
+    return s && s->surfaceWidth > 0 ? s->surfaceWidth : Width();
+}
+
+int Screen::SurfaceHeight() {
+    const ScreenState* s = Find();
+    return s && s->surfaceHeight > 0 ? s->surfaceHeight : Height();
+}
+
+int Screen::OriginX() {
+    const ScreenState* s = Find();
+    return s && s->surfaceWidth > 0 ? s->originX : 0;
+}
+
+int Screen::OriginY() {
+    const ScreenState* s = Find();
+    return s && s->surfaceWidth > 0 ? s->originY : 0;
+}
+
+void Screen::SetSurface(int surfaceWidth, int surfaceHeight, int originX, int originY, int width, int height) {
+    SetSize(width, height);
+    auto& s = Engine::Current().GetSystem<ScreenState>();
+    s.surfaceWidth = surfaceWidth;
+    s.surfaceHeight = surfaceHeight;
+    s.originX = originX;
+    s.originY = originY;
 }
 
 }  // namespace eng

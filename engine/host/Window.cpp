@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/core/GameArea.h"
 #include "engine/core/Screen.h"
 
 namespace eng {
@@ -94,7 +95,11 @@ float Window::PixelScale() const {
 void Window::UpdateScreen() const {
     const int w = DrawableWidth(), h = DrawableHeight();
     // A minimised window may report no size; the last real one stays.
-    if (w > 0 && h > 0 && (w != Screen::Width() || h != Screen::Height())) Screen::SetSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    const GameArea a = FitGameArea(w, h);
+    if (w != Screen::SurfaceWidth() || h != Screen::SurfaceHeight() || a.width != Screen::Width() ||
+        a.height != Screen::Height() || a.x != Screen::OriginX() || a.y != Screen::OriginY())
+        Screen::SetSurface(w, h, a.x, a.y, a.width, a.height);
 }
 
 std::string Window::VideoDriver() {

@@ -35,7 +35,8 @@ public:
     int DrawableHeight() const;
     // Pixels per point (above 1 on high-density displays).
     float PixelScale() const;
-    // Keeps the current engine's eng::Screen in step with the drawable size.
+    // Keeps the current engine's eng::Screen in step with the drawable size: the screen is the
+    // game area in it (GameArea.h).
     void UpdateScreen() const;
     SDL_Window* Handle() const { return mWindow; }
     // "x11", "wayland", "offscreen", ...

@@ -4,6 +4,7 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/host/Window.h"
 #include "engine/host/WindowInput.h"
 #include "engine/input/InputSystem.h"
@@ -31,14 +32,16 @@ WindowDevices::~WindowDevices() {
 }
 
 void WindowDevices::Handle(const SDL_Event& event) {
-    mInput->Take(event, {mWindow.PixelScale(), mWindow.DrawableWidth(), mWindow.DrawableHeight()});
+    // The area as the last frame laid it out; a resize takes effect with the next frame.
+    mInput->Take(event, {mWindow.PixelScale(), mWindow.DrawableWidth(), mWindow.DrawableHeight(), Screen::OriginX(),
+                         Screen::OriginY()});
 }
 
 void WindowDevices::SetPaused(bool paused) {
     if (paused == mPaused) return;
     mPaused = paused;
     if (mAudio) mAudio->Pause(paused);
-    Log::Info(paused ? "window minimised: paused" : "window restored: playing on");
+    Log::Info(paused ? "window minimised or in the background: paused" : "window back: playing on");
 }
 
 }  // namespace eng

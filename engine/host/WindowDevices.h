@@ -24,7 +24,7 @@ public:
 
     // Input events go to the input system at its next poll; others are ignored.
     void Handle(const SDL_Event& event);
-    // Silence while the window is minimised.
+    // Silence while the window is minimised or has lost the focus.
     void SetPaused(bool paused);
 
 private:

@@ -6,12 +6,14 @@ namespace eng {
 
 namespace {
 glm::vec2 FromPoints(int x, int y, const PointerSpace& s) {
-    return {static_cast<float>(x) * s.pixelsPerPoint,
-            static_cast<float>(s.drawableHeight) - static_cast<float>(y) * s.pixelsPerPoint};
+    return {static_cast<float>(x) * s.pixelsPerPoint - static_cast<float>(s.originX),
+            static_cast<float>(s.drawableHeight) - static_cast<float>(y) * s.pixelsPerPoint -
+                static_cast<float>(s.originY)};
 }
 
 glm::vec2 FromTouch(float x, float y, const PointerSpace& s) {
-    return {x * static_cast<float>(s.drawableWidth), (1.0f - y) * static_cast<float>(s.drawableHeight)};
+    return {x * static_cast<float>(s.drawableWidth) - static_cast<float>(s.originX),
+            (1.0f - y) * static_cast<float>(s.drawableHeight) - static_cast<float>(s.originY)};
 }
 
 std::optional<int> Button(Uint8 sdlButton) {

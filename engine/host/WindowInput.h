@@ -1,6 +1,6 @@
 #pragma once
 // The window's input backend: SDL's keyboard, mouse and touch events turned into the engine's
-// input events. Positions become screen pixels from the bottom-left corner (SDL counts window
+// input events. Positions become screen pixels from the game area's bottom-left corner (SDL counts window
 // points from the top-left; on a high-density display a point is several pixels). Touch
 // events that SDL makes up from the mouse, and mouse events it makes up from touches, are
 // left out: the input system does its own mouse simulation.
@@ -18,6 +18,10 @@ struct PointerSpace {
     float pixelsPerPoint = 1;
     int drawableWidth = 540;
     int drawableHeight = 960;
+    // The game area's bottom-left corner in the drawable surface: positions are measured from
+    // it, so a pointer over a side bar has a position off the screen.
+    int originX = 0;
+    int originY = 0;
 };
 
 std::optional<Key> KeyFromScancode(SDL_Scancode code);

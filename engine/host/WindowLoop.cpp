@@ -9,10 +9,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
+#include "engine/base/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/host/FrameClock.h"
 #include "engine/host/HeapTuning.h"
+#include "engine/host/StartupErrorScreen.h"
 #include "engine/host/Window.h"
 #include "engine/host/WindowDevices.h"
 #include "engine/input/InputSystem.h"
@@ -83,9 +85,11 @@ private:
         while (!mClosed && !engine.QuitRequested()) {
             PumpEvents();
             if (mClosed) break;
-            const bool minimised = mWindow->Minimised();
-            mDevices->SetPaused(minimised);
-            if (minimised) {
+            // A window in the background is paused as a minimised one is: a phone game stops
+            // when the player looks away.
+            const bool paused = Paused();
+            mDevices->SetPaused(paused);
+            if (paused) {
                 clock.Reset();
                 continue;
             }
@@ -94,8 +98,12 @@ private:
             const float dt = clock.Tick(now);
             mWindow->UpdateScreen();
             engine.Step(fixedStep ? kFixedStep : dt);
+            if (Startup::Failed() && !mErrorShown) {
+                StartupErrorScreen::Show(Startup::Failure());
+                mErrorShown = true;
+            }
             if (fixedStep && engine.FrameCount() >= mOptions.frames) {
-                WritePng(mOptions.screenshotFile, ReadFrame(Screen::Width(), Screen::Height()));
+                WritePng(mOptions.screenshotFile, ReadFrame(Screen::SurfaceWidth(), Screen::SurfaceHeight()));
                 Log::Info("screenshot of frame " + std::to_string(engine.FrameCount()) + " written to " +
                           mOptions.screenshotFile);
                 mClosed = true;
@@ -115,18 +123,22 @@ private:
                     frames > 0 ? busySeconds * 1000.0 / static_cast<double>(frames) : 0.0,
                     Window::VideoDriver().c_str(), GlString(GL_RENDERER).c_str());
         std::fflush(stdout);
-        return 0;
+        return Startup::Failed() ? 1 : 0;
     }
 
     void PumpEvents() {
         SDL_Event e;
-        // While minimised, sleep until something happens instead of spinning.
-        if (mWindow->Minimised() && SDL_WaitEventTimeout(&e, 500)) Handle(e);
+        // While paused, sleep until something happens instead of spinning.
+        if (Paused() && SDL_WaitEventTimeout(&e, 500)) Handle(e);
         while (SDL_PollEvent(&e)) Handle(e);
     }
 
+    bool Paused() const { return mWindow->Minimised() || mUnfocused; }
+
     void Handle(const SDL_Event& e) {
         if (e.type == SDL_QUIT) mClosed = true;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mUnfocused = true;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) mUnfocused = false;
         // A developer's key, not a game key: it never reaches the game's input.
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat) {
             DebugDraw::Toggle();
@@ -147,6 +159,9 @@ private:
     WindowDevices* mDevices = nullptr;
     bool mClosed = false;
     bool mOffscreen = false;
+    bool mErrorShown = false;
+    // Only told by focus events, so a window that never hears of focus (offscreen) plays on.
+    bool mUnfocused = false;
 };
 }  // namespace
 

@@ -94,8 +94,8 @@ void CanvasPass::DrawTree(SceneObject* object, const Rect& rect, const glm::mat4
     if (const auto* effect = object->GetComponent<ParticleEffect>(); effect && effect->Enabled() && effect->isPlaying())
         DrawUiParticles(mUi, *effect, scale);
     for (SceneObject* child : object->Children()) {
-        auto* r = child->GetComponent<RectTransform>();
-        const Rect childRect = r ? r->SyncWithin(rect) : Rect{-rect.size * 0.5f, rect.size};
+        auto* childTransform = child->GetComponent<RectTransform>();
+        const Rect childRect = childTransform ? childTransform->SyncWithin(rect) : Rect{-rect.size * 0.5f, rect.size};
         DrawTree(child, childRect, world * child->GetTransform().LocalMatrix(), tint);
     }
 }

@@ -16,6 +16,10 @@
 
 namespace eng {
 
+namespace {
+constexpr glm::vec3 kBarColour{0.06f, 0.08f, 0.11f};
+}  // namespace
+
 Renderer::Renderer()
     : mMeshPass(std::make_unique<MeshPass>()),
       mDebugLines(std::make_unique<DebugLinePass>()),
@@ -31,7 +35,16 @@ size_t Renderer::LastWidgetCount() const {
 }
 
 void Renderer::OnDraw() {
-    glViewport(0, 0, Screen::Width(), Screen::Height());
+    const bool bars = Screen::SurfaceWidth() != Screen::Width() || Screen::SurfaceHeight() != Screen::Height();
+    if (bars) {
+        // Plain bars around the game area in a window of another shape.
+        glViewport(0, 0, Screen::SurfaceWidth(), Screen::SurfaceHeight());
+        glClearColor(kBarColour.r, kBarColour.g, kBarColour.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glScissor(Screen::OriginX(), Screen::OriginY(), Screen::Width(), Screen::Height());
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glViewport(Screen::OriginX(), Screen::OriginY(), Screen::Width(), Screen::Height());
     const Camera* camera = Camera::Main();
     const glm::vec4 background = camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1);
     glClearColor(background.r, background.g, background.b, 1.0f);
@@ -55,6 +68,7 @@ void Renderer::OnDraw() {
     mUiPass->Begin(Screen::Width(), Screen::Height());
     mCanvasPass->Draw();
     mUiPass->End();
+    if (bars) glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace eng

@@ -49,6 +49,18 @@ Text* Label(SceneObject* parent, const char* name, const std::string& text, int 
     return label;
 }
 
+Image* Box(SceneObject* parent, const char* name, glm::vec4 colour, float radius, glm::vec2 anchor, glm::vec2 size,
+           glm::vec2 offset) {
+    auto* image = Engine::Current().CreateObject(name, parent)->AddComponent<Image>();
+    image->SetColor(colour);
+    Skin skin;
+    skin.cornerRadius = radius;
+    skin.shade = 0.2f;
+    image->SetSkin(skin);
+    Place(image->GetObject(), anchor, size, offset);
+    return image;
+}
+
 }  // namespace
 
 void AdVideoOverlay::BuildWidgets() {
@@ -57,21 +69,38 @@ void AdVideoOverlay::BuildWidgets() {
     Engine& engine = Engine::Current();
 
     auto* backdrop = engine.CreateObject("Backdrop", root)->AddComponent<Image>();
-    backdrop->SetColor({0.05f, 0.05f, 0.08f, 0.96f});
+    backdrop->SetColor({0.05f, 0.05f, 0.08f, 0.97f});
     RectTransform* full = backdrop->Rect();
     full->SetAnchors({0, 0}, {1, 1});
     full->SetSizeDelta({0, 0});
     full->SetAnchoredPosition({0, 0});
 
-    Place(Label(root, "Title", "Rewarded video", 72)->GetObject(), {0.5f, 0.5f}, {900, 160}, {0, 0});
-    Text* countdown = Label(root, "Countdown", "", 56);
-    Place(countdown->GetObject(), {0, 1}, {400, 140}, {40, -40});
+    // The stand-in's "video": a screen with a play mark and the title, and a bar that empties
+    // as the countdown runs.
+    Image* screen = Box(root, "Screen", {0.16f, 0.2f, 0.3f, 1}, 48, {0.5f, 0.5f}, {940, 620}, {0, 40});
+    auto* play = engine.CreateObject("Play", screen->GetObject())->AddComponent<Image>();
+    play->SetPicture("ui/play.svg");
+    play->SetRaycastTarget(false);
+    Place(play->GetObject(), {0.5f, 0.5f}, {220, 220}, {0, 60});
+    Place(Label(screen->GetObject(), "Title", "Rewarded video", 72)->GetObject(), {0.5f, 0}, {900, 160}, {0, 40});
+    Image* barBack = Box(root, "TimeBarBack", {0, 0, 0, 0.5f}, 1000, {0.5f, 0.5f}, {840, 40}, {0, -340});
+    Image* bar = Box(barBack->GetObject(), "TimeBar", {1, 0.78f, 0.15f, 1}, 1000, {0, 0}, {0, 0}, {0, 0});
+    RectTransform* barRect = bar->Rect();
+    barRect->SetAnchors({0, 0}, {1, 1});
+    barRect->SetPivot({0.5f, 0.5f});
+    barRect->SetSizeDelta({0, 0});
+    mTimeBar = bar;
+
+    Image* pill = Box(root, "CountdownPlate", {0, 0, 0, 0.55f}, 1000, {0, 1}, {440, 120}, {40, -50});
+    Text* countdown = Label(pill->GetObject(), "Countdown", "", 52);
+    RectTransform* countdownRect = countdown->Rect();
+    countdownRect->SetAnchors({0, 0}, {1, 1});
+    countdownRect->SetSizeDelta({0, 0});
     mCountdown = countdown;
 
-    SceneObject* closeObject = engine.CreateObject("Close", root);
-    auto* face = closeObject->AddComponent<Image>();
-    face->SetColor({0.35f, 0.35f, 0.4f, 1});
-    Place(closeObject, {1, 1}, {140, 140}, {-40, -40});
+    Image* face = Box(root, "Close", {0.35f, 0.37f, 0.45f, 1}, 40, {1, 1}, {130, 130}, {-40, -45});
+    SceneObject* closeObject = face->GetObject();
+    face->SetRaycastTarget(true);
     auto* button = closeObject->AddComponent<Button>();
     Ref<AdVideoOverlay> self(this);
     button->OnClick().AddListener([self] {
@@ -92,6 +121,7 @@ Button* AdVideoOverlay::CloseButton() const {
 void AdVideoOverlay::RefreshCountdown() {
     if (Text* countdown = mCountdown.Get())
         countdown->SetText(mRewarded ? "Reward granted" : "Reward in " + CountdownText());
+    if (Image* bar = mTimeBar.Get()) bar->SetFillAmount(mDuration > 0 ? RemainingSeconds() / mDuration : 0.0f);
 }
 
 float AdVideoOverlay::RemainingSeconds() const {

@@ -16,6 +16,7 @@
 namespace eng {
 
 class Button;
+class Image;
 class Text;
 
 class AdVideoOverlay : public Component {
@@ -56,6 +57,7 @@ private:
     std::function<void()> mOnReward;
     std::function<void()> mOnClose;
     Ref<Text> mCountdown;
+    Ref<Image> mTimeBar;  // empties as the video plays
     Ref<Button> mCloseButton;
 };
 

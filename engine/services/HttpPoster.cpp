@@ -8,17 +8,31 @@
 
 namespace eng {
 
+namespace {
+// Where a response body goes, with the limit on its length.
+struct Sink {
+    std::string received;
+    size_t maxBytes = 0;  // 0: no limit
+    bool tooLarge = false;
+};
+}  // namespace
+
 struct HttpPoster::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::shared_ptr<HttpRequest> request;
-    std::string received;
+    Sink sink;
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
 namespace {
 size_t Collect(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
+    auto* t = static_cast<Sink*>(user);
+    if (t->maxBytes > 0 && t->received.size() + size * count > t->maxBytes) {
+        t->tooLarge = true;
+        return 0;  // libcurl ends the transfer with a write error
+    }
+    t->received.append(data, size * count);
     return size * count;
 }
 
@@ -44,33 +58,45 @@ HttpPoster::~HttpPoster() {
 }
 
 std::shared_ptr<HttpRequest> HttpPoster::Post(const std::string& url, const std::string& body, double timeoutSeconds) {
-    return Engine::Current().GetSystem<HttpPoster>().Start(url, body, timeoutSeconds);
+    return Engine::Current().GetSystem<HttpPoster>().Start({url, true, body, timeoutSeconds, 0});
 }
 
-std::shared_ptr<HttpRequest> HttpPoster::Start(const std::string& url, const std::string& body, double timeoutSeconds) {
+std::shared_ptr<HttpRequest> HttpPoster::Get(const std::string& url, double timeoutSeconds, size_t maxBytes) {
+    return Engine::Current().GetSystem<HttpPoster>().Start({url, false, "", timeoutSeconds, maxBytes});
+}
+
+std::shared_ptr<HttpRequest> HttpPoster::Start(const Call& call) {
+    const std::string& url = call.url;
     auto t = std::make_unique<Transfer>();
     t->request = std::make_shared<HttpRequest>();
     t->request->url = url;
-    t->request->body = body;
+    t->request->body = call.body;
+    t->sink.maxBytes = call.maxBytes;
     t->easy = curl_easy_init();
     if (!t->easy) throw std::runtime_error("HTTP: libcurl could not create a request for " + url);
-    // libcurl adds a form content type and "Expect: 100-continue" to POSTs by itself; the body
-    // is not a form, and the extra round trip would only slow small records down.
-    t->headers = curl_slist_append(t->headers, "Content-Type:");
-    t->headers = curl_slist_append(t->headers, "Expect:");
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_POST, 1L);
-    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    if (call.post) {
+        // libcurl adds a form content type and "Expect: 100-continue" to POSTs by itself; the
+        // body is not a form, and the extra round trip would only slow small records down.
+        t->headers = curl_slist_append(t->headers, "Content-Type:");
+        t->headers = curl_slist_append(t->headers, "Expect:");
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(call.body.size()));
+        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, call.body.c_str());
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    } else {
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        if (call.maxBytes > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(call.maxBytes));
+    }
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->received);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->sink);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     // A proxy from the environment must never stand between the game and a server on this machine.
     curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    if (timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000.0));
+    if (call.timeoutSeconds > 0)
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(call.timeoutSeconds * 1000.0));
     const CURLMcode added = curl_multi_add_handle(Multi(mMulti), e);
     if (added != CURLM_OK) {
         curl_easy_cleanup(e);
@@ -103,8 +129,11 @@ void HttpPoster::OnInput() {
 void HttpPoster::Finish(Transfer& t, int curlCode) {
     HttpRequest& r = *t.request;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
-    r.responseText = std::move(t.received);
-    if (curlCode != CURLE_OK) {
+    r.responseText = std::move(t.sink.received);
+    if (t.sink.tooLarge || curlCode == CURLE_FILESIZE_EXCEEDED) {
+        r.failed = true;
+        r.error = "the response is larger than " + std::to_string(t.sink.maxBytes) + " bytes";
+    } else if (curlCode != CURLE_OK) {
         r.failed = true;
         r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(static_cast<CURLcode>(curlCode));
     } else if (r.status >= 400) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/FieldVisitor.h"
+#include "game/persistence/ConfigManager.h"
+#include "game/shell/StringManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/ui/MainUI.h"
 
@@ -11,6 +13,14 @@ void GuiderManager::Visit(eng::FieldVisitor& v) {
     v.Field("GuideTime", GuideTime);
     v.Field("noOperateTime", noOperateTime);
     v.Field("needListen", needListen);
+}
+
+void GuiderManager::Awake() {
+    Singleton::Awake();
+    if (!IsInstance()) return;
+    mTuning.Start([this](const ConfigManager& config) {
+        if (auto seconds = config.CommonValue(StringManager::GuideAnimation)) GuideTime = static_cast<float>(*seconds);
+    });
 }
 
 void GuiderManager::OperateActing() {

@@ -2,6 +2,7 @@
 // Times the player's inactivity during a run to open the tutorial hint: once a run is on and
 // the player has not steered for GuideTime seconds, the hint opens; the first steering input
 // closes it, and it does not come back until the next run starts watching again.
+#include "game/persistence/TuningSubscription.h"
 #include "game/shell/Singleton.h"
 
 namespace Tovric {
@@ -20,7 +21,11 @@ public:
     void Visit(eng::FieldVisitor& v) override;
 
 protected:
+    void Awake() override;
     void Update() override;
+
+private:
+    TuningSubscription mTuning;
 };
 
 }  // namespace Tovric

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "engine/base/Guard.h"
+#include "engine/base/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/base/Saturating.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Sequence.h"
 #include "game/gameplay/GameSound.h"

@@ -3,13 +3,11 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/base/Startup.h"
 #include "engine/scene/FieldVisitor.h"
-#include "game/gameplay/GuiderManager.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/FirstRunData.h"
 #include "game/persistence/NumberText.h"
-#include "game/shell/StringManager.h"
-#include "game/stage/BattleTable.h"
 
 namespace Tovric {
 
@@ -51,49 +49,57 @@ std::vector<std::string> ConfigManager::SplitFields(const std::string& line) {
     return fields;
 }
 
-const std::vector<int32_t>* ConfigManager::GetStageConfig(int stageNo, BattleStageType stageType) const {
+const std::vector<int32_t>* ConfigManager::GetStageConfig(int stageNo, int32_t stageKind) const {
     for (size_t i = 0; i < stageData.size(); ++i) {
         const auto& row = stageData[i];
         if (row.size() < 2) throw std::runtime_error(Where(stageConfig, i) + ": a stage row needs its number and kind");
-        if (row[0] == stageNo && row[1] == static_cast<int32_t>(stageType)) return &row;
+        if (row[0] == stageNo && row[1] == stageKind) return &row;
     }
     return nullptr;
 }
 
+std::optional<int32_t> ConfigManager::CommonValue(const std::string& key) const {
+    auto it = mCommon.find(key);
+    if (it == mCommon.end()) return std::nullopt;
+    return it->second;
+}
+
 void ConfigManager::Start() {
     if (!IsInstance()) return;
-    DataManager& data = Required<DataManager>("DataManager");
-    for (const auto& group : FirstRunData::Groups()) FirstRunData::Prepare(data, group);
-    if (commonConfig.Present()) ReadCommonConfig();
-    if (stageConfig.Present()) ReadStageConfig();
+    try {
+        DataManager& data = Required<DataManager>("DataManager");
+        for (const auto& group : FirstRunData::Groups()) FirstRunData::Prepare(data, group);
+        if (commonConfig.Present()) ReadCommonConfig();
+        if (stageConfig.Present()) ReadStageConfig();
+    } catch (const std::exception& e) {
+        // The step stops here, as it always has; without its data the game cannot start, so
+        // say so rather than wait at the loading bar for a level that never comes.
+        eng::Startup::Fail(e.what());
+        throw;
+    }
 }
 
 void ConfigManager::ReadCommonConfig() {
-    BattleTable& battle = Required<BattleTable>("BattleTable");
-    GuiderManager& guider = Required<GuiderManager>("GuiderManager");
     const auto lines = getAllLine(commonConfig.text);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const auto fields = SplitFields(lines[i]);
-        if (fields.size() >= 2) {
-            int32_t value = 0;
-            try {
-                value = NumberText::ParseInt32(fields[1]);
-            } catch (const std::exception& e) {
-                throw std::runtime_error(Where(commonConfig, i) + ": " + e.what());
+    try {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const auto fields = SplitFields(lines[i]);
+            if (fields.size() >= 2) {
+                try {
+                    mCommon[fields[0]] = NumberText::ParseInt32(fields[1]);
+                } catch (const std::exception& e) {
+                    throw std::runtime_error(Where(commonConfig, i) + ": " + e.what());
+                }
             }
-            const std::string& key = fields[0];
-            if (key == StringManager::CollectTreeIncreaseCarriage)
-                battle.mScoreNodeRate = value;
-            else if (key == StringManager::GoldStageProbability)
-                battle.mGoldStageProbability = value;
-            else if (key == StringManager::ResurrectionPageRules)
-                battle.mResurrectionPageRate = value;
-            else if (key == StringManager::GuideAnimation)
-                guider.GuideTime = static_cast<float>(value);
+            eng::Log::Info("【通用配置内容" + std::to_string(i) + "】" + lines[i]);
         }
-        eng::Log::Info("【通用配置内容" + std::to_string(i) + "】" + lines[i]);
+    } catch (...) {
+        mCommonRead = true;
+        TuningRead.Invoke();
+        throw;
     }
-    eng::Log::Info("【Battletable】" + std::to_string(battle.mStageNo));
+    mCommonRead = true;
+    TuningRead.Invoke();
 }
 
 void ConfigManager::ReadStageConfig() {

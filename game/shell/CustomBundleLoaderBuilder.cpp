@@ -2,6 +2,7 @@
 
 #include "engine/bundles/BundleError.h"
 #include "engine/bundles/DecryptingBundleLoader.h"
+#include "engine/bundles/WebBundleLoader.h"
 #include "game/shell/AssetBundleLauncher.h"
 
 namespace Tovric {
@@ -23,6 +24,7 @@ std::unique_ptr<eng::BundleLoader> CustomBundleLoaderBuilder::Create(eng::Bundle
             return std::make_unique<eng::DecryptingBundleLoader>(bundleInfo, address, decryptor);
         throw eng::NotSupportedError("Not support the encryption algorithm '" + bundleInfo.encoding + "'.");
     }
+    if (IsRemote(location)) return std::make_unique<eng::WebBundleLoader>(bundleInfo, address, useCache);
     return std::make_unique<eng::LocalBundleLoader>(bundleInfo, address);
 }
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/base/Saturating.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/base/Saturating.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/gameplay/Gold.h"
 #include "game/gameplay/Tree.h"
@@ -35,6 +35,18 @@ int SumOfScores() {
 }
 
 }  // namespace
+
+void BattleTable::Awake() {
+    Singleton::Awake();
+    if (IsInstance()) mTuning.Start([this](const ConfigManager& config) { ReadTuning(config); });
+}
+
+void BattleTable::ReadTuning(const ConfigManager& config) {
+    if (auto v = config.CommonValue(StringManager::CollectTreeIncreaseCarriage)) mScoreNodeRate = *v;
+    if (auto v = config.CommonValue(StringManager::GoldStageProbability)) mGoldStageProbability = *v;
+    if (auto v = config.CommonValue(StringManager::ResurrectionPageRules)) mResurrectionPageRate = *v;
+    eng::Log::Info("【Battletable】" + std::to_string(mStageNo));
+}
 
 void BattleTable::SetupBattleTable() {
     mStageType = GetNeedLoadStageType();

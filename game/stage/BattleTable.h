@@ -1,9 +1,10 @@
 #pragma once
 // Where the player stands in the level sequence: the kind and counter of the level being set
-// up, the scenes that exist, and the tuning the common configuration table writes at start.
+// up, the scenes that exist, and its tuning, read from the common configuration table.
 #include <string>
 
 #include "engine/scene/TextAsset.h"
+#include "game/persistence/TuningSubscription.h"
 #include "game/shell/Singleton.h"
 #include "game/stage/BattleStageType.h"
 
@@ -45,6 +46,13 @@ public:
 
     // "Stage_", "Gold_", or nothing for other kinds.
     static std::string ScenePrefix(BattleStageType stageType);
+
+protected:
+    void Awake() override;
+
+private:
+    void ReadTuning(const ConfigManager& config);
+    TuningSubscription mTuning;
 };
 
 }  // namespace Tovric

@@ -1,7 +1,7 @@
 #include "game/ui/BattleResultPanel.h"
 
-#include "engine/core/Random.h"
 #include "engine/base/Saturating.h"
+#include "engine/core/Random.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Sequence.h"

@@ -1,17 +1,21 @@
 #include "game/ui/ShowScreen.h"
 
+#include "engine/services/AdVideoOverlay.h"
 #include "game/shell/LoadingPanel.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/BattleTable.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/TrainStorePanel.h"
 #include "game/ui/TreasureChestPanel.h"
 
 namespace Tovric {
 
-const char* const ShowScreen::kNames[3] = {"settings", "chest", "store"};
+const char* const ShowScreen::kNames[7] = {"settings", "chest", "store", "stage-win", "gold-win", "fail", "video"};
 
 std::optional<ShowScreen::Screen> ShowScreen::Parse(const std::string& name) {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 7; ++i)
         if (name == kNames[i]) return static_cast<Screen>(i);
     return std::nullopt;
 }
@@ -39,6 +43,20 @@ void ShowScreen::OnEndOfFrame() {
             break;
         case Screen::Store:
             ui->trainStorePanel->Open();
+            break;
+        // The result panels open as the run's end opens them, over the level as it stands; the
+        // gold one as if the level were a gold stage.
+        case Screen::StageWin:
+        case Screen::GoldWin:
+            BattleTable::Require().mStageType =
+                mScreen == Screen::GoldWin ? BattleStageType::Gold : BattleStageType::Stage;
+            BattleManager::Require().WinAnimationFinish();
+            break;
+        case Screen::Fail:
+            BattleManager::Require().Fail();
+            break;
+        case Screen::Video:
+            eng::AdVideoOverlay::Open(30, nullptr, nullptr);
             break;
     }
 }

@@ -11,10 +11,10 @@ namespace Tovric {
 
 class ShowScreen : public eng::System {
 public:
-    enum class Screen { Settings, Chest, Store };
+    enum class Screen { Settings, Chest, Store, StageWin, GoldWin, Fail, Video };
 
     // The names --show takes, in the order of Screen.
-    static const char* const kNames[3];
+    static const char* const kNames[7];
     // The screen of a name; nothing for any other name.
     static std::optional<Screen> Parse(const std::string& name);
     // Opens `screen` in the current engine as soon as the home screen shows.

@@ -122,16 +122,16 @@ TEST_F(AnimatorTest, TriggersAndBoolsDriveTransitions) {
     };
     const std::vector<Step> steps = {
         {[](auto*) {}, "A"},
-        {[](auto* a) {
-             a->SetTrigger("go");
-             a->ResetTrigger("go");
+        {[](auto* animator) {
+             animator->SetTrigger("go");
+             animator->ResetTrigger("go");
          },
          "A"},
-        {[](auto* a) { a->SetTrigger("go"); }, "B"},
-        {[](auto* a) { a->SetBool("gold", false); }, "B"},
-        {[](auto* a) { a->SetBool("gold", true); }, "C"},
-        {[](auto* a) { a->SetTrigger("go"); }, "C"},  // no way from C on "go": it stays set
-        {[](auto* a) { a->SetTrigger("reset"); }, "A"},
+        {[](auto* animator) { animator->SetTrigger("go"); }, "B"},
+        {[](auto* animator) { animator->SetBool("gold", false); }, "B"},
+        {[](auto* animator) { animator->SetBool("gold", true); }, "C"},
+        {[](auto* animator) { animator->SetTrigger("go"); }, "C"},  // no way from C on "go": it stays set
+        {[](auto* animator) { animator->SetTrigger("reset"); }, "A"},
         {[](auto*) {}, "B"},  // one transition a frame: the waiting "go" is used now
         {[](auto*) {}, "C"},  // and the bool still holds
     };
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "anyState"},
         BadMachine{"UnknownDefault", R"({"defaultState": "Z", "states": [{"name": "A"}]})", "defaultState"},
         BadMachine{"DuplicateState", R"({"states": [{"name": "A"}, {"name": "A"}]})", "states"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // ---- built-in motions ------------------------------------------------------------------------
 
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuiltInClips,
                          ::testing::Values(ClipCase{"show", glm::vec3(0), glm::vec3(0), 1.05f, 0},
                                            ClipCase{"showTR", glm::vec3(0), glm::vec3(270, 480, 0), 1.05f, 0},
                                            ClipCase{"win", glm::vec3(2), glm::vec3(0), 1, 0.45f}),
-                         [](const auto& info) { return std::string(info.param.trigger); });
+                         [](const auto& test) { return std::string(test.param.trigger); });
 
 TEST_F(AnimatorTest, DeactivatingMidClipLeavesTheStateAndRestoresThePose) {
     eng::Animator* a = Load(kCountdown);

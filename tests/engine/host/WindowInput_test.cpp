@@ -77,6 +77,20 @@ TEST(WindowInputTest, PointsBecomePixelsFromTheBottomLeft) {
     EXPECT_EQ(ev[1].position, glm::vec2(270, 480));
 }
 
+TEST(WindowInputTest, PositionsAreMeasuredFromTheGameAreasCorner) {
+    eng::WindowInput in;
+    // A 960x540 window with its 405x540 game area between side bars from x 277.
+    const eng::PointerSpace wide{1.0f, 960, 540, 277, 0};
+    in.Take(Mouse(SDL_MOUSEBUTTONDOWN, 277 + 100, 40), wide);
+    in.Take(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), wide);
+    in.Take(Mouse(SDL_MOUSEBUTTONUP, 10, 40), wide);  // over the left bar
+    auto ev = Polled(in);
+    ASSERT_EQ(ev.size(), 3u);
+    EXPECT_EQ(ev[0].position, glm::vec2(100, 500));
+    EXPECT_EQ(ev[1].position, glm::vec2(480 - 277, 270));
+    EXPECT_LT(ev[2].position.x, 0) << "off the screen, so nothing on it is hit";
+}
+
 TEST(WindowInputTest, FingersGetSmallIdsThatAreFreedOnLift) {
     eng::WindowInput in;
     const eng::PointerSpace space;

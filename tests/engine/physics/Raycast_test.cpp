@@ -83,6 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"TurnedBoxEdge", {0, 0, 0}, {1, 0, 0}, kFar, "Crate", 10 - 1.41421f},
                       RayCase{"DisabledColliderIsNotHit", {0, 0, 0}, {0, 1, 0}, kFar, nullptr, 0},
                       RayCase{"ZeroDirection", {0, 0, 0}, {0, 0, 0}, kFar, nullptr, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

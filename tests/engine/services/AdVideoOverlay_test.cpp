@@ -35,7 +35,11 @@ protected:
         Frames(4);
     }
     std::string CountdownLabel() {
-        return overlay->GetObject()->FindChild("Countdown")->GetComponent<eng::Text>()->GetText();
+        return overlay->GetObject()
+            ->FindChild("CountdownPlate")
+            ->FindChild("Countdown")
+            ->GetComponent<eng::Text>()
+            ->GetText();
     }
 
     eng::AdVideoOverlay* overlay = nullptr;

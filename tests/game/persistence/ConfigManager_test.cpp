@@ -146,7 +146,7 @@ TEST_P(RecoveryTest, DamagedFileIsKeptAsideAndOnlyItsGroupStartsAfresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damaged, RecoveryTest, ::testing::ValuesIn(kCorruptions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---- the common table -------------------------------------------------------------------------
 
@@ -164,6 +164,20 @@ TEST_F(ConfigManagerTest, CommonTableSetsTheFourTunings) {
     EXPECT_TRUE(eng::Log::Contains("【通用配置内容5】"));
     EXPECT_TRUE(eng::Log::Contains("【Battletable】1"));
     EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(ConfigManagerTest, AManagerCreatedAfterTheTableWasReadStillReadsItsTuning) {
+    Data();
+    auto* config = engine->CreateObject("ConfigManager")->AddComponent<Tovric::ConfigManager>();
+    config->commonConfig = {"config/common.csv", "collect_tree_increase_carriage,7\nguide_animation,3\n"};
+    Frames(1);
+    ASSERT_TRUE(config->CommonRead());
+    EXPECT_EQ(config->CommonValue("collect_tree_increase_carriage"), 7);
+    EXPECT_EQ(config->CommonValue("nothing"), std::nullopt);
+    auto* table = engine->CreateObject("BattleTable")->AddComponent<BattleTable>();
+    auto* guide = engine->CreateObject("GuiderManager")->AddComponent<GuiderManager>();
+    EXPECT_EQ(table->mScoreNodeRate, 7);
+    EXPECT_FLOAT_EQ(guide->GuideTime, 3.0f);
 }
 
 TEST_F(ConfigManagerTest, CommonTableWithCrLfReadsTheSame) {
@@ -285,8 +299,10 @@ TEST_F(ConfigManagerTest, LoaderRemovesItselfWhenAManagerExists) {
     Boot();
     auto* holder = engine->CreateObject("Loader");
     holder->AddComponent<Tovric::ConfigManagerLoader>();
+    // The engine frees a destroyed object at the end of the frame: only a handle may look after.
+    const eng::Ref<eng::SceneObject> handle(holder);
     Frames(1);
-    EXPECT_TRUE(holder->IsDestroyed());
+    EXPECT_FALSE(handle) << "the loader's object is gone";
     EXPECT_EQ(engine->FindObjectsOfType<Tovric::ConfigManager>().size(), 1u);
 }
 

@@ -86,7 +86,7 @@ TEST_P(MergeTest, CopiesValueAndInfoAndMergesChildrenOnlyForAGroup) {
 INSTANTIATE_TEST_SUITE_P(Merge, MergeTest,
                          ::testing::Values(MergeCase{"Group", true, true, {{"Gold", "7"}, {"Key", "2"}}},
                                            MergeCase{"NotGroup", false, false, {{"Gold", "1"}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(DataTreeTest, MergingANewKeyAdoptsTheItemItself) {
     auto& data = Data();

@@ -129,7 +129,7 @@ TEST_P(DamagedFileTest, LoadFailsNamingFileAndReasonAndLeavesTheTree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damaged, DamagedFileTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SaveFileTest, AMissingFileIsNotTakenForADamagedOne) {
     try {

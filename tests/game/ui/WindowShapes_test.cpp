@@ -1,0 +1,119 @@
+// The game in windows of other shapes than a phone's, drawn offscreen: the game area keeps a
+// portrait aspect with plain bars beside or above and below it, and the screens laid out in it
+// keep their widgets inside it and in their order.
+#include "engine/core/GameArea.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/engine/render/RenderFixture.h"
+#include "tests/game/BootedGame.h"
+
+namespace {
+
+struct Shape {
+    int width, height;
+    eng::GameArea area;  // expected
+};
+
+class WindowShapesTest : public test::BootedGame, public testing::WithParamInterface<Shape> {
+protected:
+    void SetUp() override {
+        BootedGame::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        try {
+            window = eng::Window::Open({"quorbel test", GetParam().width, GetParam().height, false});
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << "no OpenGL context here: " << e.what();
+        }
+        window->UpdateScreen();
+        engine->GetSystem<eng::Renderer>();
+    }
+    void TearDown() override {
+        engine.reset();  // the renderer goes while its context is still there
+        window.reset();
+        BootedGame::TearDown();
+    }
+    // Where a widget is on the screen, as the last frame laid it out.
+    static eng::Rect At(const eng::Component* c) {
+        return c->GetObject()->GetComponent<eng::RectTransform>()->LaidOutScreenRect();
+    }
+    static bool Inside(const eng::Rect& r) {
+        return r.min.x >= -0.5f && r.min.y >= -0.5f && r.min.x + r.size.x <= float(eng::Screen::Width()) + 0.5f &&
+               r.min.y + r.size.y <= float(eng::Screen::Height()) + 0.5f;
+    }
+    // `upper` stands wholly above `lower`.
+    static bool Above(const eng::Rect& upper, const eng::Rect& lower) {
+        return upper.min.y >= lower.min.y + lower.size.y - 0.5f;
+    }
+    void Open(Tovric::BattleResultPanel& panel) {
+        Ui().Close();
+        panel.result = std::make_shared<Tovric::BattleResult>();
+        panel.Open();
+        Seconds(1);
+    }
+    std::unique_ptr<eng::Window> window;
+};
+
+TEST_P(WindowShapesTest, GameAreaKeepsAPortraitAspectBetweenPlainBars) {
+    EXPECT_EQ(eng::FitGameArea(GetParam().width, GetParam().height), GetParam().area);
+    Boot();
+    HoldLevel();
+    Seconds(0.5f);
+    const eng::GameArea& a = GetParam().area;
+    EXPECT_EQ(eng::Screen::Width(), a.width);
+    EXPECT_EQ(eng::Screen::Height(), a.height);
+    EXPECT_EQ(eng::Screen::OriginX(), a.x);
+    EXPECT_EQ(eng::Screen::OriginY(), a.y);
+
+    const eng::Picture pic = eng::ReadFrame(GetParam().width, GetParam().height);
+    auto bar = [](eng::Picture::Pixel p) { return p.r < 30 && p.g < 30 && p.b < 40; };
+    // Pictures count rows from the top; the area's origin is its bottom-left corner.
+    const int top = GetParam().height - a.y - a.height;
+    if (a.x > 4) {
+        EXPECT_TRUE(bar(pic.At(2, GetParam().height / 2))) << "left bar";
+        EXPECT_TRUE(bar(pic.At(GetParam().width - 3, GetParam().height / 2))) << "right bar";
+    }
+    if (top > 4) {
+        EXPECT_TRUE(bar(pic.At(GetParam().width / 2, 2))) << "bar above";
+    }
+    EXPECT_FALSE(bar(pic.At(a.x + a.width / 2, top + a.height - 5))) << "the level's ground inside the area";
+
+    // Home screen: the start button stands below the title card, both inside the area.
+    const auto& home = *Ui().homePanel;
+    EXPECT_TRUE(Inside(At(home.startBtn.Get())) && Inside(At(home.gameIcon.Get())));
+    EXPECT_TRUE(Above(At(home.gameIcon.Get()), At(home.startBtn.Get())));
+}
+
+TEST_P(WindowShapesTest, ResultPanelsKeepTheirButtonsInOrderAndInsideTheArea) {
+    Boot();
+    HoldLevel();
+    Tovric::BattleTable::Require().mResurrectionPageRate = 100;  // always offer the continue
+    Open(*Ui().failPanel);
+    const auto& fail = *Ui().failPanel;
+    ASSERT_TRUE(fail.btnContinue->GetObject()->ActiveInHierarchy());
+    EXPECT_TRUE(Inside(At(fail.btnContinue.Get())) && Inside(At(fail.btnNotContinue.Get())));
+    EXPECT_TRUE(Above(At(fail.btnContinue.Get()), At(fail.btnNotContinue.Get())));
+
+    Tovric::BattleTable::Require().mStageType = Tovric::BattleStageType::Gold;
+    Open(*Ui().goldWinPanel);
+    const auto& gold = *Ui().goldWinPanel;
+    EXPECT_TRUE(Inside(At(gold.btnGetGold.Get())) && Inside(At(gold.btnGoldNoThanks.Get())));
+    EXPECT_TRUE(Above(At(gold.getGoldNumText.Get()), At(gold.btnGetGold.Get())));
+    EXPECT_TRUE(Above(At(gold.btnGetGold.Get()), At(gold.btnGoldNoThanks.Get())));
+
+    Tovric::BattleTable::Require().mStageType = Tovric::BattleStageType::Stage;
+    Open(*Ui().stageWinPanel);
+    const auto& stage = *Ui().stageWinPanel;
+    EXPECT_TRUE(Inside(At(stage.btnNextLevel.Get())) && Inside(At(stage.levelText.Get())));
+    EXPECT_TRUE(Above(At(stage.totalGoldNumText.Get()), At(stage.levelText.Get())));
+    EXPECT_TRUE(Above(At(stage.levelText.Get()), At(stage.btnNextLevel.Get())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapesTest,
+                         testing::Values(Shape{960, 540, {277, 0, 405, 540}}, Shape{720, 720, {90, 0, 540, 720}},
+                                         Shape{444, 960, {0, 0, 444, 960}}, Shape{270, 480, {0, 0, 270, 480}},
+                                         Shape{400, 1000, {0, 66, 400, 867}}),
+                         [](const testing::TestParamInfo<Shape>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
