@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--autoplay", autoplay, "let the built-in player play (swipes and taps through the input)");
     cli.add_option("--levels", levels, "with --autoplay: stop after N levels, printing one line for each")
         ->check(CLI::PositiveNumber);
+    std::string stats;
+    cli.add_option("--stats", stats, "with --autoplay: write one JSON line per level played to FILE");
     std::string show;
     cli.add_option("--show", show, "open this screen over the home screen once start-up is done")
         ->check(CLI::IsMember(
@@ -50,10 +52,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorbel: --levels needs --autoplay\n");
         return 2;
     }
+    if (!stats.empty() && !autoplay) {
+        std::fprintf(stderr, "quorbel: --stats needs --autoplay\n");
+        return 2;
+    }
     const auto screen = Tovric::ShowScreen::Parse(show);
-    options.onEngineReady = [autoplay, levels, screen, bundleLevel] {
+    options.onEngineReady = [autoplay, levels, stats, screen, bundleLevel] {
         if (!bundleLevel.empty()) Tovric::BundleLevel::Current().Request(bundleLevel);
-        if (autoplay) Tovric::AutoPlayer::Attach(levels);
+        if (autoplay) Tovric::AutoPlayer::Attach(levels, stats);
         if (screen) Tovric::ShowScreen::Attach(*screen);
     };
 

@@ -8,7 +8,7 @@ void BundleTasks::Add(std::function<bool()> step) {
     Engine::Current().GetSystem<BundleTasks>().mSteps.push_back(std::move(step));
 }
 
-void BundleTasks::OnInput() {
+void BundleTasks::OnTweens() {
     // Steps added while these run start in the next frame.
     auto running = std::move(mSteps);
     mSteps.clear();

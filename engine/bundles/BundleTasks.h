@@ -1,7 +1,10 @@
 #pragma once
-// The bundle framework's per-frame work: each step runs once a frame, in the input phase (after
-// the HTTP transfers have advanced), until it reports that it has ended. Completion callbacks
-// therefore always run in a later frame than the request that started them, on the main thread.
+// The bundle framework's per-frame work: each step runs once a frame until it reports that it
+// has ended. Steps run in the tween phase, after Start, Update and the routines, which is where a
+// routine waiting on the scene manager resumes too: a scene's completion callback then sees its
+// components started (the level's pass score summed), as it would for a scene the game ships.
+// Completion callbacks always run in a later frame than the request that started them, on the
+// main thread.
 #include <functional>
 #include <vector>
 
@@ -15,7 +18,7 @@ public:
     static void Add(std::function<bool()> step);
     size_t Count() const { return mSteps.size(); }
 
-    void OnInput() override;
+    void OnTweens() override;
 
 private:
     std::vector<std::function<bool()>> mSteps;

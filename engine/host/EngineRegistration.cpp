@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PageDots.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,7 @@ void RegisterEngineComponents() {
     Registry::AddComponent<Text>();
     Registry::AddComponent<Button>();
     Registry::AddComponent<ScrollSnap>();
+    Registry::AddComponent<PageDots>();
     Registry::AddComponent<EventTrigger>();
     Registry::AddMethod<Image>("SetFillAmount", &Image::SetFillAmount);
     Registry::AddMethod<Text>("SetText", &Text::SetText);

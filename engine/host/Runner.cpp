@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
+#include "engine/base/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/host/WindowLoop.h"
@@ -48,6 +49,10 @@ int Runner::RunHeadless(const RunOptions& o) {
     std::printf("headless run: %ld frames, %.3f simulated seconds, %lld ms wall\n", engine.FrameCount(),
                 engine.RunningTime(), static_cast<long long>(wallMs));
     std::fflush(stdout);
+    if (Startup::Failed()) {
+        std::fprintf(stderr, "quorbel: %s\n", Startup::Failure().c_str());
+        return 1;
+    }
     return 0;
 }
 

@@ -62,4 +62,8 @@ std::vector<Touch> Input::Touches() {
     return Sys() ? Sys()->Touches() : std::vector<Touch>{};
 }
 
+bool Input::PointerClaimed(int pointer) {
+    return Sys() && Sys()->PointerClaimed(pointer);
+}
+
 }  // namespace eng

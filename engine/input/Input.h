@@ -32,6 +32,13 @@ public:
     // "Mouse X" and "Mouse Y". Throws std::invalid_argument naming an unknown axis.
     static float GetAxis(const std::string& axis);
 
+    // The pointer id of the mouse; fingers go by their finger ids.
+    static constexpr int kMousePointer = -1;
+    // Whether a widget on the screen took this pointer's current (or last) press, as the UI's
+    // event system does for presses on widgets that are not buttons and for drags it hands to
+    // a widget; gestures leave such a press alone.
+    static bool PointerClaimed(int pointer);
+
     static int TouchCount();
     // Throws std::out_of_range when there is no touch with that index.
     static Touch GetTouch(int index);

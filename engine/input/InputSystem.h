@@ -55,6 +55,12 @@ public:
     // Touches in the order their fingers went down.
     const std::vector<Touch>& Touches() const { return mTouches; }
 
+    // A pointer (kMousePointer, else a finger id) that a widget on the screen has taken for
+    // its press: what it does until its next press is that widget's, not a gesture's.
+    void ClaimPointer(int pointer) { mClaimed.insert(pointer); }
+    void FreePointer(int pointer) { mClaimed.erase(pointer); }
+    bool PointerClaimed(int pointer) const { return mClaimed.count(pointer) > 0; }
+
 private:
     using Element = std::pair<int, int>;  // (kind, key/button/finger)
 
@@ -82,6 +88,7 @@ private:
     glm::vec2 mMouse{0}, mMouseBefore{0};
     std::vector<Touch> mTouches;
     int mMouseFinger = -1;  // the finger that drives the simulated mouse
+    std::set<int> mClaimed;
 };
 
 }  // namespace eng

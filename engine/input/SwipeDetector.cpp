@@ -111,6 +111,10 @@ void SwipeDetector::Update() {
 
 void SwipeDetector::Finish(glm::vec2 end) {
     mTracking = false;
+    if (Input::PointerClaimed(mPointer)) {
+        mLast = SwipeDirection::None;
+        return;
+    }
     const float minPixels = mMinDistance * static_cast<float>(Screen::Height()) / kReferenceHeight;
     mLast = Classify(end - mStart, minPixels, mAngleTolerance);
     if (mLast == SwipeDirection::None) return;

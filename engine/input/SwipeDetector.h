@@ -8,10 +8,12 @@
 // within mAngleTolerance degrees of an axis is Left, Right, Up or Down; otherwise one within
 // the tolerance of a diagonal is that diagonal; the rest (only possible with a tolerance below
 // 22.5 degrees) is Other. The straight directions are tried first because they are the ones
-// that steer.
+// that steer. A drag whose pointer a widget on the screen took (Input::PointerClaimed: a press
+// on a panel, or a drag of a pager) is the widget's and no swipe.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/input/Input.h"
 #include "engine/scene/WiredEvent.h"
 
 namespace eng {
@@ -47,7 +49,7 @@ protected:
     void OnDisable() override { mTracking = false; }
 
 private:
-    static constexpr int kMouse = -1;
+    static constexpr int kMouse = Input::kMousePointer;
     void Finish(glm::vec2 end);
 
     float mMinDistance = 80.0f;

@@ -167,6 +167,14 @@ void EventSystem::Press(PointerState& s) {
     d.pointerPress = HandlerObject<IPointerDownHandler>(hit);
     d.pointerDrag = HandlerObject<IDragHandler>(hit);
     s.clickTarget = HandlerObject<IPointerClickHandler>(hit);
+    // A press on a panel (what covers the screen, not a button) is the panel's: a swipe there
+    // must not steer, or start, the level behind it. Buttons leave the pointer to gestures, so
+    // a swipe may begin on one.
+    InputSystem& input = InputSystem::Current();
+    if (hit && !s.clickTarget)
+        input.ClaimPointer(d.pointerId);
+    else
+        input.FreePointer(d.pointerId);
     Send<IPointerDownHandler>(d.pointerPress, "OnPointerDown", [&](auto& h) { h.OnPointerDown(d); });
 }
 
@@ -180,6 +188,7 @@ void EventSystem::Move(PointerState& s) {
             d.pointerPress = nullptr;
         }
         s.clickTarget = nullptr;  // a drag is never also a click
+        InputSystem::Current().ClaimPointer(d.pointerId);
         Send<IBeginDragHandler>(d.pointerDrag, "OnBeginDrag", [&](auto& h) { h.OnBeginDrag(d); });
     }
     if (d.dragging && d.delta != glm::vec2(0)) {

@@ -12,10 +12,9 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/WiredEvent.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
-
-class RectTransform;
 
 class ScrollSnap : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
     ENG_COMPONENT(ScrollSnap)

@@ -1,11 +1,17 @@
 #include "game/autoplay/AutoPlayer.h"
 
+#include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 
+#include "engine/base/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/SwipeCode.h"
+#include "game/gameplay/TrainNodeWeagon.h"
 #include "game/persistence/DataManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
@@ -30,9 +36,32 @@ std::string LevelReport::Line() const {
            " score " + std::to_string(score) + "/" + std::to_string(pass) + " frames " + std::to_string(frames);
 }
 
-AutoPlayer& AutoPlayer::Attach(int levels) {
+std::string LevelReport::Json() const {
+    const char* k = kind == BattleStageType::Stage ? "Stage" : kind == BattleStageType::Gold ? "Gold" : "None";
+    nlohmann::ordered_json j{
+        {"scene", std::string(kind == BattleStageType::Gold ? "Gold_" : "Stage_") + std::to_string(scene)},
+        {"kind", k},
+        {"result", win ? "win" : "fail"},
+        {"score", score},
+        {"pass", pass},
+        {"frames", frames},
+        {"swipes", swipes},
+        {"continues", continues},
+        {"wagons", wagons},
+        {"closest", nullptr},
+        {"inView", std::round(inView * 10000) / 10000}};
+    if (closest >= 0) j["closest"] = std::round(closest * 100) / 100;
+    return j.dump();
+}
+
+AutoPlayer& AutoPlayer::Attach(int levels, const std::string& statsFile) {
     AutoPlayer& p = eng::Engine::Current().GetSystem<AutoPlayer>();
     p.mLevels = levels;
+    p.mStatsFile = statsFile;
+    if (!statsFile.empty()) {
+        std::ofstream f(statsFile, std::ios::trunc);
+        if (!f) throw std::runtime_error(statsFile + ": cannot write the statistics file");
+    }
     return p;
 }
 
@@ -68,7 +97,9 @@ void AutoPlayer::WatchLevel() {
         mLevel = controller;
         mLevelStart = engine.FrameCount();
         mReported = false;
+        mWatch = LevelWatch();
     }
+    if (controller && !mReported) mWatch.Frame(*controller);
     BattleResultPanel* panel = OpenResultPanel();
     if (!panel || mReported || !controller) return;
     mReported = true;
@@ -83,9 +114,19 @@ void AutoPlayer::WatchLevel() {
     r.win = panel->battleResultType == BattleResultType::Win;
     if (const BattleManager* battle = BattleManager::instance()) r.score = battle->GetCurrentScore();
     r.frames = engine.FrameCount() - mLevelStart;
+    r.swipes = mWatch.Swipes();
+    r.continues = mWatch.Continues();
+    for (const auto& w : controller->mTrainWeagons) r.wagons += w && w->mIsActive;
+    r.closest = mWatch.SawHittableWagon() ? mWatch.Closest() : -1;
+    r.inView = mWatch.ShareInView();
     mReports.push_back(r);
     std::printf("%s\n", r.Line().c_str());
     std::fflush(stdout);
+    if (!mStatsFile.empty()) {
+        std::ofstream f(mStatsFile, std::ios::app);
+        f << r.Json() << "\n";
+        if (!f.flush()) eng::Log::Error(mStatsFile + ": cannot write the statistics file");
+    }
     if (mLevels > 0 && static_cast<int>(mReports.size()) >= mLevels) engine.RequestQuit();
 }
 
@@ -94,7 +135,9 @@ void AutoPlayer::Steer() {
     if (!controller) return;
     if (!mDriver || !mDriver->Drives(controller)) mDriver = std::make_unique<AutoDriver>(*controller);
     const int swipe = mDriver->SwipeToSend();
-    if (swipe != SwipeCode::None) mGestures.Swipe(swipe);
+    if (swipe == SwipeCode::None) return;
+    mGestures.Swipe(swipe);
+    mWatch.Swiped();
 }
 
 bool AutoPlayer::TapButton(const eng::Button* button) {

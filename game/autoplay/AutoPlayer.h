@@ -7,7 +7,8 @@
 // level as its result shows, and each visit of the chest as it leaves,
 //   level <n> <Stage|Gold> <scene index> <win|fail> score <s>/<pass> frames <f>
 //   chest opened <boxes> gold <before> -> <after> keys <left>
-// and, given a number of levels, asks the engine to quit after the last one.
+// and, given a number of levels, asks the engine to quit after the last one. Given a statistics
+// file, it also writes one JSON object a line for each level (LevelReport::Json).
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "game/autoplay/AutoDriver.h"
+#include "game/autoplay/LevelWatch.h"
 #include "game/autoplay/ScriptedGestures.h"
 #include "game/stage/BattleStageType.h"
 
@@ -35,8 +37,16 @@ struct LevelReport {
     int score = 0;
     int pass = 0;
     long frames = 0;  // from the level's scene coming in (or the player joining) to its result showing
+    int swipes = 0;
+    int continues = 0;
+    int wagons = 0;      // shown when the result came
+    float closest = -1;  // least distance from the head to a wagon it could hit; -1: none shown
+    double inView = 0;   // share of the frames with the head car inside the view
 
     std::string Line() const;
+    // {"scene":"Stage_3","kind":"Stage","result":"win","score":..,"pass":..,"frames":..,
+    //  "swipes":..,"continues":..,"wagons":..,"closest":.. or null,"inView":..}
+    std::string Json() const;
 };
 
 class AutoPlayer : public eng::System {
@@ -44,8 +54,9 @@ public:
     // How long a result panel is looked at before its button is tapped.
     static constexpr long kLookFrames = 20;
 
-    // Starts the player in the current engine; `levels` 0 plays on without end.
-    static AutoPlayer& Attach(int levels = 0);
+    // Starts the player in the current engine; `levels` 0 plays on without end. With a
+    // `statsFile`, that file is started afresh and gets a line for each level.
+    static AutoPlayer& Attach(int levels = 0, const std::string& statsFile = "");
 
     const std::vector<LevelReport>& Reports() const { return mReports; }
 
@@ -62,6 +73,8 @@ private:
     static TreasureChestPanel* OpenChest();
 
     int mLevels = 0;
+    std::string mStatsFile;
+    LevelWatch mWatch;
     ScriptedGestures mGestures;
     std::unique_ptr<AutoDriver> mDriver;
     std::vector<LevelReport> mReports;

@@ -30,7 +30,8 @@ public:
     int mTrainSpeed = 20;  // world units per second
     float mOffsetZ = 0;    // camera Z minus head Z when the train was built
     bool mCameraMoveSupport = false;
-    float mCameraMoveMinZ = -130;
+    static constexpr float kDefaultCameraMoveMinZ = -130;
+    float mCameraMoveMinZ = kDefaultCameraMoveMinZ;
     std::vector<eng::Ref<TrainNodeWeagon>> mTrainWeagons;  // nearest the head first
     eng::Ref<TrainNodeHead> mTrainHead;
 

@@ -5,6 +5,7 @@
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/TrainStorePanel.h"
 
 namespace Tovric {
 

@@ -6,6 +6,7 @@
 #include "game/ui/BattleResultPanel.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/TrainStorePanel.h"
 #include "game/ui/TreasureChestPanel.h"
 
 namespace Tovric {

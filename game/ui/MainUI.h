@@ -14,6 +14,7 @@ class BattleProgressPanel;
 class BattleResultPanel;
 class SettingPanel;
 class TreasureChestPanel;
+class TrainStorePanel;
 
 class MainUI : public Singleton<MainUI> {
     ENG_COMPONENT(MainUI)
@@ -23,7 +24,7 @@ public:
     // Starts active so that its Init applies the stored sound setting at once; closed at start.
     eng::Ref<SettingPanel> settingPanel;
     eng::Ref<BasePanel> guiderPanel;  // the tutorial hint
-    eng::Ref<BasePanel> trainStorePanel;
+    eng::Ref<TrainStorePanel> trainStorePanel;
     eng::Ref<TreasureChestPanel> treasureChestPanel;
     eng::Ref<BattleResultPanel> stageWinPanel;
     eng::Ref<BattleResultPanel> goldWinPanel;

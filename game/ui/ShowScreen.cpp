@@ -7,6 +7,7 @@
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/TrainStorePanel.h"
 #include "game/ui/TreasureChestPanel.h"
 
 namespace Tovric {

@@ -1,3 +1,4 @@
+#include "engine/anim/StateBehaviourRegistry.h"
 #include "engine/scene/Registry.h"
 #include "game/GameRegistration.h"
 #include "game/ui/BasePanel.h"
@@ -9,7 +10,11 @@
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/ShowTrainsOnEnter.h"
 #include "game/ui/ShrinkText.h"
+#include "game/ui/TrainStorePanel.h"
+#include "game/ui/TrainStoreSubPanel.h"
+#include "game/ui/TrainUI.h"
 #include "game/ui/TreasureBoxUI.h"
 #include "game/ui/TreasureChestPanel.h"
 
@@ -29,6 +34,10 @@ void RegisterUI() {
     Registry::AddComponent<SettingPanel>();
     Registry::AddComponent<TreasureChestPanel>();
     Registry::AddComponent<TreasureBoxUI>();
+    Registry::AddComponent<TrainStorePanel>();
+    Registry::AddComponent<TrainStoreSubPanel>();
+    Registry::AddComponent<TrainUI>();
+    eng::StateBehaviourRegistry::Add<ShowTrainsOnEnter>();
     // What buttons of other screens may be wired to.
     Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);
     Registry::AddMethod<BasePanel>("Close", &BasePanel::Close);

@@ -18,6 +18,7 @@
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/TrainStorePanel.h"
 #include "game/ui/TreasureChestPanel.h"
 #include "tests/support/game/GameTest.h"
 
@@ -67,6 +68,7 @@ protected:
     static Tovric::DataManager& Data() { return Tovric::DataManager::Require(); }
     static Tovric::LoadingPanel& Overlay() { return Tovric::LoadingPanel::Require(); }
     static bool Shown(const eng::Component* c) { return c && c->GetObject()->ActiveInHierarchy(); }
+    static bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
     template <class T>
     static bool Shown(const eng::Ref<T>& c) {
         return Shown(c.Get());

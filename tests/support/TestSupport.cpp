@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
+#include "engine/base/Startup.h"
 #include "engine/base/WriteFailures.h"
 #include "engine/host/EngineRegistration.h"
 #include "engine/render/DebugDraw.h"
@@ -62,6 +63,7 @@ void EngineTest::SetUp() {
     eng::Log::Init(dataDir, eng::Log::Echo::None);
     eng::Log::Clear();
     eng::WriteFailures::Clear();
+    eng::Startup::Reset();
     eng::Prefs::Open(dataDir);
     // Off, and nothing pending from an earlier test.
     eng::DebugDraw::SetEnabled(false);

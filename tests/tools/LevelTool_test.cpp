@@ -133,10 +133,11 @@ const char* kSound = R"(scene Stage_9
 junction S (0 -40): 34 1 2
 junction A (0 0): 34 1 2
 branch 34: S A
-branch 1: A (-20 0) (-20 -40) S
-branch 2: A (20 0) (20 -40) S
+branch 1: A (-10 0) (-10 -40) S
+branch 2: A (10 0) (10 -40) S
 trees 1 every 4
 train 34 head 3
+camera x 0 height 48.5 back 28 pitch 60
 )";
 
 struct Fault {
@@ -168,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, LevelToolFaultTest,
     ::testing::Values(
         Fault{"branch end without a junction",
-              {{"branch 1: A (-20 0) (-20 -40) S", "branch 1: A (-20 0) (-20 -40)"}},
-              "bad.level:5: branch 1 ends at (-20 -40), which is no junction"},
+              {{"branch 1: A (-10 0) (-10 -40) S", "branch 1: A (-10 0) (-10 -40)"}},
+              "bad.level:5: branch 1 ends at (-10 -40), which is no junction"},
         Fault{"junction listing a branch that neither starts nor ends there",
               {{"trees 1", "junction C (40 0): 2\ntrees 1"}},
               "bad.level:7: junction C lists branch 2, which neither starts nor ends there"},
@@ -180,20 +181,20 @@ INSTANTIATE_TEST_SUITE_P(
               {{"trees 1", "branch 5: A\ntrees 1"}},
               "bad.level:7: branch 5 has 1 node; a branch needs at least two"},
         Fault{"repeated key",
-              {{"trees 1", "branch 1: A (-20 0) (-20 -40) S\ntrees 1"}},
+              {{"trees 1", "branch 1: A (-10 0) (-10 -40) S\ntrees 1"}},
               "bad.level:7: branch key 1 is used twice (first at"},
         Fault{"junction in the middle of a branch",
-              {{"branch 1: A (-20 0) (-20 -40) S", "branch 1: A (-20 0) S (-20 -40) S"}},
+              {{"branch 1: A (-10 0) (-10 -40) S", "branch 1: A (-10 0) S (-10 -40) S"}},
               "junction S is in the middle of branch 1"},
         Fault{"dead end",
-              {{"junction S (0 -40): 34 1 2", "junction S (0 -40): 34 1\njunction D (20 -40): 2"},
-               {"branch 2: A (20 0) (20 -40) S", "branch 2: A (20 0) D"}},
+              {{"junction S (0 -40): 34 1 2", "junction S (0 -40): 34 1\njunction D (10 -40): 2"},
+               {"branch 2: A (10 0) (10 -40) S", "branch 2: A (10 0) D"}},
               "a train arriving at junction D on branch 2 has no branch to go on by"},
         Fault{"two branches leaving one way",
-              {{"branch 2: A (20 0) (20 -40) S", "branch 2: A (-20 5) (20 -40) S"}},
+              {{"branch 2: A (10 0) (10 -40) S", "branch 2: A (-10 3) (10 -40) S"}},
               "branches 1 and 2 both leave junction A left"},
         Fault{"branch leaving between two ways",
-              {{"branch 2: A (20 0) (20 -40) S", "branch 2: A (20 20) (20 -40) S"}},
+              {{"branch 2: A (10 0) (10 -40) S", "branch 2: A (10 10) (10 -40) S"}},
               "branch 2 leaves junction A at a bearing of 45 degrees"},
         Fault{"train off the lead-in",
               {{"train 34 head 3", "train 1 head 3"}},
@@ -208,6 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
               {{"junction S (0 -40)", "junction S (0)"}},
               "bad.level:2: a point is (x z) or (x y z), found 1 numbers"},
         Fault{"unknown statement", {{"trees 1", "tunnel 1\ntrees 1"}}, "bad.level:7: unknown statement 'tunnel'"},
+        Fault{"track wider than the narrowest view",
+              {{"branch 2: A (10 0) (10 -40) S", "branch 2: A (20 0) (20 -40) S"}},
+              "bad.level:6: branch 2 leaves the view at ("},
+        Fault{"camera far from the height it settles at",
+              {{"camera x 0 height 48.5", "camera x 0 height 70"}},
+              "bad.level:9: a camera 28 back at a pitch of 60 settles 48.5 above the head, not 70"},
         Fault{"scene named for another kind",
               {{"scene Stage_9", "scene Stage_9\nkind Gold"}},
               "a Gold level's scene is named Gold_<number>, not Stage_9"}));

@@ -60,10 +60,10 @@ struct TrainDesc {
 
 struct CameraDesc {
     Origin at;
-    float x = 0;  // fixed across the level
-    float height = 30;
-    float back = 20;   // behind the head's start along -Z
-    float pitch = 55;  // degrees down from the horizon
+    float x = 0;        // fixed across the level
+    float height = 52;  // the camera follower settles it at back * tan(pitch) above the head
+    float back = 30;    // behind the head's start along -Z
+    float pitch = 60;   // degrees down from the horizon
 };
 
 enum class LevelKind { Stage, Gold };

@@ -1,5 +1,6 @@
 #include "tools/levelgen/LevelSummary.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <limits>
@@ -8,7 +9,10 @@
 #include <set>
 #include <tuple>
 
+#include "game/autoplay/RoutePlanner.h"
 #include "tools/levelgen/LevelChecker.h"
+#include "tools/levelgen/LevelScene.h"
+#include "tools/levelgen/LevelView.h"
 
 namespace levelgen {
 
@@ -61,15 +65,22 @@ std::string LevelSummary::Of(const LevelDescription& level, const LevelTrack& tr
         (tree ? trees : gold) += 1;
         (tree ? treePoints : goldPoints) += p.row->score;
     }
+    const int pass = level.kind == LevelKind::Stage ? treePoints : goldPoints;
+    // The train at the pass score: one wagon car per kPointsPerWagon points, as many as ride on
+    // the followers; those from kFirstWagonThatCrashes on are the ones the head can run into.
+    const int cars = (LevelLayout::kFollowers - 1) / (2 * LevelScene::kGab);
+    const int wagons = std::min(cars, pass / kPointsPerWagon);
+    const int hittable = std::max(0, wagons - Tovric::RoutePlanner::kFirstWagonThatCrashes);
     float total = 0;
     for (const BranchDesc& b : level.branches) total += track.Length(b.key);
     const auto [loop, path] = ShortestLoop(level, track);
-    char line[512];
+    char line[640];
     std::snprintf(line, sizeof line,
-                  "%s: %d trees (%d points), %d gold pieces (%d points), %zu junctions with pointers, %.0f units "
-                  "of track, shortest loop %.1f (branches %s)",
-                  level.scene.c_str(), trees, treePoints, gold, goldPoints, layout.pointers.size(), total, loop,
-                  path.c_str());
+                  "%s: %zu junctions (%zu with pointers), %d trees (%d points), %d gold pieces (%d points), pass "
+                  "score %d, longest train %d wagons (%d can be hit), shortest loop %.1f (branches %s), %.0f units "
+                  "of track, reaching %.0f%% of the way to the edges of a 9:19.5 view",
+                  level.scene.c_str(), level.junctions.size(), layout.pointers.size(), trees, treePoints, gold,
+                  goldPoints, pass, wagons, hittable, loop, path.c_str(), total, LevelView::Reach(level, track) * 100);
     return line;
 }
 

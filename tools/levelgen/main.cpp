@@ -19,6 +19,7 @@
 #include "tools/levelgen/LevelScene.h"
 #include "tools/levelgen/LevelSummary.h"
 #include "tools/levelgen/LevelTrack.h"
+#include "tools/levelgen/LevelView.h"
 
 namespace fs = std::filesystem;
 
@@ -41,6 +42,7 @@ bool Write(const std::string& description, const fs::path& out, const std::strin
         eng::Engine engine;  // holds the track's points while the level is measured
         const LevelTrack track(level);
         const LevelLayout layout = LevelLayout::Lay(level, track);
+        LevelView::Check(level, track);
         const std::string text = LevelScene::Write(level, track, layout).Text();
         if (!maps.empty()) {
             fs::create_directories(maps);

@@ -17,8 +17,8 @@ const std::vector<SceneSpec>& AllScenes();
 
 // The level scenes shipped (written by tools/levelgen): Stage_1 .. Stage_<kMaxStageNo> and
 // Gold_1 .. Gold_<kMaxGoldStageNo>.
-constexpr int kMaxStageNo = 5;
-constexpr int kMaxGoldStageNo = 2;
+constexpr int kMaxStageNo = 30;
+constexpr int kMaxGoldStageNo = 6;
 
 SceneBuilder StartScene();
 SceneBuilder LoadGameScene();

@@ -3,6 +3,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PageDots.h"
 #include "engine/ui/ScrollSnap.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -129,6 +130,28 @@ TEST_F(VerticalScrollSnapTest, PagesGoDownwardsAndDraggingUpShowsTheNext) {
     Frames(66);
     EXPECT_EQ(snap->TargetPage(), 1);
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 1000);
+}
+
+TEST_F(ScrollSnapTest, PageDotsMarkTheTargetPageWhateverChangedIt) {
+    auto* dots = CreateObject("Dots")->AddComponent<PageDots>();
+    dots->mScrollSnap = snap;
+    for (int i = 0; i < 3; ++i)
+        dots->mDots.push_back(
+            uitest::MakeImage(dots->GetObject(), "Dot" + std::to_string(i), {0, 0}, {20, 20})->GetComponent<Image>());
+    auto expectOn = [&](int page) {
+        for (int i = 0; i < 3; ++i) {
+            const Image& dot = *dots->mDots[i];
+            EXPECT_EQ(dot.Color(), i == page ? dots->mOnColor : dots->mOffColor) << "dot " << i;
+            EXPECT_FLOAT_EQ(dot.GetTransform().LocalScale().x, i == page ? dots->mOnScale : 1.0f) << "dot " << i;
+        }
+    };
+    Frames(1);
+    expectOn(0);
+    Drag(400, 100);
+    expectOn(1);
+    snap->ChangePage(2);
+    Frames(1);
+    expectOn(2);
 }
 
 }  // namespace

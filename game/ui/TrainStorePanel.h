@@ -1,0 +1,36 @@
+#pragma once
+// The train store: a catalogue of train cards on pages that a pager snaps through one at a
+// time. Only the page in view is open. It shows the player's gold and has no buying logic.
+// While it is open the in-level progress displays are hidden.
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollSnap.h"
+#include "engine/ui/Text.h"
+#include "game/ui/BasePanel.h"
+
+namespace Tovric {
+
+class TrainStoreSubPanel;
+
+class TrainStorePanel : public BasePanel {
+    ENG_COMPONENT(TrainStorePanel)
+public:
+    eng::Ref<eng::Button> backToHomeBtn;
+    eng::Ref<eng::Text> goldText;
+    eng::Ref<eng::Text> allUnlockedText;  // a notice no code drives
+    eng::Ref<eng::ScrollSnap> scrollSnap;
+    std::vector<eng::Ref<TrainStoreSubPanel>> subPanls;  // in pager order
+
+    void Init() override;
+    void Open() override;
+    void Close() override;
+    // The gold, and exactly the page at the pager's target open.
+    void Refresh();
+    void OnPanelChange();
+
+    void Visit(eng::FieldVisitor& v) override;
+};
+
+}  // namespace Tovric

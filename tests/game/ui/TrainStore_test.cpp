@@ -1,0 +1,162 @@
+// The train store: the page in view is the one open, page changes reopen it, the cards' layers
+// and piece counters, the staggered reveal, and a drag on the pager that never reaches the level.
+#include "game/ui/TrainStorePanel.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/input/InputTimeline.h"
+#include "engine/ui/PageDots.h"
+#include "game/ui/TrainStoreSubPanel.h"
+#include "game/ui/TrainUI.h"
+#include "tests/game/BootedGame.h"
+
+namespace {
+
+using Tovric::TrainStoreSubPanel;
+using Tovric::TrainUI;
+
+class TrainStoreTest : public test::BootedGame {
+protected:
+    void OpenStore(int gold = 0) {
+        Boot();
+        HoldLevel();
+        Data().RefreshGold(gold);
+        Ui().homePanel->OnClickStore();
+        Frames(1);
+    }
+    Tovric::TrainStorePanel& Store() { return *Ui().trainStorePanel; }
+    TrainStoreSubPanel& Page(int i) { return *Store().subPanls.at(i); }
+    static bool LayersShown(const TrainUI& card) { return Shown(card.ownedImag) && Shown(card.unOwnImag); }
+    static bool LayersHidden(const TrainUI& card) { return !Shown(card.ownedImag) && !Shown(card.unOwnImag); }
+    // Which pages are open now, as a string of 0s and 1s in pager order.
+    std::string OpenPages() {
+        std::string s;
+        for (const auto& page : Store().subPanls) s += Shown(page.Get()) ? '1' : '0';
+        return s;
+    }
+    void Drag(glm::vec2 from, glm::vec2 to) {
+        auto t = std::make_shared<eng::InputTimeline>();
+        t->Swipe(1, from, to, 8);
+        eng::InputSystem::Current().AddBackend(t);
+        Frames(12);
+    }
+};
+
+TEST_F(TrainStoreTest, OpeningShowsTheFirstPageAndTheGoldAndHidesTheProgress) {
+    OpenStore(275);
+    EXPECT_TRUE(Shown(&Store()));
+    EXPECT_EQ(Store().goldText->GetText(), "275");
+    ASSERT_EQ(Store().subPanls.size(), 3u);
+    EXPECT_EQ(OpenPages(), "100");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(static_cast<int>(Page(i).panelType), i) << "one page per kind of offer, in order";
+        EXPECT_EQ(Page(i).trains.size(), 6u);
+    }
+    for (const auto& card : Page(0).trains) {
+        EXPECT_TRUE(LayersShown(*card));
+        EXPECT_EQ(card->mAnimator->CurrentStateName(), "show");
+        EXPECT_FALSE(Shown(card->pieceGo.Get()));
+        EXPECT_TRUE(card->bgImag && card->pieceNumText && card->pieceImg);
+    }
+    for (const auto& display : Ui().battleProgressPanels) EXPECT_FALSE(Shown(display.Get()));
+
+    Store().backToHomeBtn->OnClick().Invoke();
+    EXPECT_FALSE(Shown(&Store()));
+    EXPECT_TRUE(Shown(Ui().battleProgressPanels[0])) << "the stage display comes back";
+}
+
+TEST_F(TrainStoreTest, APageChangeReopensThePageInViewAndRefreshesTheGold) {
+    OpenStore(10);
+    Data().RefreshGold(20);
+    Frames(5);
+    EXPECT_EQ(Store().goldText->GetText(), "10") << "not refreshed while the store stays on a page";
+
+    Store().scrollSnap->ChangePage(1);
+    Frames(1);
+    EXPECT_EQ(OpenPages(), "010");
+    EXPECT_EQ(Store().goldText->GetText(), "20");
+    for (const auto& card : Page(0).trains) EXPECT_TRUE(LayersHidden(*card));
+    for (const auto& card : Page(1).trains) {
+        EXPECT_TRUE(LayersShown(*card));
+        EXPECT_TRUE(Shown(card->pieceGo.Get())) << "the pieces page shows its counters";
+    }
+
+    // Back to the first page: it opens again and its cards replay their appear animation.
+    Seconds(1.5f);
+    for (const auto& card : Page(0).trains) card->mAnimator->ResetTrigger("show");
+    Store().scrollSnap->ChangePage(0);
+    Frames(1);
+    EXPECT_EQ(OpenPages(), "100");
+    for (const auto& card : Page(0).trains) {
+        EXPECT_TRUE(LayersShown(*card));
+        EXPECT_EQ(card->mAnimator->CurrentStateName(), "show");
+    }
+}
+
+TEST_F(TrainStoreTest, ATargetPageOutsideTheListClosesEveryPage) {
+    OpenStore();
+    Store().scrollSnap->ChangePage(2);
+    Frames(1);
+    EXPECT_EQ(OpenPages(), "001");
+    Store().subPanls.pop_back();
+    Store().Refresh();
+    EXPECT_EQ(OpenPages(), "00");
+}
+
+TEST_F(TrainStoreTest, ShowTrainsOpensSevenCardsThreeAtOnceThenThreeThenOneHalfASecondApart) {
+    OpenStore();
+    // A page of seven cards made for the test.
+    eng::SceneObject* root = engine->CreateObject("Page7");
+    root->SetActive(false);
+    auto* page = root->AddComponent<TrainStoreSubPanel>();
+    for (int i = 0; i < 7; ++i) {
+        eng::SceneObject* o = engine->CreateObject("Card" + std::to_string(i), root);
+        auto* card = o->AddComponent<TrainUI>();
+        card->ownedImag = engine->CreateObject("Owned", o)->AddComponent<eng::Image>();
+        card->unOwnImag = engine->CreateObject("Missing", o)->AddComponent<eng::Image>();
+        page->trains.push_back(card);
+    }
+    root->SetActive(true);  // its Init closes every card
+    for (const auto& card : page->trains) ASSERT_TRUE(LayersHidden(*card));
+    auto shown = [&] {
+        std::string s;
+        for (const auto& card : page->trains) s += LayersShown(*card) ? '1' : '0';
+        return s;
+    };
+    page->ShowTrains();
+    EXPECT_EQ(shown(), "1110000");
+    Seconds(0.45f);
+    EXPECT_EQ(shown(), "1110000");
+    Seconds(0.1f);
+    EXPECT_EQ(shown(), "1111110");
+    Seconds(0.4f);
+    EXPECT_EQ(shown(), "1111110");
+    Seconds(0.1f);
+    EXPECT_EQ(shown(), "1111111");
+}
+
+TEST_F(TrainStoreTest, EachPageComingIntoViewRevealsItsCardsRowByRow) {
+    OpenStore();
+    // The page's appear state started the reveal: the second row replays its appear animation
+    // half a second after the first.
+    Seconds(0.55f);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Page(0).trains[i]->mAnimator->CurrentStateName(), i < 3 ? "Idle" : "show") << "card " << i;
+}
+
+TEST_F(TrainStoreTest, ADragOnThePagerTurnsThePageWithItsDotsAndNeverStartsTheLevel) {
+    OpenStore();
+    auto* dots = Store().GetObject()->GetComponentInChildren<eng::PageDots>();
+    ASSERT_NE(dots, nullptr);
+    Drag({450, 480}, {90, 480});
+    EXPECT_EQ(Store().scrollSnap->TargetPage(), 1);
+    EXPECT_EQ(OpenPages(), "010");
+    EXPECT_EQ(dots->mDots[1]->Color(), dots->mOnColor);
+    EXPECT_FALSE(Battle().isGaming) << "the level behind the store stays in home mode";
+
+    // With the store closed the same swipe over the level starts the run.
+    Store().Close();
+    Drag({450, 480}, {90, 480});
+    EXPECT_TRUE(Battle().isGaming);
+}
+
+}  // namespace
