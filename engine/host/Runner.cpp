@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
+#include "engine/base/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/host/WindowLoop.h"
@@ -26,7 +27,10 @@ void Runner::Prepare(const RunOptions& o) {
     std::filesystem::create_directories(data);
     Application::SetPersistentDataPath(std::filesystem::absolute(data).string());
     Application::SetHeadless(o.headless);
-    Log::Init(Application::PersistentDataPath(), o.headless);
+    // A headless run's console shows what went wrong and its own summary; --verbose shows all.
+    Log::Init(Application::PersistentDataPath(), o.verbose    ? Log::Echo::All
+                                                 : o.headless ? Log::Echo::Warnings
+                                                              : Log::Echo::None);
     Prefs::Open(Application::PersistentDataPath());
     if (o.seed) Random::Seed(*o.seed);
     DebugDraw::SetEnabled(Settings::GetBool("debug_overlay", false));
@@ -45,6 +49,10 @@ int Runner::RunHeadless(const RunOptions& o) {
     std::printf("headless run: %ld frames, %.3f simulated seconds, %lld ms wall\n", engine.FrameCount(),
                 engine.RunningTime(), static_cast<long long>(wallMs));
     std::fflush(stdout);
+    if (Startup::Failed()) {
+        std::fprintf(stderr, "quorbel: %s\n", Startup::Failure().c_str());
+        return 1;
+    }
     return 0;
 }
 

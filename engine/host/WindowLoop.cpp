@@ -9,10 +9,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
+#include "engine/base/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/host/FrameClock.h"
 #include "engine/host/HeapTuning.h"
+#include "engine/host/StartupErrorScreen.h"
 #include "engine/host/Window.h"
 #include "engine/host/WindowDevices.h"
 #include "engine/input/InputSystem.h"
@@ -96,6 +98,10 @@ private:
             const float dt = clock.Tick(now);
             mWindow->UpdateScreen();
             engine.Step(fixedStep ? kFixedStep : dt);
+            if (Startup::Failed() && !mErrorShown) {
+                StartupErrorScreen::Show(Startup::Failure());
+                mErrorShown = true;
+            }
             if (fixedStep && engine.FrameCount() >= mOptions.frames) {
                 WritePng(mOptions.screenshotFile, ReadFrame(Screen::SurfaceWidth(), Screen::SurfaceHeight()));
                 Log::Info("screenshot of frame " + std::to_string(engine.FrameCount()) + " written to " +
@@ -117,7 +123,7 @@ private:
                     frames > 0 ? busySeconds * 1000.0 / static_cast<double>(frames) : 0.0,
                     Window::VideoDriver().c_str(), GlString(GL_RENDERER).c_str());
         std::fflush(stdout);
-        return 0;
+        return Startup::Failed() ? 1 : 0;
     }
 
     void PumpEvents() {
@@ -153,6 +159,7 @@ private:
     WindowDevices* mDevices = nullptr;
     bool mClosed = false;
     bool mOffscreen = false;
+    bool mErrorShown = false;
     // Only told by focus events, so a window that never hears of focus (offscreen) plays on.
     bool mUnfocused = false;
 };

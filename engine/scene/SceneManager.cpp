@@ -6,6 +6,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
+#include "engine/base/Startup.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace eng {
@@ -47,7 +48,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     auto op = std::make_shared<AsyncOperation>();
     const std::string file = ScenePath(nameOrPath);
     if (file.empty()) {
-        Log::Error("Scene '" + nameOrPath + "' couldn't be loaded: the game does not carry a scene of that name");
+        const std::string error =
+            "Scene '" + nameOrPath + "' couldn't be loaded: the game does not carry a scene of that name";
+        Log::Error(error);
+        // Its operation would never be done: while the game starts, that is the end of it.
+        Startup::Fail(error);
         return op;
     }
     Get().mQueue.push_back({true, NameOf(nameOrPath), file, mode, op, std::nullopt});
@@ -119,6 +124,7 @@ bool SceneManager::Attempt(const Operation& o, Fn&& fn) {
             fn();
         } catch (const std::exception& e) {
             if (o.op) o.op->mError = e.what();
+            if (o.isLoad) Startup::Fail(e.what());
             throw;
         }
     });

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/base/Startup.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/FirstRunData.h"
@@ -65,10 +66,17 @@ std::optional<int32_t> ConfigManager::CommonValue(const std::string& key) const 
 
 void ConfigManager::Start() {
     if (!IsInstance()) return;
-    DataManager& data = Required<DataManager>("DataManager");
-    for (const auto& group : FirstRunData::Groups()) FirstRunData::Prepare(data, group);
-    if (commonConfig.Present()) ReadCommonConfig();
-    if (stageConfig.Present()) ReadStageConfig();
+    try {
+        DataManager& data = Required<DataManager>("DataManager");
+        for (const auto& group : FirstRunData::Groups()) FirstRunData::Prepare(data, group);
+        if (commonConfig.Present()) ReadCommonConfig();
+        if (stageConfig.Present()) ReadStageConfig();
+    } catch (const std::exception& e) {
+        // The step stops here, as it always has; without its data the game cannot start, so
+        // say so rather than wait at the loading bar for a level that never comes.
+        eng::Startup::Fail(e.what());
+        throw;
+    }
 }
 
 void ConfigManager::ReadCommonConfig() {

@@ -101,6 +101,8 @@ void DataManager::DeleteDataItem(const DataItemPtr& dataItem, DataItem& from_dat
 }
 
 void DataManager::LoadDataItem(const std::string& key_whit_dot, const std::string& file_read) {
+    // A group whose last write failed is newer in memory than on disk (if it is there at all).
+    if (mUnsaved.count(file_read)) return;
     // Decoded in full before the merge, so a failure leaves the tree as it was.
     AddDataItem(LoadDataItemFullPath(key_whit_dot, SavePath(file_read)), mData);
 }

@@ -36,7 +36,8 @@ public:
     void DeleteDataItem(const DataItemPtr& dataItem, DataItem& from_dataItem);
 
     // Merges the group held by the save file `file_read` into the tree. Errors (missing file,
-    // SaveFileError for damaged content) reach the caller with the tree unchanged.
+    // SaveFileError for damaged content) reach the caller with the tree unchanged. Nothing is
+    // read while the file's last write failed: the tree holds the newer values.
     void LoadDataItem(const std::string& key_whit_dot, const std::string& file_read);
     // Saves the item at `key_whit_dot` to the save file `file_save`; nothing for a missing key.
     // A write that fails (a full disk, an I/O error) is logged once and never stops the game:

@@ -66,7 +66,7 @@ void FirstRunData::Prepare(DataManager& data, const Group& group) {
     if (!data.IsFileExist(group.file)) {
         group.create(data);
         // A first-run group whose write failed lives on in memory, and is saved with the next
-        // change; there is no file to load it back from.
+        // change; there is no file to load it back from (LoadDataItem leaves it be).
         if (data.Unsaved().count(group.file)) return;
     }
     try {
@@ -81,7 +81,7 @@ void FirstRunData::Prepare(DataManager& data, const Group& group) {
                         "' starts afresh");
     }
     group.create(data);
-    if (!data.Unsaved().count(group.file)) data.LoadDataItem(group.name, group.file);
+    data.LoadDataItem(group.name, group.file);
 }
 
 }  // namespace Tovric

@@ -1,6 +1,7 @@
 #include "game/shell/GameManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Startup.h"
 #include "engine/core/Time.h"
 #include "game/shell/AssetBundleLauncher.h"
 #include "game/shell/BundleLevel.h"
@@ -22,6 +23,7 @@ void GameManager::LoadBattleLogic(Action battleLoaded) {
         BattleTable::Require().OnBattleSceneLoaded();
         LoadingPanel::Require().Off();
         MainUI::Require().OnBattleReady();
+        eng::Startup::Done();
         if (battleLoaded) battleLoaded();
     });
 }

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
+#include "engine/base/Startup.h"
 #include "engine/base/WriteFailures.h"
 #include "engine/host/EngineRegistration.h"
 #include "engine/render/DebugDraw.h"
@@ -59,9 +60,10 @@ void EngineTest::SetUp() {
     eng::Settings::Load(eng::Assets::Path("settings.json"));
     eng::Application::SetPersistentDataPath(dataDir);
     eng::Application::SetHeadless(true);
-    eng::Log::Init(dataDir, false);
+    eng::Log::Init(dataDir, eng::Log::Echo::None);
     eng::Log::Clear();
     eng::WriteFailures::Clear();
+    eng::Startup::Reset();
     eng::Prefs::Open(dataDir);
     // Off, and nothing pending from an earlier test.
     eng::DebugDraw::SetEnabled(false);

@@ -52,6 +52,13 @@ protected:
         return Data().IntData("Battle", "mStageNo");
     }
 
+    // The errors logged so far, for the message of a failed case.
+    static std::string Errors() {
+        std::string out;
+        for (const auto& l : eng::Log::Lines())
+            if (l.level == eng::LogLevel::Error) out += l.text + "\n";
+        return out;
+    }
     bool HasWriteError() const {
         for (const auto& l : eng::Log::Lines())
             if (l.level == eng::LogLevel::Error && l.text.starts_with("cannot write '")) return true;
@@ -84,7 +91,7 @@ class EachWriteFailingTest : public FailedWritesTest, public ::testing::WithPara
 
 TEST_P(EachWriteFailingTest, OneFailedWriteLosesNothing) {
     disk.failAt = GetParam();
-    ASSERT_TRUE(PlayLevels()) << "write " << GetParam() << " failing stopped the run";
+    ASSERT_TRUE(PlayLevels()) << "write " << GetParam() << " failing stopped the run:\n" << Errors();
     EXPECT_EQ(disk.failures, disk.writes >= GetParam() ? 1 : 0);
     if (disk.failures) {
         EXPECT_TRUE(HasWriteError()) << "the failed write was not logged";
@@ -98,7 +105,7 @@ class DiskFullTest : public FailedWritesTest, public ::testing::WithParamInterfa
 
 TEST_P(DiskFullTest, PlayGoesOnAndTheNextLaunchResumesFromTheLastSave) {
     disk.fullFrom = GetParam();
-    ASSERT_TRUE(PlayLevels()) << "the disk full from write " << GetParam() << " stopped the run";
+    ASSERT_TRUE(PlayLevels()) << "the disk full from write " << GetParam() << " stopped the run:\n" << Errors();
     // Before the first save of the stage counter a launch is a first run.
     const int expected = stageOnDisk > 0 ? stageOnDisk : 1;
     // The disk is still full when the game starts again: it starts all the same.
