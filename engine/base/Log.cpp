@@ -58,7 +58,7 @@ LogState& State() {
 
 }  // namespace
 
-void Log::Init(const std::string& dataDir, bool toStdout) {
+void Log::Init(const std::string& dataDir, Echo echo) {
     std::vector<spdlog::sink_ptr> sinks;
     if (!dataDir.empty()) {
         std::filesystem::create_directories(dataDir);
@@ -67,9 +67,10 @@ void Log::Init(const std::string& dataDir, bool toStdout) {
         file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
         sinks.push_back(file);
     }
-    if (toStdout) {
+    if (echo != Echo::None) {
         auto out = std::make_shared<spdlog::sinks::stdout_sink_mt>();
         out->set_pattern("[%l] %v");
+        out->set_level(echo == Echo::All ? spdlog::level::trace : spdlog::level::warn);
         sinks.push_back(out);
     }
     State().Reset(std::move(sinks));

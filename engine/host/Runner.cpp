@@ -27,7 +27,10 @@ void Runner::Prepare(const RunOptions& o) {
     std::filesystem::create_directories(data);
     Application::SetPersistentDataPath(std::filesystem::absolute(data).string());
     Application::SetHeadless(o.headless);
-    Log::Init(Application::PersistentDataPath(), o.headless);
+    // A headless run's console shows what went wrong and its own summary; --verbose shows all.
+    Log::Init(Application::PersistentDataPath(), o.verbose    ? Log::Echo::All
+                                                 : o.headless ? Log::Echo::Warnings
+                                                              : Log::Echo::None);
     Prefs::Open(Application::PersistentDataPath());
     if (o.seed) Random::Seed(*o.seed);
     DebugDraw::SetEnabled(Settings::GetBool("debug_overlay", false));

@@ -72,9 +72,13 @@ protected:
 
 private:
     void TurnByKeys();
+    // The run was continued after a crash and waits for the player's next move.
+    bool WaitsAfterContinue() const;
     void MoveCamera();
 
     bool mWon = false;
+    // Pickups met after a crash brought the score to the pass score; a continue wins.
+    bool mWinPending = false;
 };
 
 }  // namespace Tovric
