@@ -24,7 +24,8 @@ void ShapeSources::Add(const std::string& name, Source source) {
 }
 
 void ShapeSources::CollectAll(MeshDrawList& out) {
-    for (auto& [name, source] : Sources()) Guard::Run("shape source '" + name + "'", [&] { source(out); });
+    // Not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
+    for (auto& entry : Sources()) Guard::Run("shape source '" + entry.first + "'", [&] { entry.second(out); });
 }
 
 }  // namespace eng
