@@ -32,13 +32,13 @@ MixerAudioBackend::MixerAudioBackend() {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         if (!OpenDevice())
             throw std::runtime_error("cannot start sound, not even silently: " + std::string(SDL_GetError()));
-        Log::Info("no sound device (" + why + "): clips play silently");
+        Log::Info(LogCategory::Audio, "no sound device (" + why + "): clips play silently");
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     mDriver = driver ? driver : "";
     Mix_AllocateChannels(kChannels);
     mChannelVoice.assign(kChannels, 0);
-    Log::Info("sound through " + mDriver);
+    Log::Info(LogCategory::Audio, "sound through " + mDriver);
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
@@ -55,7 +55,7 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
     Mix_Chunk* chunk = Mix_LoadWAV(Assets::Path(clip.Path()).c_str());
     if (!chunk) {
         mUnreadable.insert(clip.Path());
-        Log::Error("sound '" + clip.Path() + "' cannot be played: " + Mix_GetError());
+        Log::Error(LogCategory::Audio, "sound '" + clip.Path() + "' cannot be played: " + Mix_GetError());
         return nullptr;
     }
     mChunks[clip.Path()] = chunk;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/base/Application.h"
 #include "engine/base/Assets.h"
@@ -28,6 +29,11 @@ void Runner::Prepare(const RunOptions& o) {
     Application::SetPersistentDataPath(std::filesystem::absolute(data).string());
     Application::SetHeadless(o.headless);
     Log::Init(Application::PersistentDataPath(), o.headless);
+    try {
+        Log::SetDebugCategories(Settings::GetString("log_debug", ""));
+    } catch (const std::invalid_argument& e) {
+        throw std::runtime_error(std::string("setting 'log_debug': ") + e.what());
+    }
     Prefs::Open(Application::PersistentDataPath());
     if (o.seed) Random::Seed(*o.seed);
     DebugDraw::SetEnabled(Settings::GetBool("debug_overlay", false));

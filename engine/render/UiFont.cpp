@@ -37,7 +37,7 @@ Font* UiFont::Shared() {
     try {
         font = std::make_unique<Font>(files);
     } catch (const std::exception& e) {
-        Log::Error(std::string("UI text will not be drawn: ") + e.what());
+        Log::Error(LogCategory::Render, std::string("UI text will not be drawn: ") + e.what());
     }
     return (fonts[files] = std::move(font)).get();
 }

@@ -72,6 +72,6 @@ TEST(StartupFailureWindowTest, AWindowRunShowsTheErrorAndExitsNonZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Broken, StartupFailureTest, ::testing::ValuesIn(kBroken),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
