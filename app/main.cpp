@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     options.executablePath = argv[0];
     long seed = -1;
     cli.add_flag("--headless", options.headless, "run without a window at a fixed 1/60 s step");
+    cli.add_flag("--verbose", options.verbose,
+                 "print every log line on the console (headless runs print only warnings and errors)");
     cli.add_option("--frames", options.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", options.dataDir, "persistent data folder (saves, prefs, log)");
     cli.add_option("--seed", seed, "seed of the random generator")->check(CLI::NonNegativeNumber);

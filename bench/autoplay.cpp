@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(data);
     eng::Application::SetPersistentDataPath(data);
     eng::Application::SetHeadless(true);
-    eng::Log::Init(data, false);
+    eng::Log::Init(data, eng::Log::Echo::None);
     Tovric::RegisterGameComponents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -40,7 +40,7 @@ struct SilentServer {
 void BM_FrameWithHangingRequests(benchmark::State& state) {
     SilentServer server;
     eng::Engine engine;
-    for (int i = 0; i < state.range(0); ++i) eng::HttpPoster::Post(server.url, "{\"logType\": \"timerLog\"}", 0);
+    for (int i = 0; i < state.range(0); ++i) eng::HttpPoster::Post(server.url, "{\"logType\": \"timerLog\"}", 30);
     engine.GetSystem<eng::HttpPoster>();
     for (int i = 0; i < 20; ++i) engine.Step(1.0f / 60.0f);  // connected and sent by now
     for (auto _ : state) engine.Step(1.0f / 60.0f);

@@ -1,6 +1,6 @@
 // Cost of the UI's share of a frame: laying out every rectangle and, with a finger tapping,
 // the raycasts that find the widget under it. A screen of the store's size has a few hundred
-// widgets.
+// widgets; 42 panels make 1008 buttons.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
@@ -41,7 +41,7 @@ void BM_UiFrameIdle(benchmark::State& state) {
     BuildScreen(static_cast<int>(state.range(0)));
     engine.Step(1.0f / 60);
     for (auto _ : state) engine.Step(1.0f / 60);
-    state.counters["widgets"] = static_cast<double>(state.range(0) * 48);
+    state.counters["buttons"] = static_cast<double>(state.range(0) * 24);
 }
 
 void BM_UiFrameTapping(benchmark::State& state) {
@@ -54,7 +54,7 @@ void BM_UiFrameTapping(benchmark::State& state) {
         down = !down;
         engine.Step(1.0f / 60);
     }
-    state.counters["widgets"] = static_cast<double>(state.range(0) * 48);
+    state.counters["buttons"] = static_cast<double>(state.range(0) * 24);
 }
 
 // The same number of objects and components doing nothing: the engine's own share, to subtract.
@@ -73,9 +73,9 @@ void BM_SameObjectsWithoutUi(benchmark::State& state) {
     for (auto _ : state) engine.Step(1.0f / 60);
 }
 
-BENCHMARK(BM_UiFrameIdle)->Arg(1)->Arg(10);
-BENCHMARK(BM_UiFrameTapping)->Arg(1)->Arg(10);
-BENCHMARK(BM_SameObjectsWithoutUi)->Arg(1)->Arg(10);
+BENCHMARK(BM_UiFrameIdle)->Arg(1)->Arg(10)->Arg(42);
+BENCHMARK(BM_UiFrameTapping)->Arg(1)->Arg(10)->Arg(42);
+BENCHMARK(BM_SameObjectsWithoutUi)->Arg(1)->Arg(10)->Arg(42);
 
 }  // namespace
 

@@ -8,21 +8,47 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 
 namespace eng {
 
 namespace {
+// With no sound card, ALSA prints its complaints straight to the standard error while SDL
+// tries it; SDL's own error says enough, and goes to the log.
+class QuietStderr {
+public:
+    QuietStderr() : mSaved(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDERR_FILENO);
+            close(null);
+        }
+    }
+    ~QuietStderr() {
+        if (mSaved < 0) return;
+        dup2(mSaved, STDERR_FILENO);
+        close(mSaved);
+    }
+
+private:
+    int mSaved;
+};
+
 bool OpenDevice() {
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    // Our mix writes 16-bit stereo: let the device choose only its rate.
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
-int MixVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+void MixHook(void* backend, Uint8* stream, int bytes) {
+    static_cast<MixerAudioBackend*>(backend)->Mixer().Mix(reinterpret_cast<int16_t*>(stream), bytes / 4);
 }
 }  // namespace
 
@@ -36,64 +62,65 @@ MixerAudioBackend::MixerAudioBackend() {
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     mDriver = driver ? driver : "";
+<<<<<<< HEAD
     Mix_AllocateChannels(kChannels);
     mChannelVoice.assign(kChannels, 0);
     Log::Info(LogCategory::Audio, "sound through " + mDriver);
+=======
+    int rate = 44100, channels = 2;
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&rate, &format, &channels);
+    mMixer = std::make_unique<VoiceMixer>(rate);
+    Mix_HookMusic(&MixHook, this);
+    Log::Info("sound through " + mDriver + " at " + std::to_string(rate) + " Hz");
+>>>>>>> main
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_HaltChannel(-1);
-    for (auto& [path, chunk] : mChunks) Mix_FreeChunk(chunk);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
-    auto it = mChunks.find(clip.Path());
-    if (it != mChunks.end()) return it->second;
+VoiceMixer::Samples MixerAudioBackend::SamplesFor(const AudioClip& clip) {
+    auto it = mSamples.find(clip.Path());
+    if (it != mSamples.end()) return it->second;
     if (mUnreadable.count(clip.Path())) return nullptr;
+    // The mixer converts the file to the device's format as it loads it.
     Mix_Chunk* chunk = Mix_LoadWAV(Assets::Path(clip.Path()).c_str());
     if (!chunk) {
         mUnreadable.insert(clip.Path());
         Log::Error(LogCategory::Audio, "sound '" + clip.Path() + "' cannot be played: " + Mix_GetError());
         return nullptr;
     }
-    mChunks[clip.Path()] = chunk;
-    return chunk;
+    const auto* data = reinterpret_cast<const int16_t*>(chunk->abuf);
+    auto samples = std::make_shared<const std::vector<int16_t>>(data, data + chunk->alen / sizeof(int16_t));
+    Mix_FreeChunk(chunk);
+    return mSamples[clip.Path()] = samples;
 }
 
 void MixerAudioBackend::Start(int voice, const AudioClip& clip, float volume, bool loop) {
-    Mix_Chunk* chunk = clip ? ChunkFor(clip) : nullptr;
-    if (!chunk) return;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    // Every channel busy: the sound is skipped, as a phone's mixer would drop it.
-    if (channel < 0 || channel >= kChannels) return;
-    mChannelVoice[static_cast<size_t>(channel)] = voice;
-    Mix_Volume(channel, MixVolume(volume));
-}
-
-int MixerAudioBackend::ChannelOf(int voice) const {
-    auto it = std::find(mChannelVoice.begin(), mChannelVoice.end(), voice);
-    return it == mChannelVoice.end() || voice == 0 ? -1 : static_cast<int>(it - mChannelVoice.begin());
+    VoiceMixer::Samples samples = clip ? SamplesFor(clip) : nullptr;
+    if (samples) mMixer->Start(voice, std::move(samples), volume, loop);
 }
 
 void MixerAudioBackend::Stop(int voice) {
-    const int channel = ChannelOf(voice);
-    if (channel < 0) return;
-    Mix_HaltChannel(channel);
-    mChannelVoice[static_cast<size_t>(channel)] = 0;
+    mMixer->Stop(voice);
 }
 
 void MixerAudioBackend::SetVolume(int voice, float volume) {
-    const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    mMixer->SetVolume(voice, volume);
 }
 
 void MixerAudioBackend::Pause(bool paused) {
-    if (paused)
-        Mix_Pause(-1);
+    mMixer->SetPaused(paused);
+}
+
+void MixerAudioBackend::LockDevice(bool locked) {
+    if (locked)
+        SDL_LockAudio();
     else
-        Mix_Resume(-1);
+        SDL_UnlockAudio();
 }
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #pragma once
-// The window's sound: voices played through SDL2_mixer. When no sound device opens (a server,
-// CI) it falls back to SDL's "dummy" driver, so clips still play, silently, with their real
-// lengths. Clips are decoded once per path and kept while the backend lives.
+// The window's sound: SDL2_mixer opens the device and decodes the clips (once per path, kept
+// while the backend lives); the voices are mixed by our own VoiceMixer, whose limiter keeps
+// overlapping effects from clipping. When no sound device opens (a server, CI) it falls back
+// to SDL's "dummy" driver, so clips still play, silently, with their real lengths; what the
+// sound libraries print on the way there is kept off the console (the log says why).
 #include <map>
 #include <memory>
 #include <set>
@@ -9,15 +11,12 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-
-struct Mix_Chunk;
+#include "engine/audio/VoiceMixer.h"
 
 namespace eng {
 
 class MixerAudioBackend final : public AudioBackend {
 public:
-    static constexpr int kChannels = 32;
-
     // Throws std::runtime_error when not even the dummy driver starts.
     MixerAudioBackend();
     ~MixerAudioBackend() override;
@@ -32,16 +31,19 @@ public:
     void Pause(bool paused);
     // "pulseaudio", "alsa", "dummy", ...
     const std::string& Driver() const { return mDriver; }
-    // The mixer channel a voice plays on, or -1.
-    int ChannelOf(int voice) const;
+    bool IsPlaying(int voice) const { return mMixer->IsPlaying(voice); }
+    // The mix the device plays (its thread calls Mix); tests may mix by hand while holding
+    // the device with LockDevice.
+    VoiceMixer& Mixer() { return *mMixer; }
+    void LockDevice(bool locked);
 
 private:
-    Mix_Chunk* ChunkFor(const AudioClip& clip);
+    VoiceMixer::Samples SamplesFor(const AudioClip& clip);
 
     std::string mDriver;
-    std::map<std::string, Mix_Chunk*> mChunks;
+    std::unique_ptr<VoiceMixer> mMixer;
+    std::map<std::string, VoiceMixer::Samples> mSamples;
     std::set<std::string> mUnreadable;  // logged once each
-    std::vector<int> mChannelVoice;     // voice on each channel, 0 for none
 };
 
 }  // namespace eng

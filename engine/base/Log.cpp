@@ -77,7 +77,7 @@ LogState& State() {
 
 }  // namespace
 
-void Log::Init(const std::string& dataDir, bool toStdout) {
+void Log::Init(const std::string& dataDir, Echo echo) {
     std::vector<spdlog::sink_ptr> sinks;
     if (!dataDir.empty()) {
         std::filesystem::create_directories(dataDir);
@@ -86,9 +86,14 @@ void Log::Init(const std::string& dataDir, bool toStdout) {
         file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] [%n] %v");
         sinks.push_back(file);
     }
-    if (toStdout) {
+    if (echo != Echo::None) {
         auto out = std::make_shared<spdlog::sinks::stdout_sink_mt>();
+<<<<<<< HEAD
         out->set_pattern("[%l] [%n] %v");
+=======
+        out->set_pattern("[%l] %v");
+        out->set_level(echo == Echo::All ? spdlog::level::trace : spdlog::level::warn);
+>>>>>>> main
         sinks.push_back(out);
     }
     State().Reset(std::move(sinks));

@@ -40,8 +40,10 @@ struct LogLine {
 
 class Log {
 public:
-    // Opens the log file in `dataDir` (appending) and chooses whether lines echo to stdout.
-    static void Init(const std::string& dataDir, bool toStdout);
+    // Which lines are echoed to stdout as well (the file always holds every line).
+    enum class Echo { None, Warnings, All };
+    // Opens the log file in `dataDir` (appending) and chooses what echoes to stdout.
+    static void Init(const std::string& dataDir, Echo echo);
     static void Shutdown();
 
     static void Info(const std::string& text);

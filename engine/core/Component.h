@@ -2,6 +2,7 @@
 // Base of every behaviour attached to a scene object. The engine calls the hooks in its frame
 // order; the component's enabled flag and its object's active flag gate every one of them.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -14,12 +15,19 @@ class Transform;
 class Collider;
 class FieldVisitor;
 
-// Declares the name under which a component type is registered and written in scene files.
-#define ENG_COMPONENT(Type)                         \
-public:                                             \
-    static constexpr const char* kTypeName = #Type; \
-    const char* TypeName() const override {         \
-        return kTypeName;                           \
+// Declares the name under which a component type is registered and written in scene files,
+// and tells the engine which per-frame hooks the type overrides (it calls only those).
+#define ENG_COMPONENT(Type)                                                                              \
+public:                                                                                                  \
+    static constexpr const char* kTypeName = #Type;                                                      \
+    const char* TypeName() const override {                                                              \
+        return kTypeName;                                                                                \
+    }                                                                                                    \
+    unsigned FrameHooks() const override {                                                               \
+        using Base = void (::eng::Component::*)();                                                       \
+        return (std::is_same_v<decltype(&Type::Start), Base> ? 0u : ::eng::Component::kStart) |          \
+               (std::is_same_v<decltype(&Type::Update), Base> ? 0u : ::eng::Component::kUpdate) |        \
+               (std::is_same_v<decltype(&Type::LateUpdate), Base> ? 0u : ::eng::Component::kLateUpdate); \
     }
 
 class Component : public Object {
@@ -28,6 +36,10 @@ public:
     ~Component() override;
 
     virtual const char* TypeName() const = 0;
+    // The per-frame hooks the type overrides, as kStart | kUpdate | kLateUpdate; a component
+    // costs the frame nothing for a hook it leaves alone. ENG_COMPONENT fills it in.
+    enum FrameHook : unsigned { kStart = 1, kUpdate = 2, kLateUpdate = 4 };
+    virtual unsigned FrameHooks() const { return kStart | kUpdate | kLateUpdate; }
     // Declares the editor-visible fields once; used for loading, saving and copying.
     virtual void Visit(FieldVisitor&) {}
 

@@ -148,8 +148,13 @@ SceneObject* Engine::Find(const std::string& name) const {
 }
 
 void Engine::Register(Component* c) {
-    if (!c->GetObject()->IsPrefabAsset())
-        mComponents.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
+    if (c->GetObject()->IsPrefabAsset()) return;
+    const ComponentEntry entry{c, c->weak_from_this()};
+    mUnstarted.push_back(entry);
+    mStartCheckDue = true;
+    const unsigned hooks = c->FrameHooks();
+    if (hooks & Component::kUpdate) mUpdaters.push_back(entry);
+    if (hooks & Component::kLateUpdate) mLateUpdaters.push_back(entry);
 }
 
 void Engine::CallHook(Component* c, const char* hook, void (Component::*fn)()) {
@@ -159,6 +164,7 @@ void Engine::CallHook(Component* c, const char* hook, void (Component::*fn)()) {
 void Engine::Wake(Component* c) {
     SceneObject* o = c->GetObject();
     if (o->IsPrefabAsset() || c->IsDestroyed() || !o->ActiveInHierarchy()) return;
+    mStartCheckDue = true;
     if (!c->mAwoken) {
         c->mAwoken = true;
         CallHook(c, "Awake", &Component::Awake);
@@ -184,6 +190,7 @@ void Engine::DisableComponent(Component* c) {
 }
 
 void Engine::ActiveChanged(SceneObject*, const std::vector<std::pair<SceneObject*, bool>>& before) {
+    mStartCheckDue = true;
     for (auto& [obj, wasActive] : before) {
         const bool now = obj->ActiveInHierarchy();
         if (now == wasActive || obj->IsPrefabAsset()) continue;
@@ -198,6 +205,7 @@ void Engine::ActiveChanged(SceneObject*, const std::vector<std::pair<SceneObject
 }
 
 void Engine::ComponentEnabledChanged(Component* c) {
+    mStartCheckDue = true;
     if (!c->mAwoken || !c->GetObject()->ActiveInHierarchy()) return;
     if (c->mEnabled && !c->mEnableCalled) EnableComponent(c);
     if (!c->mEnabled && c->mEnableCalled) {
@@ -218,15 +226,19 @@ void Engine::FlushDestroyed() {
         mDestroyQueue.clear();
         for (Object* o : queue) DestroyNow(o);
     }
+    if (mSweepDue) Sweep();
+}
+
+void Engine::Sweep() {
+    mSweepDue = false;
     std::erase_if(mObjects, [](auto& o) { return o->IsDestroyed(); });
-    std::erase_if(mComponents, [](auto& w) {
-        auto c = w.lock();
-        return !c || c->IsDestroyed();
-    });
+    auto dead = [](const ComponentEntry& e) { return !e.Live(); };
+    for (auto* list : {&mUnstarted, &mUpdaters, &mLateUpdaters}) std::erase_if(*list, dead);
 }
 
 void Engine::DestroyNow(Object* object) {
     if (object->IsDestroyed()) return;
+    mSweepDue = true;
     // Keep the object alive while its hooks run.
     auto keep = object->shared_from_this();
     auto finishComponent = [this](Component* c) {
@@ -237,6 +249,7 @@ void Engine::DestroyNow(Object* object) {
     };
     if (auto* comp = dynamic_cast<Component*>(object)) {
         finishComponent(comp);
+        comp->GetObject()->GetTransform().Touch();  // caches of its subtree may hold the component
         auto& list = comp->GetObject()->mComponents;
         std::erase_if(list, [comp](auto& c) { return c.get() == comp; });
         return;
@@ -249,6 +262,7 @@ void Engine::DestroyNow(Object* object) {
         for (auto& c : comps) finishComponent(c.get());
     }
     if (obj->mParent) {
+        obj->mParent->GetTransform().Touch();  // its subtree loses this one
         auto& siblings = obj->mParent->mChildren;
         std::erase(siblings, obj);
         obj->mParent = nullptr;
@@ -315,13 +329,27 @@ void Engine::SweepRoutines() {
     mRoutines.remove_if([](const RoutineEntry& e) { return e.stopped && !e.running; });
 }
 
-template <class F>
-void Engine::ForEachLive(F&& f) {
-    const size_t count = mComponents.size();
+void Engine::StartNewComponents() {
+    if (!mStartCheckDue) return;
+    mStartCheckDue = false;
+    // Components registered by a Start hook wait for the next frame, as before any pass.
+    const size_t count = mUnstarted.size();
+    bool started = false;
     for (size_t i = 0; i < count; ++i) {
-        auto c = mComponents[i].lock();
-        if (!c || c->IsDestroyed() || !c->mAwoken || !c->IsActiveAndEnabled()) continue;
-        f(c.get());
+        Component* c = mUnstarted[i].Live();
+        if (!c || c->mStarted || !c->mAwoken || !c->IsActiveAndEnabled()) continue;
+        c->mStarted = started = true;
+        if (c->FrameHooks() & Component::kStart) CallHook(c, "Start", &Component::Start);
+    }
+    if (started) std::erase_if(mUnstarted, [](const ComponentEntry& e) { return e.component->mStarted; });
+}
+
+void Engine::RunHook(std::vector<ComponentEntry>& list, const char* hook, void (Component::*fn)()) {
+    // Components registered during the pass join from the next one.
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i].Live();
+        if (c && c->mStarted && c->mAwoken && c->IsActiveAndEnabled()) CallHook(c, hook, fn);
     }
 }
 
@@ -340,19 +368,11 @@ void Engine::Step(float dt) {
     RunSystems(&System::OnInput);
     RunSystems(&System::OnTriggers);
 
-    ForEachLive([this](Component* c) {
-        if (c->mStarted) return;
-        c->mStarted = true;
-        CallHook(c, "Start", &Component::Start);
-    });
-    ForEachLive([this](Component* c) {
-        if (c->mStarted) CallHook(c, "Update", &Component::Update);
-    });
+    StartNewComponents();
+    RunHook(mUpdaters, "Update", &Component::Update);
     RunRoutines(false);
     RunSystems(&System::OnTweens);
-    ForEachLive([this](Component* c) {
-        if (c->mStarted) CallHook(c, "LateUpdate", &Component::LateUpdate);
-    });
+    RunHook(mLateUpdaters, "LateUpdate", &Component::LateUpdate);
     RunSystems(&System::OnDraw);
 
     RunRoutines(true);

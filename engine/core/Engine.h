@@ -115,12 +115,19 @@ private:
     void RunRoutines(bool endOfFrame);
     bool StepRoutine(RoutineEntry& entry);
     void SweepRoutines();
+    // A registered component, read without locking its weak pointer (see Ref).
+    struct ComponentEntry {
+        Component* component;
+        std::weak_ptr<Object> alive;
+        Component* Live() const { return alive.expired() || component->IsDestroyed() ? nullptr : component; }
+    };
     void CallHook(Component* c, const char* hook, void (Component::*fn)());
     void DestroyNow(Object* object);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
-    template <class F>
-    void ForEachLive(F&& f);
+    void StartNewComponents();
+    void RunHook(std::vector<ComponentEntry>& list, const char* hook, void (Component::*fn)());
+    void Sweep();
 
     long mFrame = 0;
     double mTime = 0;
@@ -129,8 +136,15 @@ private:
 
     std::vector<std::shared_ptr<SceneObject>> mObjects;
     std::vector<std::shared_ptr<SceneObject>> mPrefabObjects;
-    std::vector<std::weak_ptr<Component>> mComponents;
+    // Per hook, in the order the components were registered: those not yet started (every
+    // component passes Start once, whether it overrides it or not, before its other hooks run),
+    // and those whose type overrides Update or LateUpdate.
+    std::vector<ComponentEntry> mUnstarted, mUpdaters, mLateUpdaters;
+    // Something since the last Start pass may have made a waiting component ready to start:
+    // a new component, an awakening, a change of an active or enabled flag.
+    bool mStartCheckDue = false;
     std::vector<Object*> mDestroyQueue;
+    bool mSweepDue = false;  // something was destroyed since the lists were last swept
 
     std::list<Scene> mScenes;
     Scene mPersistentScene;

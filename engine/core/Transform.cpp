@@ -12,11 +12,22 @@ Transform* Transform::Parent() const {
     return p ? &p->GetTransform() : nullptr;
 }
 
+void Transform::Touch() {
+    mChanged = mSubtreeChanged = ++sClock;
+    for (Transform* p = Parent(); p; p = p->Parent()) p->mSubtreeChanged = sClock;
+}
+
+bool Transform::ChangedSince(uint64_t clock) const {
+    for (const Transform* t = this; t; t = t->Parent())
+        if (t->mChanged > clock) return true;
+    return false;
+}
+
 glm::vec3 Transform::LocalEulerAngles() const {
     return QuatToEuler(mLocalRotation);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
-    mLocalRotation = EulerToQuat(d);
+    SetLocalRotation(EulerToQuat(d));
 }
 
 glm::mat4 Transform::LocalMatrix() const {
@@ -37,7 +48,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& pos) {
     const Transform* p = Parent();
-    mLocalPosition = p ? p->InverseTransformPoint(pos) : pos;
+    SetLocalPosition(p ? p->InverseTransformPoint(pos) : pos);
 }
 
 glm::quat Transform::Rotation() const {
@@ -47,7 +58,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& r) {
     const Transform* p = Parent();
-    mLocalRotation = p ? glm::inverse(p->Rotation()) * r : r;
+    SetLocalRotation(p ? glm::inverse(p->Rotation()) * r : r);
 }
 
 glm::vec3 Transform::EulerAngles() const {

@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent; world values are
 // derived through the parent chain on demand.
+#include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,9 +17,23 @@ public:
     const glm::vec3& LocalPosition() const { return mLocalPosition; }
     const glm::quat& LocalRotation() const { return mLocalRotation; }
     const glm::vec3& LocalScale() const { return mLocalScale; }
-    void SetLocalPosition(const glm::vec3& p) { mLocalPosition = p; }
-    void SetLocalRotation(const glm::quat& r) { mLocalRotation = r; }
-    void SetLocalScale(const glm::vec3& s) { mLocalScale = s; }
+    // Writing the value a transform already has, bit for bit, changes nothing, not even its
+    // change clock.
+    void SetLocalPosition(const glm::vec3& p) {
+        if (Same(p, mLocalPosition)) return;
+        mLocalPosition = p;
+        Touch();
+    }
+    void SetLocalRotation(const glm::quat& r) {
+        if (Same(r, mLocalRotation)) return;
+        mLocalRotation = r;
+        Touch();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        if (Same(s, mLocalScale)) return;
+        mLocalScale = s;
+        Touch();
+    }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -44,11 +60,33 @@ public:
     SceneObject* Owner() const { return mOwner; }
     Transform* Parent() const;
 
+    // Change tracking, so that whoever caches a world value can tell when it is stale. Every
+    // change of a local value (or of the parent) takes the next value of one clock shared by all
+    // transforms; a world value computed at Clock() = c is still valid while no transform of the
+    // chain changed after c.
+    static uint64_t Clock() { return sClock; }
+    uint64_t Changed() const { return mChanged; }
+    bool ChangedSince(uint64_t clock) const;
+    // The last change of this transform or of any below it (a child added, removed or moved
+    // counts), for caches of a whole subtree.
+    uint64_t SubtreeChanged() const { return mSubtreeChanged; }
+    // Marks the transform changed now, also for what hangs on it and what it hangs on.
+    void Touch();
+
 private:
+    template <class V>
+    static bool Same(const V& a, const V& b) {
+        return std::memcmp(&a, &b, sizeof(V)) == 0;
+    }
+
     SceneObject* mOwner;
     glm::vec3 mLocalPosition{0};
     glm::quat mLocalRotation{1, 0, 0, 0};
     glm::vec3 mLocalScale{1};
+    uint64_t mChanged = ++sClock;
+    uint64_t mSubtreeChanged = mChanged;
+
+    static inline uint64_t sClock = 0;  // main thread only, like every scene object
 };
 
 }  // namespace eng

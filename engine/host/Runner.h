@@ -9,7 +9,8 @@ namespace eng {
 
 struct RunOptions {
     bool headless = false;
-    long frames = 0;  // 0: until the game quits
+    bool verbose = false;  // every log line on the console too, not only warnings and errors
+    long frames = 0;       // 0: until the game quits
     std::string dataDir;
     std::optional<uint32_t> seed;
     std::string settingsFile;

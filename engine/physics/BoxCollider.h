@@ -11,6 +11,9 @@ public:
 
     WorldShape Shape() const override;
     void Visit(FieldVisitor& v) override;
+
+protected:
+    glm::vec3 Extent() const override { return size; }
 };
 
 }  // namespace eng

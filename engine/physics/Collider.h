@@ -17,6 +17,14 @@ public:
     bool isTrigger = false;
 
     virtual WorldShape Shape() const = 0;
+    // Everything of the collider's own that the trigger pass reads besides its transform, so
+    // that the pass can tell when a volume it keeps has changed.
+    struct ShapeInputs {
+        glm::vec3 center, extent;
+        bool isTrigger;
+        bool operator==(const ShapeInputs&) const = default;
+    };
+    ShapeInputs Inputs() const { return {center, Extent(), isTrigger}; }
 
     const std::string& Tag() const;
     bool CompareTag(const std::string& tag) const { return Tag() == tag; }
@@ -24,6 +32,7 @@ public:
     void Visit(FieldVisitor& v) override;
 
 protected:
+    virtual glm::vec3 Extent() const = 0;
     void OnEnable() override;
     void OnDisable() override;
 };

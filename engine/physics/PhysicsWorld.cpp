@@ -1,12 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numeric>
-#include <set>
 
 #include "engine/base/Guard.h"
-#include "engine/physics/Collider.h"
 
 namespace eng {
 
@@ -34,18 +30,39 @@ void Tell(Collider* self, Collider* other, bool enter) {
 }  // namespace
 
 void PhysicsWorld::Add(Collider* collider) {
-    if (std::find(mColliders.begin(), mColliders.end(), collider) == mColliders.end()) mColliders.push_back(collider);
+    if (mIds.count(collider)) return;
+    uint32_t id;
+    if (!mFree.empty()) {
+        id = mFree.back();
+        mFree.pop_back();
+    } else {
+        id = static_cast<uint32_t>(mVolumes.size());
+        mVolumes.emplace_back();
+        mMarks.push_back(0);
+    }
+    mVolumes[id] = Volume{};
+    mVolumes[id].collider = collider;
+    mVolumes[id].order = ++mJoined;
+    mOrder.push_back(id);
+    mIds.emplace(collider, id);
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
-    std::erase(mColliders, collider);
+    auto it = mIds.find(collider);
+    if (it == mIds.end()) return;
+    const uint32_t id = it->second;
+    mIds.erase(it);
+    Unfile(id);
+    mVolumes[id].collider = nullptr;
+    std::erase(mOrder, id);
+    mFree.push_back(id);
 }
 
 std::vector<Collider*> PhysicsWorld::Colliders() const {
     std::vector<Collider*> out;
-    out.reserve(mColliders.size());
-    for (Collider* c : mColliders)
-        if (Participates(c)) out.push_back(c);
+    out.reserve(mOrder.size());
+    for (uint32_t id : mOrder)
+        if (Participates(mVolumes[id].collider)) out.push_back(mVolumes[id].collider);
     return out;
 }
 
@@ -58,81 +75,113 @@ PhysicsWorld::Contact PhysicsWorld::MakeContact(Collider* a, Collider* b) {
                    b};
 }
 
-std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::TouchingPairs() const {
-    const std::vector<Collider*> colliders = Colliders();
-    const size_t n = colliders.size();
-    std::vector<WorldShape> shapes;
-    std::vector<Aabb> bounds;
-    shapes.reserve(n);
-    bounds.reserve(n);
-    for (Collider* c : colliders) {
-        shapes.push_back(c->Shape());
-        bounds.push_back(shapes.back().Bounds());
-    }
-    // Sweep along the axis the volumes are most spread over (a level runs along its track):
-    // only volumes whose ranges on it overlap are tested further.
-    glm::vec3 low(INFINITY), high(-INFINITY);
-    for (const Aabb& b : bounds) {
-        low = glm::min(low, b.min);
-        high = glm::max(high, b.min);
-    }
-    const glm::vec3 spread = high - low;
-    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](size_t l, size_t r) { return bounds[l].min[axis] < bounds[r].min[axis]; });
+PhysicsWorld::PairKey PhysicsWorld::KeyOf(const Collider* a, const Collider* b) {
+    return PairKey{std::min(a->InstanceId(), b->InstanceId()), std::max(a->InstanceId(), b->InstanceId())};
+}
 
-    std::vector<std::pair<size_t, size_t>> found;
-    for (size_t i = 0; i < n; ++i) {
-        const size_t a = order[i];
-        for (size_t j = i + 1; j < n; ++j) {
-            const size_t b = order[j];
-            if (bounds[b].min[axis] > bounds[a].max[axis]) break;
-            if (!colliders[a]->isTrigger && !colliders[b]->isTrigger) continue;
-            if (colliders[a]->GetObject() == colliders[b]->GetObject()) continue;
-            if (!bounds[a].Overlaps(bounds[b]) || !shapes[a].Overlaps(shapes[b])) continue;
-            found.emplace_back(std::min(a, b), std::max(a, b));
-        }
-    }
-    // Report in the order the colliders were enabled, not in the order of their positions.
-    std::sort(found.begin(), found.end());
-    std::vector<std::pair<Collider*, Collider*>> out;
-    out.reserve(found.size());
-    for (auto [a, b] : found) out.emplace_back(colliders[a], colliders[b]);
-    return out;
+void PhysicsWorld::Unfile(uint32_t id) {
+    Volume& v = mVolumes[id];
+    if (!v.filed) return;
+    mGrid.Erase(id, v.bounds);
+    v.filed = false;
+}
+
+bool PhysicsWorld::Refresh(uint32_t id) {
+    Volume& v = mVolumes[id];
+    const Collider::ShapeInputs inputs = v.collider->Inputs();
+    if (v.clock != 0 && inputs == v.inputs && !v.collider->GetTransform().ChangedSince(v.clock)) return false;
+    Unfile(id);  // under the bounds it was filed with
+    v.shape = v.collider->Shape();
+    v.bounds = v.shape.Bounds();
+    v.inputs = inputs;
+    v.clock = Transform::Clock();
+    return true;
+}
+
+void PhysicsWorld::TestPair(uint32_t ia, uint32_t ib) {
+    const Volume& a = mVolumes[ia];
+    const Volume& b = mVolumes[ib];
+    if (!a.collider->isTrigger && !b.collider->isTrigger) return;
+    if (a.collider->GetObject() == b.collider->GetObject()) return;
+    if (!a.bounds.Overlaps(b.bounds) || !a.shape.Overlaps(b.shape)) return;
+    mFoundOrder.emplace_back(std::min(a.order, b.order), std::max(a.order, b.order));
+    mFound.emplace_back(a.order < b.order ? ia : ib, a.order < b.order ? ib : ia);
+}
+
+bool PhysicsWorld::StillTouching(const Contact& c) const {
+    if (!Participates(c.a) || !Participates(c.b)) return false;
+    auto a = mIds.find(c.a), b = mIds.find(c.b);
+    if (a == mIds.end() || b == mIds.end()) return false;
+    // Neither moved: as it was. Otherwise the pass has just tested the pair.
+    if (mVolumes[a->second].filed && mVolumes[b->second].filed) return true;
+    return std::binary_search(mFoundKeys.begin(), mFoundKeys.end(), KeyOf(c.a, c.b));
 }
 
 void PhysicsWorld::OnTriggers() {
-    const auto touching = TouchingPairs();
-    auto keyOf = [](const Collider* a, const Collider* b) {
-        return PairKey{std::min(a->InstanceId(), b->InstanceId()), std::max(a->InstanceId(), b->InstanceId())};
-    };
-    std::set<PairKey> now;
-    for (auto [a, b] : touching) now.insert(keyOf(a, b));
+    // Which volumes moved; the others are filed (if they are not yet).
+    mLoose.clear();
+    for (uint32_t id : mOrder) {
+        Volume& v = mVolumes[id];
+        if (!Participates(v.collider)) {
+            Unfile(id);
+            v.clock = 0;  // taken afresh should it take part again
+            continue;
+        }
+        if (Refresh(id)) {
+            mLoose.push_back(id);
+        } else if (!v.filed) {
+            // Still since the last pass, whose tests covered it where it stands.
+            mGrid.Insert(id, v.bounds);
+            v.filed = true;
+        }
+    }
 
-    std::vector<Contact> ended;
+    // Every pair with a loose side: loose against loose, and loose against the filed nearby.
+    mFound.clear();
+    mFoundOrder.clear();
+    for (size_t i = 0; i < mLoose.size(); ++i) {
+        const uint32_t a = mLoose[i];
+        for (size_t j = i + 1; j < mLoose.size(); ++j) TestPair(a, mLoose[j]);
+        mGrid.Query(mVolumes[a].bounds, mMarks, ++mMark, [&](uint32_t b) { TestPair(a, b); });
+    }
+    // Told in the order the colliders joined, like the contacts themselves.
+    mFoundKeys.clear();
+    for (auto [a, b] : mFound) mFoundKeys.push_back(KeyOf(mVolumes[a].collider, mVolumes[b].collider));
+    std::sort(mFoundKeys.begin(), mFoundKeys.end());
+
+    mEnded.clear();
     for (auto it = mContacts.begin(); it != mContacts.end();) {
-        if (now.count(it->first)) {
+        if (StillTouching(it->second)) {
             ++it;
         } else {
-            ended.push_back(std::move(it->second));
+            mEnded.push_back(std::move(it->second));
             it = mContacts.erase(it);
         }
     }
-    std::vector<std::pair<Collider*, Collider*>> begun;
-    for (auto [a, b] : touching) {
-        const PairKey key = keyOf(a, b);
-        if (mContacts.count(key)) continue;
-        mContacts.emplace(key, MakeContact(a, b));
-        begun.emplace_back(a, b);
+    mBegun.clear();
+    if (!mFound.empty()) {
+        // Few pairs: sorting their indices by join order costs next to nothing.
+        std::vector<size_t>& byOrder = mByOrder;
+        byOrder.resize(mFound.size());
+        for (size_t i = 0; i < byOrder.size(); ++i) byOrder[i] = i;
+        std::sort(byOrder.begin(), byOrder.end(), [&](size_t l, size_t r) { return mFoundOrder[l] < mFoundOrder[r]; });
+        for (size_t i : byOrder) {
+            Collider* a = mVolumes[mFound[i].first].collider;
+            Collider* b = mVolumes[mFound[i].second].collider;
+            const PairKey key = KeyOf(a, b);
+            if (mContacts.count(key)) continue;
+            mContacts.emplace(key, MakeContact(a, b));
+            mBegun.emplace_back(a, b);
+        }
     }
 
-    for (const Contact& c : ended) {
+    // Callbacks may add or remove colliders, which these two lists do not hold.
+    for (const Contact& c : mEnded) {
         Tell(c.a, c.b, false);
         Tell(c.b, c.a, false);
     }
-    for (auto [a, b] : begun) {
+    mEnded.clear();  // lets go of what the exits kept alive
+    for (auto [a, b] : mBegun) {
         Tell(a, b, true);
         Tell(b, a, true);
     }

@@ -1,16 +1,26 @@
 #pragma once
 // The colliders taking part now, and the trigger pass: once a frame it finds which pairs touch
 // and tells both objects about every change of contact.
+//
+// Most volumes of a level (trees, pickups, pointers) never move, so the pass keeps each
+// volume's world shape until its transform chain or its own fields change. A volume that stood
+// still since the last pass is filed in a grid; a pair of filed volumes touches exactly as it
+// did in the last pass and is not tested again. Only volumes that moved, or have just joined,
+// are tested: against each other, and against the filed ones in the cells they cover. The
+// pass keeps its working lists from frame to frame, so a frame without new contacts allocates
+// nothing.
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/VolumeGrid.h"
 
 namespace eng {
-
-class Collider;
 
 class PhysicsWorld : public System {
 public:
@@ -19,10 +29,13 @@ public:
     // Enabled colliders on active objects, in the order they were enabled.
     std::vector<Collider*> Colliders() const;
     size_t ContactCount() const { return mContacts.size(); }
+    // Volumes filed as standing still after the last pass.
+    size_t StillCount() const { return mGrid.Count(); }
 
     // Exits first (pairs that no longer touch, or whose collider left the world: disabled,
-    // deactivated or destroyed), then enters. Each goes to every enabled component of both objects;
-    // a side whose object is gone or inactive simply has no one to tell.
+    // deactivated or destroyed), then enters, each in the order the colliders were enabled.
+    // Each goes to every enabled component of both objects; a side whose object is gone or
+    // inactive simply has no one to tell.
     void OnTriggers() override;
 
 private:
@@ -35,10 +48,44 @@ private:
     };
     using PairKey = std::pair<int, int>;
 
-    std::vector<std::pair<Collider*, Collider*>> TouchingPairs() const;
-    static Contact MakeContact(Collider* a, Collider* b);
+    // What the pass keeps of one collider in the world.
+    struct Volume {
+        Collider* collider = nullptr;
+        uint64_t order = 0;  // when it joined: pairs are told in this order
+        WorldShape shape;
+        Aabb bounds;
+        uint64_t clock = 0;  // Transform::Clock() when `shape` was taken; 0: not yet
+        Collider::ShapeInputs inputs{};
+        bool filed = false;  // in the grid, under `bounds`
+    };
 
-    std::vector<Collider*> mColliders;
+    static Contact MakeContact(Collider* a, Collider* b);
+    static PairKey KeyOf(const Collider* a, const Collider* b);
+    // Whether the volume has moved since its shape was taken; if so it takes the shape again
+    // and is no longer filed.
+    bool Refresh(uint32_t id);
+    void Unfile(uint32_t id);
+    void TestPair(uint32_t a, uint32_t b);
+    bool StillTouching(const Contact& c) const;
+
+    std::vector<Volume> mVolumes;  // by id; ids of removed volumes are reused
+    std::vector<uint32_t> mFree;
+    std::vector<uint32_t> mOrder;  // ids in the order their colliders joined
+    std::unordered_map<const Collider*, uint32_t> mIds;
+    uint64_t mJoined = 0;
+    VolumeGrid mGrid;
+
+    // Working lists of one pass.
+    std::vector<uint32_t> mLoose;  // volumes not filed: moved, or just joined
+    std::vector<std::pair<uint64_t, uint64_t>> mFoundOrder;
+    std::vector<std::pair<uint32_t, uint32_t>> mFound;  // touching pairs with a loose side
+    std::vector<PairKey> mFoundKeys;                    // the same by instance ids, sorted
+    std::vector<size_t> mByOrder;                       // indices of mFound in join order
+    std::vector<uint32_t> mMarks;
+    uint32_t mMark = 0;
+    std::vector<Contact> mEnded;
+    std::vector<std::pair<Collider*, Collider*>> mBegun;
+
     std::map<PairKey, Contact> mContacts;
 };
 

@@ -11,6 +11,9 @@ public:
     // The radius grows with the largest axis of the object's scale, so the sphere stays round.
     WorldShape Shape() const override;
     void Visit(FieldVisitor& v) override;
+
+protected:
+    glm::vec3 Extent() const override { return {radius, 0, 0}; }
 };
 
 }  // namespace eng

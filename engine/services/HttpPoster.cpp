@@ -3,8 +3,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
 #include <stdexcept>
+
+#include "engine/base/Log.h"
 
 namespace eng {
 
@@ -12,7 +15,7 @@ namespace {
 // Where a response body goes, with the limit on its length.
 struct Sink {
     std::string received;
-    size_t maxBytes = 0;  // 0: no limit
+    size_t maxBytes = 0;
     bool tooLarge = false;
 };
 }  // namespace
@@ -28,7 +31,7 @@ struct HttpPoster::Transfer {
 namespace {
 size_t Collect(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Sink*>(user);
-    if (t->maxBytes > 0 && t->received.size() + size * count > t->maxBytes) {
+    if (t->received.size() + size * count > t->maxBytes) {
         t->tooLarge = true;
         return 0;  // libcurl ends the transfer with a write error
     }
@@ -49,6 +52,8 @@ HttpPoster::HttpPoster() {
 }
 
 HttpPoster::~HttpPoster() {
+    // Each handle was made with CURLOPT_QUICK_EXIT, so none of this waits for a name lookup
+    // that is still running on the resolver's thread.
     for (auto& t : mTransfers) {
         curl_multi_remove_handle(Multi(mMulti), t->easy);
         curl_easy_cleanup(t->easy);
@@ -57,16 +62,36 @@ HttpPoster::~HttpPoster() {
     curl_multi_cleanup(Multi(mMulti));
 }
 
+void HttpPoster::CheckRequest(const std::string& url, double timeoutSeconds, const std::string& what) {
+    std::string scheme = url.substr(0, url.find("://"));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (url.find("://") == std::string::npos || (scheme != "http" && scheme != "https"))
+        throw std::invalid_argument(what + ": only http:// and https:// URLs are allowed, not '" + url + "'");
+    // Also catches NaN, which compares false both ways.
+    if (!(timeoutSeconds > 0 && timeoutSeconds <= kMaxTimeoutSeconds))
+        throw std::invalid_argument(what + ": a time-out must be more than 0 and at most " +
+                                    std::to_string(int(kMaxTimeoutSeconds)) + " seconds, not " +
+                                    std::to_string(timeoutSeconds));
+}
+
 std::shared_ptr<HttpRequest> HttpPoster::Post(const std::string& url, const std::string& body, double timeoutSeconds) {
-    return Engine::Current().GetSystem<HttpPoster>().Start({url, true, body, timeoutSeconds, 0});
+    return Engine::Current().GetSystem<HttpPoster>().Start({url, true, body, timeoutSeconds, kMaxResponseBytes});
 }
 
 std::shared_ptr<HttpRequest> HttpPoster::Get(const std::string& url, double timeoutSeconds, size_t maxBytes) {
-    return Engine::Current().GetSystem<HttpPoster>().Start({url, false, "", timeoutSeconds, maxBytes});
+    return Engine::Current().GetSystem<HttpPoster>().Start(
+        {url, false, "", timeoutSeconds, maxBytes > 0 ? maxBytes : kMaxResponseBytes});
 }
 
 std::shared_ptr<HttpRequest> HttpPoster::Start(const Call& call) {
     const std::string& url = call.url;
+    CheckRequest(url, call.timeoutSeconds);
+    if (mTransfers.size() >= kMaxInFlight) {
+        // The oldest has waited longest and is the least likely to still matter.
+        std::unique_ptr<Transfer> oldest = std::move(mTransfers.front());
+        mTransfers.erase(mTransfers.begin());
+        Drop(*oldest, "dropped: more than " + std::to_string(kMaxInFlight) + " requests in flight");
+    }
     auto t = std::make_unique<Transfer>();
     t->request = std::make_shared<HttpRequest>();
     t->request->url = url;
@@ -85,18 +110,18 @@ std::shared_ptr<HttpRequest> HttpPoster::Start(const Call& call) {
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(call.body.size()));
         curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, call.body.c_str());
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
-    } else {
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        if (call.maxBytes > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(call.maxBytes));
     }
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(call.maxBytes));
+    curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->sink);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     // A proxy from the environment must never stand between the game and a server on this machine.
     curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    if (call.timeoutSeconds > 0)
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(call.timeoutSeconds * 1000.0));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(call.timeoutSeconds * 1000.0));
     const CURLMcode added = curl_multi_add_handle(Multi(mMulti), e);
     if (added != CURLM_OK) {
         curl_easy_cleanup(e);
@@ -144,6 +169,16 @@ void HttpPoster::Finish(Transfer& t, int curlCode) {
     curl_easy_cleanup(t.easy);
     curl_slist_free_all(t.headers);
     r.done = true;
+}
+
+void HttpPoster::Drop(Transfer& t, const std::string& why) {
+    Log::Warning("HTTP: the request to " + t.request->url + " is " + why);
+    curl_multi_remove_handle(Multi(mMulti), t.easy);
+    curl_easy_cleanup(t.easy);
+    curl_slist_free_all(t.headers);
+    t.request->failed = true;
+    t.request->error = why;
+    t.request->done = true;
 }
 
 }  // namespace eng

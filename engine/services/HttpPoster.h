@@ -17,13 +17,28 @@ public:
     HttpPoster();
     ~HttpPoster() override;
 
+    // Bounds that hold for every request, so that no server, however slow, big or broken, can
+    // hold up a frame, fill the memory or keep the game from closing:
+    // - only http:// and https:// URLs, for the request and any redirect;
+    // - a time-out of more than 0 and at most kMaxTimeoutSeconds;
+    // - a response body of at most its limit (kMaxResponseBytes for a POST): a longer one ends
+    //   the transfer as a failure, and what came is dropped;
+    // - at most kMaxInFlight requests at once: a new one beyond that fails the oldest, logged;
+    // - closing never waits for a name lookup that does not answer.
+    static constexpr size_t kMaxResponseBytes = 64 << 10;
+    static constexpr size_t kMaxInFlight = 32;
+    static constexpr double kMaxTimeoutSeconds = 3600;
+
     // Sends `body` as it is, with no headers of ours, to `url`. A request that has not ended
-    // after `timeoutSeconds` fails with a time-out (0 or less: no limit).
+    // after `timeoutSeconds` fails with a time-out. std::invalid_argument for a URL or time-out
+    // outside the bounds above.
     static std::shared_ptr<HttpRequest> Post(const std::string& url, const std::string& body, double timeoutSeconds);
-    // Fetches `url`. Only http and https are followed; a response body longer than `maxBytes`
-    // ends the transfer as a failure, so a server cannot make the game hold without bound.
+    // Fetches `url`, a response body of at most `maxBytes` (0: kMaxResponseBytes).
     static std::shared_ptr<HttpRequest> Get(const std::string& url, double timeoutSeconds, size_t maxBytes);
     size_t InFlight() const { return mTransfers.size(); }
+    // Throws std::invalid_argument, naming the value, unless `url` is http:// or https:// and
+    // `timeoutSeconds` is within the bounds; `what` names where the values came from.
+    static void CheckRequest(const std::string& url, double timeoutSeconds, const std::string& what = "HTTP");
 
     void OnInput() override;
 
@@ -34,10 +49,11 @@ private:
         bool post;
         std::string body;
         double timeoutSeconds;
-        size_t maxBytes;  // 0: no limit
+        size_t maxBytes;
     };
     std::shared_ptr<HttpRequest> Start(const Call& call);
     void Finish(Transfer& transfer, int curlCode);
+    void Drop(Transfer& transfer, const std::string& why);
 
     void* mMulti = nullptr;
     std::vector<std::unique_ptr<Transfer>> mTransfers;

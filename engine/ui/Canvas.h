@@ -9,7 +9,10 @@
 //
 // A canvas should be a root object. One nested inside another canvas is laid out like a plain
 // full-size rectangle of its parent and its sort order is not used.
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
@@ -33,6 +36,18 @@ public:
     // Places the canvas's transform over the screen (a nested canvas is left alone).
     void Sync();
 
+    // What the layout pass keeps between frames: the rectangles it laid out, and the transform
+    // clock just after it did. While nothing below the canvas changed (no transform, rectangle,
+    // child or screen size), they stand as they are.
+    struct Layout {
+        std::vector<class RectTransform*> laidOut;
+        // Every graphic under the canvas with its object, in drawing order (pre-order).
+        std::vector<std::pair<SceneObject*, class Graphic*>> graphics;
+        uint64_t clock = 0;  // 0: never laid out
+        bool Current(const Transform& canvas) const { return clock != 0 && canvas.SubtreeChanged() <= clock; }
+    };
+    Layout& KeptLayout() { return mLayout; }
+
     void Visit(FieldVisitor& v) override;
 
 protected:
@@ -45,6 +60,7 @@ private:
     glm::vec2 mReferenceResolution{1080.0f, 1920.0f};
     float mMatchWidthOrHeight = 0.0f;
     int mSortOrder = 0;
+    Layout mLayout;
 };
 
 }  // namespace eng

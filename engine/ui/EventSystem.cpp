@@ -14,21 +14,37 @@ namespace eng {
 namespace {
 
 // Pre-order: the order of drawing, so the last hit is the topmost.
-void LastHit(SceneObject* o, glm::vec2 p, SceneObject*& hit) {
+void WalkForHit(SceneObject* o, glm::vec2 p, SceneObject*& hit) {
     if (!o->ActiveInHierarchy()) return;
     for (Graphic* g : o->GetComponents<Graphic>())
         if (g->Raycast(p)) hit = o;
-    for (SceneObject* c : o->Children()) LastHit(c, p, hit);
+    for (SceneObject* c : o->Children()) WalkForHit(c, p, hit);
+}
+
+// Pre-order: the order of drawing, so the last hit is the topmost.
+void LastHit(Canvas* c, glm::vec2 p, SceneObject*& hit) {
+    if (const Canvas::Layout& kept = c->KeptLayout(); kept.Current(c->GetTransform())) {
+        // The same walk, over the list the layout made: an inactive object is skipped, and
+        // with it everything below.
+        for (auto [object, graphic] : kept.graphics)
+            if (object->ActiveInHierarchy() && graphic->Raycast(p)) hit = object;
+        return;
+    }
+    WalkForHit(c->GetObject(), p, hit);
 }
 
 // Top-down, so that every rectangle and matrix is worked out once from its parent's.
-void LayoutChildren(SceneObject* o, const Rect& rect, const glm::mat4& world, long frame) {
+void LayoutChildren(SceneObject* o, const Rect& rect, const glm::mat4& world, long frame, Canvas::Layout& kept) {
     for (SceneObject* child : o->Children()) {
+        for (Graphic* g : child->GetComponents<Graphic>()) kept.graphics.emplace_back(child, g);
         auto* r = child->GetComponent<RectTransform>();
         const Rect childRect = r ? r->SyncWithin(rect) : Rect{-rect.size * 0.5f, rect.size};
         const glm::mat4 childWorld = world * child->GetTransform().LocalMatrix();
-        if (r) r->SetLaidOut(RectTransform::Bounds(childRect, childWorld), frame);
-        LayoutChildren(child, childRect, childWorld, frame);
+        if (r) {
+            r->SetLaidOut(RectTransform::Bounds(childRect, childWorld), frame);
+            kept.laidOut.push_back(r);
+        }
+        LayoutChildren(child, childRect, childWorld, frame, kept);
     }
 }
 
@@ -86,7 +102,7 @@ SceneObject* EventSystem::Raycast(glm::vec2 p) {
     const EventSystem* es = e ? e->FindSystem<EventSystem>() : nullptr;
     if (!es) return nullptr;
     SceneObject* hit = nullptr;
-    for (Canvas* c : es->RootCanvases()) LastHit(c->GetObject(), p, hit);
+    for (Canvas* c : es->RootCanvases()) LastHit(c, p, hit);
     return hit;
 }
 
@@ -115,12 +131,25 @@ void EventSystem::LayoutAll() {
     Engine* e = Engine::CurrentOrNull();
     const EventSystem* es = e ? e->FindSystem<EventSystem>() : nullptr;
     if (!es) return;
+    const long frame = e->FrameCount();
     for (Canvas* c : es->RootCanvases()) {
         c->Sync();
+        Canvas::Layout& kept = c->KeptLayout();
+        // A screen resize moves the canvas itself, so it shows here too.
+        if (kept.Current(c->GetTransform())) {
+            for (RectTransform* r : kept.laidOut) r->KeepLaidOut(frame);
+            continue;
+        }
+        kept.laidOut.clear();
+        kept.graphics.clear();
+        for (Graphic* g : c->GetObject()->GetComponents<Graphic>()) kept.graphics.emplace_back(c->GetObject(), g);
         const glm::mat4 world = c->GetTransform().LocalToWorld();
-        if (auto* r = c->GetComponent<RectTransform>())
-            r->SetLaidOut(RectTransform::Bounds(c->LocalRect(), world), e->FrameCount());
-        LayoutChildren(c->GetObject(), c->LocalRect(), world, e->FrameCount());
+        if (auto* r = c->GetComponent<RectTransform>()) {
+            r->SetLaidOut(RectTransform::Bounds(c->LocalRect(), world), frame);
+            kept.laidOut.push_back(r);
+        }
+        LayoutChildren(c->GetObject(), c->LocalRect(), world, frame, kept);
+        kept.clock = Transform::Clock();
     }
 }
 

@@ -116,6 +116,11 @@ void RectTransform::SetAnchoredPosition(glm::vec2 a) {
     mSyncedParent = IdOf(GetObject()->Parent());
 }
 
+void RectTransform::SetSizeDelta(glm::vec2 s) {
+    mSizeDelta = s;
+    GetTransform().Touch();  // the rectangles below it change with it
+}
+
 void RectTransform::SetAnchorMin(glm::vec2 a) {
     SetAnchors(a, mAnchorMax);
 }
@@ -128,12 +133,14 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     mAnchorMin = min;
     mAnchorMax = max;
     Sync();
+    GetTransform().Touch();
 }
 
 void RectTransform::SetPivot(glm::vec2 p) {
     Sync();
     mPivot = p;
     Sync();
+    GetTransform().Touch();
 }
 
 Rect RectTransform::ScreenRect() {
@@ -146,6 +153,7 @@ void RectTransform::Visit(FieldVisitor& v) {
     v.Field("mAnchorMax", mAnchorMax);
     v.Field("mPivot", mPivot);
     v.Field("mSizeDelta", mSizeDelta);
+    if (v.Loading()) GetTransform().Touch();
     constexpr float kAbsent = std::numeric_limits<float>::quiet_NaN();
     glm::vec2 anchored = v.Loading() ? glm::vec2(kAbsent) : AnchoredPosition();
     v.Field("mAnchoredPosition", anchored);

@@ -33,7 +33,7 @@ public:
     void SetAnchorMax(glm::vec2 a);
     void SetAnchors(glm::vec2 min, glm::vec2 max);
     void SetPivot(glm::vec2 p);
-    void SetSizeDelta(glm::vec2 s) { mSizeDelta = s; }
+    void SetSizeDelta(glm::vec2 s);
 
     glm::vec2 AnchoredPosition();
     void SetAnchoredPosition(glm::vec2 p);
@@ -54,6 +54,8 @@ public:
     Rect SyncWithin(const Rect& parentRect);
     // Records the screen rectangle computed by the layout pass.
     void SetLaidOut(const Rect& screenRect, long frame);
+    // The layout pass found nothing changed: the rectangle it recorded holds for this frame too.
+    void KeepLaidOut(long frame) { mLaidOutFrame = frame; }
 
     // The rectangle of any object in its own local space: a canvas's, a RectTransform's, or
     // for a plain object a full-size copy of its parent's centred on it (the screen, unscaled,

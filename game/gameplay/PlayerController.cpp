@@ -18,6 +18,7 @@
 #include "game/services/AppsflyerManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
+#include "game/ui/BattleResultPanel.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
 
@@ -78,17 +79,31 @@ void PlayerController::Update() {
 }
 
 void PlayerController::TurnByKeys() {
-    // One turn per frame at most: the first key down in this order wins.
-    static constexpr std::pair<eng::Key, int> kKeys[] = {{eng::Key::A, SwipeCode::Left},
-                                                         {eng::Key::D, SwipeCode::Right},
-                                                         {eng::Key::W, SwipeCode::Up},
-                                                         {eng::Key::S, SwipeCode::Down}};
+    // One turn per frame at most: the first key down in this order wins. The arrow keys steer
+    // as the letters do, each in its letter's place.
+    static constexpr std::pair<eng::Key, int> kKeys[] = {
+        {eng::Key::A, SwipeCode::Left},  {eng::Key::LeftArrow, SwipeCode::Left},
+        {eng::Key::D, SwipeCode::Right}, {eng::Key::RightArrow, SwipeCode::Right},
+        {eng::Key::W, SwipeCode::Up},    {eng::Key::UpArrow, SwipeCode::Up},
+        {eng::Key::S, SwipeCode::Down},  {eng::Key::DownArrow, SwipeCode::Down}};
     for (const auto& [key, direction] : kKeys) {
         if (eng::Input::GetKeyDown(key)) {
+            // On a desktop the keys are the player's whole control: after a continue they
+            // start the train again as a swipe does (the start screen still needs a swipe or
+            // the start button).
+            if (WaitsAfterContinue()) TryToSwapStart();
             TryToTrun(direction);
             return;
         }
     }
+}
+
+bool PlayerController::WaitsAfterContinue() const {
+    const BattleManager* battle = BattleManager::instance();
+    if (!battle || battle->isGaming || !battle->mIsGameOver || !MainUI::instanceExists()) return false;
+    // Crashed and not yet decided: the fail panel is still up.
+    const BattleResultPanel* fail = MainUI::instance()->failPanel.Get();
+    return !fail || !fail->GetObject()->ActiveInHierarchy();
 }
 
 void PlayerController::LateUpdate() {

@@ -72,6 +72,8 @@ protected:
 
 private:
     void TurnByKeys();
+    // The run was continued after a crash and waits for the player's next move.
+    bool WaitsAfterContinue() const;
     void MoveCamera();
 
     bool mWon = false;

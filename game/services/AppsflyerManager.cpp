@@ -52,6 +52,10 @@ AppsflyerManager::AppsflyerManager()
 void AppsflyerManager::Awake() {
     Singleton::Awake();
     if (!IsInstance()) return;
+    // A play-log endpoint that is not http(s) (a file:// URL would write the log into a local
+    // file) or a time-out that is no time-out is a setting to fix: said at start.
+    eng::HttpPoster::CheckRequest(mHttpAdress, PlayLogTimeout(),
+                                  "play log (settings \"playlog_url\" and \"playlog_timeout_seconds\")");
     GetObject()->SetName(kCallbackObjectName);
     eng::Log::Info("-- Appsflyer Start -- ");
     eng::AttributionSdk::SetDevKey(mAppsFlyerDevKey);
@@ -191,9 +195,15 @@ void AppsflyerManager::sendSomething(const std::string& post_string, Reply send_
 
 eng::Routine AppsflyerManager::postString(std::string post_string, Reply send_ok, Reply send_error) {
     eng::Log::Info("post: " + ReplaceCrLf(post_string));
-    // A server that never answers must not keep requests piling up for the rest of the run.
-    const double timeout = eng::Settings::GetFloat("playlog_timeout_seconds", 30.0f);
-    auto request = eng::HttpPoster::Post(mHttpAdress, post_string, timeout);
+    std::shared_ptr<eng::HttpRequest> request;
+    // The play log is best effort: a record that cannot even be sent is logged and dropped.
+    try {
+        request = eng::HttpPoster::Post(mHttpAdress, post_string, PlayLogTimeout());
+    } catch (const std::exception& e) {
+        if (send_error) send_error(e.what());
+        eng::Log::Info(std::string("error:") + e.what());
+        co_return;
+    }
     co_await request;
     if (request->failed) {
         if (send_error) send_error(request->error);
@@ -202,6 +212,11 @@ eng::Routine AppsflyerManager::postString(std::string post_string, Reply send_ok
         if (send_ok) send_ok(request->responseText);
         eng::Log::Info("ok:" + request->responseText);
     }
+}
+
+double AppsflyerManager::PlayLogTimeout() {
+    // A server that never answers must not keep requests piling up for the rest of the run.
+    return eng::Settings::GetFloat("playlog_timeout_seconds", 30.0f);
 }
 
 void AppsflyerManager::didReceiveConversionData(const std::string& conversionData) {

@@ -68,6 +68,7 @@ private:
     void CountPlayTime();
     void SendTimerEvery10Seconds();
     eng::Routine postString(std::string post_string, Reply send_ok, Reply send_error);
+    static double PlayLogTimeout();
 };
 
 }  // namespace Tovric

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/FileUtil.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -14,6 +15,10 @@ TEST(BinaryTest, HeadlessRunFromAnEmptyDataFolderEndsWithItsSummary) {
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("headless run: 600 frames, 10.000 simulated seconds"), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::exists(data + "/quorbel.log"));
+    EXPECT_EQ(r.out.find("[info]"), std::string::npos) << "only warnings and errors by default:\n" << r.out;
+    test::CommandResult verbose = RunQuorbel("--headless --verbose --frames 60 --data-dir " + data);
+    EXPECT_NE(verbose.out.find("[info]"), std::string::npos) << verbose.out;
+    EXPECT_NE(eng::ReadFile(data + "/quorbel.log").find("[info]"), std::string::npos) << "the file has everything";
     std::filesystem::remove_all(std::filesystem::path(data).parent_path());
 }
 

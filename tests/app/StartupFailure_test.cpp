@@ -23,17 +23,23 @@ void Replace(const std::string& path, const std::string& text) {
     test::WriteText(path, text);
 }
 
+// One setting of the shipped settings file changed.
+void SetSetting(const std::string& assets, const char* key, nlohmann::json value) {
+    auto settings = nlohmann::json::parse(eng::ReadFile(assets + "/settings.json"));
+    settings[key] = std::move(value);
+    Replace(assets + "/settings.json", settings.dump());
+}
+
 const Broken kBroken[] = {
     {"CommonTableLine",
      [](auto& a) { Replace(a + "/config/common.csv", "collect_tree_increase_carriage,10\nguide_animation,four\n"); },
      "'config/common.csv' line 2: 'four' is not an integer"},
-    {"SaveKey",
-     [](auto& a) {
-         auto settings = nlohmann::json::parse(eng::ReadFile(a + "/settings.json"));
-         settings["save_key"] = "short";
-         Replace(a + "/settings.json", settings.dump());
-     },
-     "setting \"save_key\" must be 8 ASCII characters"},
+    {"SaveKey", [](auto& a) { SetSetting(a, "save_key", "short"); }, "setting \"save_key\" must be 8 ASCII characters"},
+    {"PlayLogFileUrl", [](auto& a) { SetSetting(a, "playlog_url", "file:///etc/passwd"); },
+     "play log (settings \"playlog_url\" and \"playlog_timeout_seconds\"): only http:// and https:// URLs are "
+     "allowed, not 'file:///etc/passwd'"},
+    {"PlayLogNoTimeOut", [](auto& a) { SetSetting(a, "playlog_timeout_seconds", 0); },
+     "a time-out must be more than 0"},
     {"MainUiScene", [](auto& a) { Replace(a + "/scenes/MainUI.json", R"({"objects": [{"id": 1, "name": 5}]})"); },
      "scenes/MainUI.json"},
     {"LoadingSceneMissing", [](auto& a) { fs::remove(a + "/scenes/LoadGame.json"); }, "LoadGame"},
@@ -72,6 +78,6 @@ TEST(StartupFailureWindowTest, AWindowRunShowsTheErrorAndExitsNonZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Broken, StartupFailureTest, ::testing::ValuesIn(kBroken),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -77,4 +77,29 @@ TEST_F(WindowBinaryTest, AnUnwritableScreenshotIsAnErrorNamingTheFile) {
     EXPECT_NE(r.out.find(bad), std::string::npos) << r.out;
 }
 
+TEST_F(WindowBinaryTest, TheFirstFrameIsTheLoadingScreenAndTheConsoleStaysQuietWithoutASoundCard) {
+    const std::string png = dir + "/first.png";
+    // No SDL_AUDIODRIVER: on a machine without a sound card the sound libraries complain on
+    // the way to the silent fallback, and none of that may reach the console.
+    test::CommandResult r = test::RunQuorbel("--data-dir " + dir + "/data --screenshot " + png + " --frames 1",
+                                             "SDL_VIDEODRIVER=offscreen ");
+    if (r.code != 0 && r.out.find("OpenGL") != std::string::npos) GTEST_SKIP() << "no OpenGL here: " << r.out;
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.out.find("ALSA"), std::string::npos) << r.out;
+    int w = 0, h = 0, n = 0;
+    stbi_uc* pixels = stbi_load(png.c_str(), &w, &h, &n, 3);
+    ASSERT_NE(pixels, nullptr);
+    // The title in gold over the loading screen's dark green, not one empty colour.
+    int gold = 0, green = 0;
+    for (int y = 0; y < h; y += 4)
+        for (int x = 0; x < w; x += 4) {
+            const stbi_uc* p = pixels + (static_cast<size_t>(y) * w + x) * 3;
+            gold += p[0] > 200 && p[1] > 150 && p[2] < 80;
+            green += p[1] > p[0] + 10 && p[1] > p[2] && p[1] < 90;
+        }
+    stbi_image_free(pixels);
+    EXPECT_GT(gold, 100) << "the title";
+    EXPECT_GT(green, w * h / 16 / 2) << "the loading screen's backdrop";
+}
+
 }  // namespace

@@ -60,7 +60,7 @@ void EngineTest::SetUp() {
     eng::Settings::Load(eng::Assets::Path("settings.json"));
     eng::Application::SetPersistentDataPath(dataDir);
     eng::Application::SetHeadless(true);
-    eng::Log::Init(dataDir, false);
+    eng::Log::Init(dataDir, eng::Log::Echo::None);
     eng::Log::Clear();
     eng::WriteFailures::Clear();
     eng::Startup::Reset();

@@ -115,7 +115,7 @@ Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
 // sparks, the gold it gave and the coins that fly to the total.
 Obj TreasureBox(UiBuilder& ui, const Obj& grid, int index, double x, double y) {
     const std::string name = "Box" + std::to_string(index);
-    Obj box = ui.Rect(name, grid, Center(x, y, 240, 240));
+    Obj box = ui.Rect(name, grid, Center(x, y, 210, 210));
     // The button is the closed box alone: an open box's button is blocked, and a blocked button
     // greys out all it holds.
     Obj closed = ui.Picture("Closed", box, Fill(), "chest_closed");
@@ -131,14 +131,14 @@ Obj TreasureBox(UiBuilder& ui, const Obj& grid, int index, double x, double y) {
                                   {"color", Colour(1, 0.84, 0.2)},
                                   {"duration", 0.7}});
     // What the box gave, on a tag over its lid.
-    Obj goldRoot = ui.Box("GoldTag", box, Center(0, 105, 220, 84), kPlate, PillLook());
-    ui.Picture("Coin", goldRoot, Place{0, 0.5, 44, 0, 68, 68}, "coin");
+    Obj goldRoot = ui.Box("GoldTag", box, Center(0, -92, 200, 72), kPlate, PillLook());
+    ui.Picture("Coin", goldRoot, Place{0, 0.5, 40, 0, 60, 60}, "coin");
     goldRoot.Active(false);
-    Obj goldNum = ui.Label("GoldNum", box, Center(34, 105, 130, 84), "100", 56, kWhite, Align::MiddleLeft);
+    Obj goldNum = ui.Label("GoldNum", box, Center(30, -92, 120, 72), "100", 50, kWhite, Align::MiddleLeft);
     goldNum.Active(false);
     json coins = json::array();
     for (int i = 0; i < 5; ++i) {
-        Obj coin = ui.Picture("MoveGold" + std::to_string(i), box, Center(0, 0, 76, 76), "coin");
+        Obj coin = ui.Picture("MoveGold" + std::to_string(i), box, Center(0, 0, 68, 68), "coin");
         coin.Active(false);
         coins.push_back(coin.Ref());
     }
@@ -156,38 +156,38 @@ Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
     Obj panel = Panel(ui, "TreasureChestPanel", canvas, "TreasureChestPanel");
     panel.Add("Animator");
     ui.Image("Back", panel, Fill(), kChestBack, true);
-    Obj ribbon = ui.Box("Ribbon", panel, TopLeft(330, 120, 580, 150), kGold, ButtonLook(kGold));
+    Obj ribbon = ui.Box("Ribbon", panel, TopLeft(330, 100, 580, 140), kGold, ButtonLook(kGold));
     ui.Label("Title", ribbon, Fill(), "TREASURE", 84);
-    TotalGoldWidgets gold = TotalGold(ui, panel, TopRight(210, 120, 340, 120));
+    TotalGoldWidgets gold = TotalGold(ui, panel, TopRight(210, 100, 340, 110));
     Obj target = ui.Rect("GoldTarget", gold.coin, Fill());
 
     // The best reward: a train, ticked once found.
-    Obj best = ui.Box("BestReward", panel, Top(340, 700, 230), kCard, PanelLook());
-    ui.Label("BestLabel", best, Center(130, 40, 380, 70), "Best reward", 50, kWhite);
-    ui.Label("BestNote", best, Center(130, -35, 380, 60), "a new train", 42, kGold);
-    ui.Picture("Train", best, Center(-190, 0, 220, 180), "train_owned");
-    Obj check = ui.Picture("Check", best, Center(-100, -50, 100, 100), "check");
+    Obj best = ui.Box("BestReward", panel, Center(0, 445, 660, 170), kCard, PanelLook());
+    ui.Label("BestLabel", best, Center(120, 30, 380, 64), "Best reward", 48, kWhite);
+    ui.Label("BestNote", best, Center(120, -32, 380, 56), "a new train", 40, kGold);
+    ui.Picture("Train", best, Center(-200, 0, 170, 140), "train_owned");
+    Obj check = ui.Picture("Check", best, Center(-125, -40, 86, 86), "check");
     check.Active(false);
 
     // Key slots, each with its key over it while the key is owned.
     json keys = json::array();
     for (int i = 0; i < 3; ++i) {
-        const Place place = Top(545, 130, 130, (i - 1) * 170.0);
+        const Place place = Center((i - 1) * 150.0, 300, 100, 100);
         ui.Picture("KeySlot" + std::to_string(i), panel, place, "key_missing");
         Obj key = ui.Picture("Key" + std::to_string(i), panel, place, "key");
         keys.push_back(
             {{"image", key.Ref("Image")}, {"own", PicturePath("key")}, {"notOwn", PicturePath("key_missing")}});
     }
 
-    Obj grid = ui.Rect("Boxes", panel, Center(0, -90, 840, 840));
+    Obj grid = ui.Rect("Boxes", panel, Center(0, -75, 700, 700));
     json boxes = json::array();
     for (int i = 0; i < 9; ++i)
-        boxes.push_back(TreasureBox(ui, grid, i, (i % 3 - 1) * 280.0, (1 - i / 3) * 280.0).Ref("TreasureBoxUI"));
+        boxes.push_back(TreasureBox(ui, grid, i, (i % 3 - 1) * 235.0, (1 - i / 3) * 235.0).Ref("TreasureBoxUI"));
 
-    Obj tips = ui.Label("ChooseBoxTips", panel, Bottom(330, 900, 120), "Tap a box to open it!", 66, kGold);
-    Obj getKey = ui.Button("GetKeyButton", panel, Bottom(330, 660, 170), kGreen, "Get 3 keys", 68, "key");
-    Obj back = ui.Button("BackButton", panel, Bottom(140, 480, 130), kGrey, "No thanks", 56);
-    Obj next = ui.Button("NextLevelButton", panel, Bottom(260, 640, 190), kGreen, "NEXT", 96, "play");
+    Obj tips = ui.Label("ChooseBoxTips", panel, Bottom(200, 900, 100), "Tap a box to open it!", 62, kGold);
+    Obj getKey = ui.Button("GetKeyButton", panel, Bottom(200, 600, 150), kGreen, "Get 3 keys", 64, "key");
+    Obj back = ui.Button("BackButton", panel, Bottom(62, 400, 96), kGrey, "No thanks", 52);
+    Obj next = ui.Button("NextLevelButton", panel, Bottom(190, 600, 170), kGreen, "NEXT", 90, "play");
     for (Obj* b : {&getKey, &back, &next}) b->Active(false);
     panel.Get("TreasureChestPanel")
         .Set("bestRewardCheck", check.Ref("Image"))
@@ -219,10 +219,11 @@ Obj TrainCard(UiBuilder& ui, const Obj& page, int index, bool pieces, double x, 
     Obj owned = ui.Picture("Owned", card, Center(0, 30, 250, 250), "train_paint", kTrainTints[index]);
     Obj missing = ui.Picture("Missing", card, Center(105, 145, 80, 80), "train_missing");
     ui.Label("Name", card, Bottom(62, 280, 60), kTrainNames[index], 40);
-    Obj piece = ui.Box("Pieces", card, Bottom(-14, 210, 76), kPlate, PillLook());
-    Obj pieceImg = ui.Picture("PieceIcon", piece, Place{0, 0.5, 40, 0, 70, 70}, "train_paint", kTrainTints[index]);
+    // The piece counter is a badge on the top left corner, facing the missing train's.
+    Obj piece = ui.Box("Pieces", card, Center(-62, 148, 190, 66), Colour(0.08, 0.1, 0.16, 0.9), PillLook());
+    Obj pieceImg = ui.Picture("PieceIcon", piece, Place{0, 0.5, 36, 0, 56, 56}, "train_paint", kTrainTints[index]);
     Obj pieceNum =
-        ui.Label("PieceNum", piece, Place{0.5, 0.5, 25, 0, 140, 70}, std::to_string(index + 1) + "/10", 44, kGold);
+        ui.Label("PieceNum", piece, Place{0.5, 0.5, 24, 0, 130, 60}, std::to_string(index + 1) + "/10", 40, kGold);
     piece.Active(false);
     card.Add("TrainUI", {{"trainMakeUpType", pieces ? 1 : 0},
                          {"pieceGo", piece.Ref()},
@@ -244,10 +245,10 @@ Obj StorePage(UiBuilder& ui, const Obj& content, int type, const std::string& ti
                                                    {"next", "Idle"},
                                                    {"behaviours", json::array({{{"type", "ShowTrainsOnEnter"}}})}},
                                                   {{"name", "Idle"}, {"loop", true}}})}});
-    ui.Label("Title", page, Top(70, 900, 110), title, 70, kGold);
+    ui.Label("Title", page, Top(45, 900, 100), title, 64, kGold);
     json cards = json::array();
     for (int i = 0; i < 6; ++i)
-        cards.push_back(TrainCard(ui, page, i, type == 1, (i % 3 - 1) * 330.0, i < 3 ? 250.0 : -230.0).Ref("TrainUI"));
+        cards.push_back(TrainCard(ui, page, i, type == 1, (i % 3 - 1) * 330.0, i < 3 ? 190.0 : -200.0).Ref("TrainUI"));
     page.Add("TrainStoreSubPanel", {{"panelType", type}, {"trains", cards}});
     return page;
 }
@@ -256,13 +257,13 @@ Obj StorePage(UiBuilder& ui, const Obj& content, int type, const std::string& ti
 Obj TrainStorePanel(UiBuilder& ui, const Obj& canvas) {
     Obj panel = Panel(ui, "TrainStorePanel", canvas, "TrainStorePanel");
     ui.Image("Back", panel, Fill(), kChestBack, true);
-    Obj back = ui.Button("BackButton", panel, TopLeft(100, 110, 130, 130), kRed, "", 0, "back");
-    Obj ribbon = ui.Box("Ribbon", panel, Top(110, 400, 140, -40), kBlue, ButtonLook(kBlue));
+    Obj back = ui.Button("BackButton", panel, TopLeft(100, 100, 130, 130), kRed, "", 0, "back");
+    Obj ribbon = ui.Box("Ribbon", panel, Top(100, 400, 140, -40), kBlue, ButtonLook(kBlue));
     ui.Label("Title", ribbon, Fill(), "STORE", 84);
-    TotalGoldWidgets gold = TotalGold(ui, panel, TopRight(200, 110, 340, 110));
+    TotalGoldWidgets gold = TotalGold(ui, panel, TopRight(200, 100, 340, 110));
 
     // The pager catches drags over its whole area through a clear image.
-    Obj pager = ui.Image("Pager", panel, Center(0, -40, 1080, 1300), Colour(0, 0, 0, 0), true);
+    Obj pager = ui.Image("Pager", panel, Center(0, -20, 1080, 1100), Colour(0, 0, 0, 0), true);
     Obj content = ui.Rect("Content", pager, Fill());
     json pages = json::array();
     const char* titles[] = {"Lucky draw", "Collect the pieces", "Chest trains"};
@@ -270,7 +271,7 @@ Obj TrainStorePanel(UiBuilder& ui, const Obj& canvas) {
         pages.push_back(StorePage(ui, content, type, titles[type]).Ref("TrainStoreSubPanel"));
     pager.Add("ScrollSnap", {{"mContent", content.Ref("RectTransform")}});
 
-    Obj dots = ui.Rect("PageDots", panel, Bottom(190, 300, 60));
+    Obj dots = ui.Rect("PageDots", panel, Bottom(150, 300, 60));
     json dotRefs = json::array();
     for (int i = 0; i < 3; ++i) {
         Look round = PillLook();
@@ -278,8 +279,8 @@ Obj TrainStorePanel(UiBuilder& ui, const Obj& canvas) {
             ui.Box("Dot" + std::to_string(i), dots, Center((i - 1) * 80.0, 0, 36, 36), kWhite, round).Ref("Image"));
     }
     dots.Add("PageDots", {{"mScrollSnap", pager.Ref("ScrollSnap")}, {"mDots", dotRefs}});
-    ui.Label("SwipeHint", panel, Bottom(100, 900, 70), "Swipe for more trains", 44, Colour(1, 1, 1, 0.6));
-    Obj unlocked = ui.Label("AllUnlocked", panel, Bottom(300, 900, 90), "Every train unlocked!", 60, kGold);
+    ui.Label("SwipeHint", panel, Bottom(70, 900, 70), "Swipe for more trains", 44, Colour(1, 1, 1, 0.6));
+    Obj unlocked = ui.Label("AllUnlocked", panel, Bottom(220, 900, 90), "Every train unlocked!", 60, kGold);
     unlocked.Active(false);
 
     panel.Get("TrainStorePanel")

@@ -35,8 +35,11 @@ void AddAudio(SceneBuilder& s, const Obj& managers) {
         source.Add("AudioObject", {{"mAudioSource", source.Ref("AudioSource")}});
         pool.push_back(source.Ref("AudioObject"));
     }
+    // The music loop plays from start-up under the effects; the sound switch leaves it alone,
+    // as it only sets the effects' volume.
     Obj music = s.Add("BGM", audio);
-    music.Add("AudioSource", {{"mLoop", true}});
+    music.Add("AudioSource",
+              {{"mClip", Asset("audio/music_loop.wav")}, {"mVolume", 0.45}, {"mLoop", true}, {"mPlayOnAwake", true}});
     audio.Add("AudioManager", {{"mAudioList", pool}, {"mBGMAudio", music.Ref("AudioSource")}});
 
     json clips = json::array();
@@ -56,8 +59,8 @@ void AddLoadingOverlay(SceneBuilder& s) {
     ui.Picture("Train", logo, Center(0, 90, 300, 300), "train_owned");
     ui.Label("Title", logo, Center(0, -140, 900, 180), "quorbel", 150, Colour(1, 0.78, 0.15));
 
+    // The bar stands from the first frame, empty, so the game never opens on a bare screen.
     Obj progress = ui.Rect("Progress", panel, Center(0, -300, 900, 240));
-    progress.Active(false);
     Obj back = ui.Box("BarBack", progress, Top(60, 860, 70), Colour(0, 0, 0, 0.45), PillLook());
     Look barLook = PillLook();
     barLook.shade = 0.3;

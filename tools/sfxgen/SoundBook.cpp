@@ -17,6 +17,43 @@ Tone Noise(float start, float duration, float gain, float decay, float lowPass) 
     return Tone{start, duration, 0, 0, Wave::Noise, gain, 0.002f, decay, lowPass};
 }
 
+// The background music: four bars at 120 beats a minute over C, A minor, F and G, a bass on
+// every beat, soft chords after it, a small tune on top and a hat on every eighth. Every note
+// ends inside the eight seconds, and a beat is a whole number of samples, so the loop joins
+// its end to its start without a seam.
+SoundSpec Music() {
+    constexpr float kBeat = 0.5f;
+    struct Bar {
+        float bass;
+        float chord[3];
+        float tune[8];  // one note per eighth, 0 for a rest
+    };
+    const float C3 = 130.81f, F2 = 87.31f, G2 = 98.0f, A2 = 110.0f;
+    const float A3 = 220.0f, B3 = 246.94f, C4 = 261.63f, D4 = 293.66f, E4 = 329.63f, F3 = 174.61f, G3 = 196.0f,
+                A4 = 440.0f, G4 = 392.0f, C5 = 523.25f, D5 = 587.33f, E5 = 659.26f, F4 = 349.23f, B4 = 493.88f;
+    const Bar bars[] = {
+        {C3, {C4, E4, G4}, {E5, 0, G4, 0, C5, D5, E5, 0}},
+        {A2, {A3, C4, E4}, {C5, 0, A4, 0, E4, 0, A4, C5}},
+        {F2, {F3, A3, C4}, {A4, 0, C5, 0, F4, A4, C5, 0}},
+        {G2, {G3, B3, D4}, {B4, 0, D5, 0, G4, 0, B4, D5}},
+    };
+    SoundSpec spec{"music_loop.wav", {}, 0.55f, 16 * kBeat};
+    std::vector<Tone>& t = spec.tones;
+    for (int b = 0; b < 4; ++b) {
+        for (int k = 0; k < 4; ++k) {
+            const float at = float(b * 4 + k) * kBeat;
+            t.push_back(Note(at, kBeat * 0.9f, bars[b].bass, 0.7f, 4, Wave::Triangle));
+            for (float f : bars[b].chord) t.push_back(Note(at + kBeat / 2, kBeat * 0.45f, f, 0.16f, 7));
+        }
+        for (int e = 0; e < 8; ++e) {
+            const float at = float(b * 4) * kBeat + float(e) * kBeat / 2;
+            if (bars[b].tune[e] > 0) t.push_back(Note(at, kBeat * 0.48f, bars[b].tune[e], 0.32f, 6, Wave::Triangle));
+            t.push_back(Noise(at, 0.035f, e % 2 ? 0.1f : 0.06f, 90, 0.9f));
+        }
+    }
+    return spec;
+}
+
 std::vector<SoundSpec> Build() {
     // Pitches of the notes used below (equal temperament, A4 = 440 Hz).
     const float C5 = 523.25f, E5 = 659.26f, G5 = 783.99f, B5 = 987.77f, C6 = 1046.5f, E6 = 1318.5f, G6 = 1568.0f;
@@ -47,6 +84,7 @@ std::vector<SoundSpec> Build() {
           Note(0.36f, 0.4f, C6, 1, 5), Note(0.36f, 0.4f, E6, 0.3f, 6)}},
         // A wagon joins the train: a quick upward blip.
         {"train_grow.wav", {Glide(0, 0.11f, 380, 820, Wave::Triangle, 0.9f, 10)}},
+        Music(),
     };
 }
 

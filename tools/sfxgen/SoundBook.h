@@ -1,5 +1,6 @@
 #pragma once
-// The game's sound effects, one per kind of sound, described as a few tones each.
+// The game's sound effects, one per kind of sound, described as a few tones each, and the
+// background music loop.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace sfx {
 struct SoundSpec {
     std::string file;  // under assets/audio/
     std::vector<Tone> tones;
+    float peak = 0.8f;  // loudest sample, of full scale
+    float length = 0;   // seconds; 0: until the last tone ends (a loop needs its exact length)
 };
 
 const std::vector<SoundSpec>& SoundBook();

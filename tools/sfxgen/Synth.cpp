@@ -41,10 +41,12 @@ float Envelope(const Tone& t, float local) {
 
 }  // namespace
 
-std::vector<int16_t> Render(const std::vector<Tone>& tones, float peak) {
-    float length = 0;
-    for (const Tone& t : tones) length = std::max(length, t.start + t.duration);
-    std::vector<float> mix(size_t(std::ceil(length * kSampleRate)), 0.0f);
+std::vector<int16_t> Render(const std::vector<Tone>& tones, float peak, float fixedLength) {
+    float length = fixedLength;
+    if (length <= 0)
+        for (const Tone& t : tones) length = std::max(length, t.start + t.duration);
+    std::vector<float> mix(
+        fixedLength > 0 ? size_t(std::lround(length * kSampleRate)) : size_t(std::ceil(length * kSampleRate)), 0.0f);
 
     for (const Tone& t : tones) {
         const size_t first = size_t(std::lround(t.start * kSampleRate));

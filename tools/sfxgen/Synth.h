@@ -11,7 +11,8 @@ namespace sfx {
 
 constexpr int kSampleRate = 22050;
 
-// The mix is scaled so that its loudest sample reaches `peak` of full scale.
-std::vector<int16_t> Render(const std::vector<Tone>& tones, float peak = 0.8f);
+// The mix is scaled so that its loudest sample reaches `peak` of full scale. With a `length`
+// the result has exactly that many seconds of samples (rounded), tones cut off at its end.
+std::vector<int16_t> Render(const std::vector<Tone>& tones, float peak = 0.8f, float length = 0);
 
 }  // namespace sfx

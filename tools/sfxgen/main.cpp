@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::create_directories(out);
         for (const sfx::SoundSpec& s : sfx::SoundBook()) {
-            const auto samples = sfx::Render(s.tones);
+            const auto samples = sfx::Render(s.tones, s.peak, s.length);
             sfx::WriteWav(out + "/" + s.file, samples, sfx::kSampleRate);
             std::printf("%s: %.3f s\n", s.file.c_str(), double(samples.size()) / sfx::kSampleRate);
         }

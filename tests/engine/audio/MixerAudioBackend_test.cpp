@@ -1,8 +1,8 @@
 // SDL2_mixer behind the audio system, on SDL's dummy driver so that tests make no sound and
 // need no sound card.
-#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -36,28 +36,45 @@ protected:
     eng::AudioSource* source = nullptr;
 };
 
-TEST_F(MixerAudioBackendTest, VoicesPlayOnChannelsUntilStopped) {
+TEST_F(MixerAudioBackendTest, VoicesPlayInTheMixUntilStopped) {
     EXPECT_EQ(mixer->Driver(), "dummy");
     source->SetVolume(0.5f);
     source->Play();
-    const int channel = mixer->ChannelOf(1);
-    ASSERT_GE(channel, 0);
-    EXPECT_EQ(Mix_Playing(channel), 1);
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
-    source->SetVolume(1.0f);
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+    EXPECT_TRUE(mixer->IsPlaying(1));
     source->Stop();
-    EXPECT_EQ(mixer->ChannelOf(1), -1);
-    EXPECT_EQ(Mix_Playing(channel), 0);
+    EXPECT_FALSE(mixer->IsPlaying(1));
 }
 
-TEST_F(MixerAudioBackendTest, TheEngineStopsTheDeviceWhenTheClipRunsOut) {
+TEST_F(MixerAudioBackendTest, TheEngineStopsTheVoiceWhenTheClipRunsOut) {
     source->Play();
-    const int channel = mixer->ChannelOf(1);
-    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(mixer->IsPlaying(1));
     Frames(30);  // the clip lasts 0.4 s
     EXPECT_FALSE(source->IsPlaying());
-    EXPECT_EQ(mixer->ChannelOf(1), -1);
+    EXPECT_FALSE(mixer->IsPlaying(1));
+}
+
+TEST_F(MixerAudioBackendTest, EveryEffectOfTheGameAtOnceDoesNotClip) {
+    // The shipped effects, each normalised to 0.8 of full scale, all starting together at full
+    // volume: their plain sum would go far past full scale.
+    const char* kEffects[] = {"button_click", "tree_cut",   "gold_pickup",      "train_stop",  "tree_finish",
+                              "gold_finish",  "train_grow", "gold_stage_start", "level_finish"};
+    // Held from the device's thread, the mix runs here, from the start of every voice.
+    mixer->LockDevice(true);
+    int voice = 100;
+    for (const char* name : kEffects) {
+        const std::string path = std::string("audio/") + name + ".wav";
+        WriteAsset(path, eng::ReadFile(test::SourceDir() + "/assets/" + path));
+        const eng::AudioClip clip = eng::AudioClip::Load(path);
+        mixer->Start(++voice, clip, 1, false);
+        mixer->Start(++voice, clip, 1, false);  // and each twice
+    }
+    std::vector<int16_t> out(44100 * 2);
+    mixer->Mixer().Mix(out.data(), 44100);
+    mixer->LockDevice(false);
+    int peak = 0;
+    for (int16_t s : out) peak = std::max(peak, std::abs(int(s)));
+    EXPECT_LT(peak, 32767) << "no sample at full scale";
+    EXPECT_GT(peak, 16000) << "and the mix is still loud";
 }
 
 TEST_F(MixerAudioBackendTest, AClipTheMixerCannotReadIsLoggedOnceAndSkipped) {
@@ -67,8 +84,8 @@ TEST_F(MixerAudioBackendTest, AClipTheMixerCannotReadIsLoggedOnceAndSkipped) {
     std::filesystem::remove(assetsDir + "/audio/gone.wav");
     mixer->Start(7, gone, 1, false);
     mixer->Start(8, gone, 1, false);
-    EXPECT_EQ(mixer->ChannelOf(7), -1);
-    EXPECT_EQ(mixer->ChannelOf(8), -1);
+    EXPECT_FALSE(mixer->IsPlaying(7));
+    EXPECT_FALSE(mixer->IsPlaying(8));
     int errors = 0;
     for (const auto& l : eng::Log::Lines()) errors += l.text.find("audio/gone.wav") != std::string::npos ? 1 : 0;
     EXPECT_EQ(errors, 1);

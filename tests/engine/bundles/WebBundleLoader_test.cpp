@@ -132,7 +132,7 @@ TEST_F(WebBundleLoaderTest, DownloadsAreBoundedInSizeAndOnlyHttpIsFollowed) {
     test::WriteText(folder + "/levels.bundle", stored);
     auto local = Fetch(false, "file://" + folder);
     EXPECT_FALSE(local->bundle) << "a file:// address was followed";
-    EXPECT_NE(local->error.find("\"file\" not supported"), std::string::npos) << local->error;
+    EXPECT_NE(local->error.find("only http:// and https:// URLs are allowed"), std::string::npos) << local->error;
 }
 
 }  // namespace

@@ -138,3 +138,66 @@ TEST_F(LifecycleTest, UnknownSceneIsLoggedByNameAndNeverCompletes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Overrides only LateUpdate: it must still pass Start first (so its LateUpdate runs), while
+// the engine never calls the Update it leaves alone.
+struct LateOnly : eng::Component {
+    ENG_COMPONENT(LateOnly)
+    int lates = 0;
+
+protected:
+    void LateUpdate() override { ++lates; }
+};
+// Overrides Update through a base of its own, which the engine must see.
+struct UpdatingBase : eng::Component {
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+struct InheritsUpdate : UpdatingBase {
+    ENG_COMPONENT(InheritsUpdate)
+};
+
+TEST_F(LifecycleTest, OnlyTheHooksATypeOverridesAreCalledAndEveryComponentStartsOnce) {
+    EXPECT_EQ(LateOnly{}.FrameHooks(), unsigned(eng::Component::kLateUpdate));
+    EXPECT_EQ(InheritsUpdate{}.FrameHooks(), unsigned(eng::Component::kUpdate));
+    EXPECT_EQ(Recorder{}.FrameHooks(), unsigned(eng::Component::kStart | eng::Component::kUpdate));
+
+    auto* late = engine->CreateObject("late")->AddComponent<LateOnly>();
+    auto* inherits = engine->CreateObject("inherits")->AddComponent<InheritsUpdate>();
+    // One that waits, inactive, several frames before it may start.
+    eng::SceneObject* waiting = engine->CreateObject("waiting");
+    waiting->SetActive(false);
+    auto* r = waiting->AddComponent<Recorder>();
+    Frames(3);
+    EXPECT_EQ(3, late->lates);
+    EXPECT_EQ(3, inherits->updates);
+    EXPECT_EQ(0, r->updates);
+    EXPECT_TRUE(Journal().empty());
+
+    Journal().clear();
+    waiting->SetActive(true);
+    Frames(2);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+    EXPECT_EQ(2, r->updates);
+
+    // Disabled before it ever started, enabled later: it starts then, once.
+    auto* late2 = engine->CreateObject("late2")->AddComponent<LateOnly>();
+    late2->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(0, late2->lates);
+    late2->SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(2, late2->lates);
+
+    // Destroyed components leave every list; the others run on.
+    eng::Destroy(late->GetObject());
+    Frames(2);
+    EXPECT_EQ(11, inherits->updates);  // every frame of the test
+    EXPECT_EQ(8, r->updates);          // from the frame it was activated in
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -242,5 +244,84 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{
             "PebbleBesideDiagonalPlank", {true, kPlank, {0, 0, 0}, 45}, {true, kPebble, {1.2f, 0, 1.2f}}, false}),
     [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Keeps the set of pairs its object touches, from the callbacks alone.
+class ContactSet : public eng::Component {
+    ENG_COMPONENT(ContactSet)
+public:
+    std::set<std::pair<const eng::Collider*, const eng::Collider*>>* touching = nullptr;
+    void OnTriggerEnter(eng::Collider* other) override { EXPECT_TRUE(touching->insert(Key(other)).second); }
+    void OnTriggerExit(eng::Collider* other) override { EXPECT_EQ(1u, touching->erase(Key(other))); }
+
+private:
+    std::pair<const eng::Collider*, const eng::Collider*> Key(const eng::Collider* other) const {
+        return {GetObject()->GetComponent<eng::Collider>(), other};
+    }
+};
+
+// A field of still volumes, some nested, with movers running through it and the odd still one
+// moved, resized, switched off and on or destroyed: after every frame the contacts the
+// callbacks describe are exactly the pairs that touch, tested one by one.
+TEST_F(TriggerPassTest, KeptStillVolumesGiveTheSameContactsAsTestingEveryPair) {
+    std::set<std::pair<const eng::Collider*, const eng::Collider*>> touching;
+    auto volume = [&](const std::string& name, bool sphere, eng::SceneObject* parent = nullptr) {
+        auto* o = engine->CreateObject(name, parent);
+        eng::Collider* c;
+        if (sphere)
+            static_cast<eng::SphereCollider*>(c = o->AddComponent<eng::SphereCollider>())->radius = 0.8f;
+        else
+            static_cast<eng::BoxCollider*>(c = o->AddComponent<eng::BoxCollider>())->size = {1, 1, 2};
+        c->isTrigger = true;
+        o->AddComponent<ContactSet>()->touching = &touching;
+        return o;
+    };
+    std::vector<eng::SceneObject*> still;
+    eng::SceneObject* group = engine->CreateObject("group");
+    for (int i = 0; i < 120; ++i) {
+        eng::SceneObject* o = volume("still" + std::to_string(i), i % 3 != 0, i % 4 == 0 ? group : nullptr);
+        o->GetTransform().SetPosition({float(i % 12) * 2.5f, 0, float(i / 12) * 2.5f});
+        still.push_back(o);
+    }
+    eng::SceneObject* head = volume("head", false);
+    head->GetComponent<eng::Collider>()->isTrigger = false;  // a solid mover meets only triggers
+    eng::SceneObject* rider = volume("rider", true, head);
+    rider->GetTransform().SetLocalPosition({0, 0, 1.5f});
+    eng::SceneObject* wanderer = volume("wanderer", true);
+
+    auto expected = [&] {
+        std::set<std::pair<const eng::Collider*, const eng::Collider*>> all;
+        const auto colliders = engine->GetSystem<eng::PhysicsWorld>().Colliders();
+        for (eng::Collider* a : colliders)
+            for (eng::Collider* b : colliders) {
+                if (a == b || a->GetObject() == b->GetObject() || (!a->isTrigger && !b->isTrigger)) continue;
+                if (a->Shape().Overlaps(b->Shape())) all.insert({a, b});
+            }
+        return all;
+    };
+    for (int frame = 0; frame < 240; ++frame) {
+        const float t = float(frame) * 0.125f;
+        head->GetTransform().SetPosition({t, 0, 5 + 3 * std::sin(t)});
+        head->GetTransform().SetRotation(glm::angleAxis(t, glm::vec3(0, 1, 0)));
+        wanderer->GetTransform().SetPosition({25 - t, 0, 20 * std::abs(std::cos(t * 0.2f))});
+        if (frame == 40) group->GetTransform().SetPosition({0.7f, 0, 0.7f});  // moves a quarter of them
+        if (frame == 60) static_cast<eng::SphereCollider*>(still[5]->GetComponent<eng::Collider>())->radius = 2;
+        if (frame == 80) still[7]->SetActive(false);
+        if (frame == 120) still[7]->SetActive(true);
+        if (frame == 90) still[8]->GetComponent<eng::Collider>()->SetEnabled(false);
+        if (frame == 100) eng::Destroy(still[9]);
+        if (frame == 110) still[10]->GetComponent<eng::Collider>()->center = {1.2f, 0, 0};
+        if (frame == 130) still[11]->GetComponent<eng::Collider>()->isTrigger = false;
+        if (frame == 150) still[13]->SetParent(head);
+        if (frame == 160)  // filed where they stood after the group moved
+            for (int i = 0; i < 120; i += 8) eng::Destroy(still[i]);
+        Frames(1);
+        ASSERT_EQ(expected(), touching) << "frame " << frame;
+    }
+    EXPECT_GT(engine->GetSystem<eng::PhysicsWorld>().StillCount(), 100u);
+}
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "engine/services/HttpPoster.h"
 
+#include <chrono>
+#include <cmath>
+
+#include "engine/base/Log.h"
+
 #include "tests/support/FramesUntil.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestSupport.h"
@@ -75,6 +80,69 @@ TEST_F(HttpPosterTest, ARequestThatOutlivesItsTimeOutFails) {
     FramesToFinish(request);
     EXPECT_TRUE(request->failed);
     EXPECT_NE(request->error.find("timed out"), std::string::npos) << request->error;
+}
+
+TEST_F(HttpPosterTest, OnlyHttpUrlsAndRealTimeOutsAreAccepted) {
+    const std::pair<std::string, double> refused[] = {
+        {"file:///etc/passwd", 30},
+        {"ftp://127.0.0.1/x", 30},
+        {"gopher://127.0.0.1/", 30},
+        {"127.0.0.1/h5/send", 30},
+        {"", 30},
+        {server.Url(), 0},
+        {server.Url(), -1},
+        {server.Url(), std::nan("")},
+        {server.Url(), INFINITY},
+        {server.Url(), 1e300},
+    };
+    for (const auto& [url, timeout] : refused) {
+        EXPECT_THROW(eng::HttpPoster::Post(url, "x", timeout), std::invalid_argument) << url << " " << timeout;
+        EXPECT_THROW(eng::HttpPoster::Get(url, timeout, 0), std::invalid_argument) << url << " " << timeout;
+    }
+    EXPECT_EQ(engine->GetSystem<eng::HttpPoster>().InFlight(), 0u);
+    EXPECT_NO_THROW(eng::HttpPoster::CheckRequest("HTTPS://example.org/h5/send", 0.5));
+    EXPECT_EQ(server.Count(), 0u);
+}
+
+TEST_F(HttpPosterTest, AResponseBodyPastTheBoundIsDropped) {
+    server.SetReply(200, std::string(8 << 20, 'x'));
+    auto request = eng::HttpPoster::Post(server.Url(), "x", 30);
+    FramesToFinish(request);
+    EXPECT_TRUE(request->failed);
+    EXPECT_NE(request->error.find("larger than 65536 bytes"), std::string::npos) << request->error;
+    EXPECT_LE(request->responseText.size(), eng::HttpPoster::kMaxResponseBytes);
+    server.SetReply(200, std::string(eng::HttpPoster::kMaxResponseBytes, 'y'));
+    auto fits = eng::HttpPoster::Post(server.Url(), "x", 30);
+    FramesToFinish(fits);
+    EXPECT_FALSE(fits->failed) << fits->error;
+    EXPECT_EQ(fits->responseText.size(), eng::HttpPoster::kMaxResponseBytes);
+}
+
+TEST_F(HttpPosterTest, PastTheCapTheOldestRequestIsDroppedAndLogged) {
+    server.Hold();
+    std::vector<std::shared_ptr<eng::HttpRequest>> requests;
+    for (size_t i = 0; i <= eng::HttpPoster::kMaxInFlight + 1; ++i)
+        requests.push_back(eng::HttpPoster::Post(server.Url(), std::to_string(i), 30));
+    EXPECT_EQ(engine->GetSystem<eng::HttpPoster>().InFlight(), eng::HttpPoster::kMaxInFlight);
+    for (size_t i = 0; i < requests.size(); ++i) EXPECT_EQ(requests[i]->isDone(), i < 2) << i;
+    EXPECT_TRUE(requests[0]->failed);
+    EXPECT_NE(requests[0]->error.find("more than 32 requests in flight"), std::string::npos) << requests[0]->error;
+    EXPECT_TRUE(eng::Log::Contains("HTTP: the request to " + server.Url() + " is dropped"));
+    server.Release();
+}
+
+TEST_F(HttpPosterTest, ClosingWaitsNeitherForAHangingServerNorForANameLookup) {
+    server.Hold();
+    eng::HttpPoster::Post(server.Url(), "x", 30);
+    // ".invalid" never resolves; where the resolver does not answer at all, its lookup would
+    // hold the closing for as long as it takes.
+    eng::HttpPoster::Post("http://playlog.invalid/h5/send", "x", 30);
+    Frames(3);
+    const auto start = std::chrono::steady_clock::now();
+    engine.reset();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 1.0);
+    server.Release();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/scene/Registry.h"
@@ -210,6 +211,62 @@ TEST_F(EventSystemTest, PointerOverUIOnlyOverRaycastTargets) {
     Frames(1);
     EXPECT_TRUE(EventSystem::IsPointerOverUI(4));
     EXPECT_FALSE(EventSystem::IsPointerOverUI(5));
+}
+
+}  // namespace
+
+namespace {
+
+// The layout pass lays a canvas out again only when something below it changed; in between,
+// the rectangles it kept must be the ones laying out afresh would give, whatever changed.
+TEST_F(EventSystemTest, KeptLayoutFollowsEveryKindOfChange) {
+    SceneObject* canvas = MakeCanvas();
+    RectTransform* panel = uitest::MakeRect(canvas, "panel", {0, 0}, {600, 600});
+    SceneObject* button = MakeImage(panel->GetObject(), "button", {100, 0}, {200, 100});
+    RectTransform* rect = button->GetComponent<RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});  // pinned to the panel's corner: moves when the panel's size does
+    SceneObject* other = uitest::MakeRect(canvas, "other", {0, -500}, {300, 300})->GetObject();
+
+    auto expectFresh = [&](const char* after) {
+        Frames(1);
+        const Rect kept = rect->LaidOutScreenRect();
+        const Rect fresh = rect->ScreenRect();
+        EXPECT_EQ(fresh.min, kept.min) << after;
+        EXPECT_EQ(fresh.size, kept.size) << after;
+        // And the pointer finds the button where it now is, and nothing just outside it.
+        EXPECT_EQ(button, EventSystem::Raycast(fresh.min + fresh.size * 0.5f)) << after;
+        EXPECT_EQ(nullptr, EventSystem::Raycast(fresh.min - glm::vec2(2))) << after;
+    };
+    expectFresh("the first layout");
+    expectFresh("a frame without changes");
+    panel->SetAnchors({0, 0}, {0.5f, 1});
+    expectFresh("the parent's anchors changed");
+    panel->SetSizeDelta({-100, -300});
+    expectFresh("the parent's size changed");
+    button->GetTransform().SetLocalPosition({-50, 80, 0});
+    expectFresh("a tween moved it");
+    panel->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    expectFresh("its parent was scaled");
+    Screen::SetSize(720, 1280);
+    expectFresh("the screen was resized");
+    button->SetParent(other, false);
+    expectFresh("it was moved to another parent");
+    button->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(nullptr, EventSystem::Raycast(rect->ScreenRect().min + rect->ScreenRect().size * 0.5f));
+    button->SetActive(true);
+    expectFresh("it was hidden and shown");
+    // A graphic added to an object that had none catches the pointer at once.
+    SceneObject* plain = uitest::MakeRect(canvas, "plain", {300, 700}, {100, 100})->GetObject();
+    Frames(1);
+    const Rect plainRect = plain->GetComponent<RectTransform>()->ScreenRect();
+    plain->AddComponent<Image>();
+    Frames(1);
+    EXPECT_EQ(plain, EventSystem::Raycast(plainRect.min + plainRect.size * 0.5f));
+    Destroy(plain);
+    Frames(1);
+    EXPECT_EQ(nullptr, EventSystem::Raycast(plainRect.min + plainRect.size * 0.5f));
+    Screen::SetSize(540, 960);
 }
 
 }  // namespace

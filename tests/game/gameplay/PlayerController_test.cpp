@@ -34,14 +34,16 @@ TEST_F(PlayerControllerTest, TheTrainRunsAtTheControllersSpeedAndWaitsAtTheJunct
     EXPECT_NEAR(kJunctionZ, Head()->GetTransform().Position().z, 0.5f);
 }
 
-TEST_F(PlayerControllerTest, KeysDownInOneFrameTurnOnceTheFirstInTheOrderADWS) {
+TEST_F(PlayerControllerTest, KeysDownInOneFrameTurnOnceTheFirstInTheOrderADWSWithArrowsAsLetters) {
     struct Case {
         std::initializer_list<Key> keys;
         int branch;
         const char* name;
     };
     for (const Case& c :
-         {Case{{Key::W, Key::A}, 2, "Left"}, Case{{Key::S, Key::D}, 3, "Right"}, Case{{Key::S, Key::W}, 4, "Up"}}) {
+         {Case{{Key::W, Key::A}, 2, "Left"}, Case{{Key::S, Key::D}, 3, "Right"}, Case{{Key::S, Key::W}, 4, "Up"},
+          Case{{Key::UpArrow, Key::LeftArrow}, 2, "Left"}, Case{{Key::DownArrow, Key::RightArrow}, 3, "Right"},
+          Case{{Key::DownArrow, Key::W}, 4, "Up"}, Case{{Key::UpArrow, Key::D}, 3, "Right"}}) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/base/Settings.h"
+#include "engine/input/InputSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/audio/AudioManager.h"
@@ -137,6 +138,24 @@ TEST_F(ResultPanelTest, VideoSucceedingAfterTheWatchdogStillContinuesTheRun) {
     EXPECT_EQ(Battle().GetCurrentScore(), 23) << "the run keeps its score";
     EXPECT_TRUE(Shown(Ui().battleProgressPanels[0]));
     EXPECT_EQ(Ui().battleProgressPanels[0]->gameProgressText->GetText().rfind("23/", 0), 0u);
+}
+
+TEST_F(ResultPanelTest, AfterAContinueAKeyStartsTheTrainAgainButNotWhileTheFailPanelIsUp) {
+    Boot();
+    auto press = [this](eng::Key key) {
+        eng::InputSystem::Current().Push(eng::InputEvent::KeyDown(key));
+        Frames(1);
+        eng::InputSystem::Current().Push(eng::InputEvent::KeyUp(key));
+        Frames(1);
+    };
+    Crash(100);
+    press(eng::Key::UpArrow);
+    EXPECT_FALSE(Battle().isGaming) << "the fail panel is deciding; keys do not play under it";
+    Fail().OnContinueVideoSuccess();
+    ASSERT_FALSE(Battle().isGaming);
+    press(eng::Key::UpArrow);
+    EXPECT_TRUE(Battle().isGaming) << "the key restarts the run, as a swipe does";
+    EXPECT_TRUE(Tovric::PlayerController::mInstance->PlayerTrain().IsActive);
 }
 
 TEST_F(ResultPanelTest, StageWinOffersTheChestOnlyWithThreeKeys) {

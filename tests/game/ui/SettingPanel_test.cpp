@@ -90,6 +90,7 @@ TEST_F(SettingPanelTest, SoundOffSilencesTheEffectsSavesZeroAndPlaysNoClickAndOn
     EXPECT_FALSE(Shown(Panel().musicOffBtn));
     EXPECT_TRUE(Panel().mAnimator->IsTriggerSet("show"));
     const int clicks = Clicks();
+    const float music = Tovric::AudioManager::Require().mBGMAudio->Volume();
 
     Tap(Panel().musicOnBtn);
     EXPECT_EQ(Clicks(), clicks) << "turning sound off is silent";
@@ -110,7 +111,7 @@ TEST_F(SettingPanelTest, SoundOffSilencesTheEffectsSavesZeroAndPlaysNoClickAndOn
     EXPECT_TRUE(Shown(Panel().musicOnBtn));
 
     // The music keeps its own volume throughout.
-    EXPECT_EQ(Tovric::AudioManager::Require().mBGMAudio->Volume(), 1.0f);
+    EXPECT_EQ(Tovric::AudioManager::Require().mBGMAudio->Volume(), music);
 }
 
 TEST_F(SettingPanelTest, VibrationOffIsSilentAndOnClicksAndVibratesAgain) {
