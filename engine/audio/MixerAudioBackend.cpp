@@ -62,18 +62,12 @@ MixerAudioBackend::MixerAudioBackend() {
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     mDriver = driver ? driver : "";
-<<<<<<< HEAD
-    Mix_AllocateChannels(kChannels);
-    mChannelVoice.assign(kChannels, 0);
-    Log::Info(LogCategory::Audio, "sound through " + mDriver);
-=======
     int rate = 44100, channels = 2;
     Uint16 format = AUDIO_S16SYS;
     Mix_QuerySpec(&rate, &format, &channels);
     mMixer = std::make_unique<VoiceMixer>(rate);
     Mix_HookMusic(&MixHook, this);
-    Log::Info("sound through " + mDriver + " at " + std::to_string(rate) + " Hz");
->>>>>>> main
+    Log::Info(LogCategory::Audio, "sound through " + mDriver + " at " + std::to_string(rate) + " Hz");
 }
 
 MixerAudioBackend::~MixerAudioBackend() {

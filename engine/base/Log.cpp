@@ -88,12 +88,8 @@ void Log::Init(const std::string& dataDir, Echo echo) {
     }
     if (echo != Echo::None) {
         auto out = std::make_shared<spdlog::sinks::stdout_sink_mt>();
-<<<<<<< HEAD
         out->set_pattern("[%l] [%n] %v");
-=======
-        out->set_pattern("[%l] %v");
         out->set_level(echo == Echo::All ? spdlog::level::trace : spdlog::level::warn);
->>>>>>> main
         sinks.push_back(out);
     }
     State().Reset(std::move(sinks));

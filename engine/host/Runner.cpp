@@ -28,19 +28,15 @@ void Runner::Prepare(const RunOptions& o) {
     std::filesystem::create_directories(data);
     Application::SetPersistentDataPath(std::filesystem::absolute(data).string());
     Application::SetHeadless(o.headless);
-<<<<<<< HEAD
-    Log::Init(Application::PersistentDataPath(), o.headless);
+    // A headless run's console shows what went wrong and its own summary; --verbose shows all.
+    Log::Init(Application::PersistentDataPath(), o.verbose    ? Log::Echo::All
+                                                 : o.headless ? Log::Echo::Warnings
+                                                              : Log::Echo::None);
     try {
         Log::SetDebugCategories(Settings::GetString("log_debug", ""));
     } catch (const std::invalid_argument& e) {
         throw std::runtime_error(std::string("setting 'log_debug': ") + e.what());
     }
-=======
-    // A headless run's console shows what went wrong and its own summary; --verbose shows all.
-    Log::Init(Application::PersistentDataPath(), o.verbose    ? Log::Echo::All
-                                                 : o.headless ? Log::Echo::Warnings
-                                                              : Log::Echo::None);
->>>>>>> main
     Prefs::Open(Application::PersistentDataPath());
     if (o.seed) Random::Seed(*o.seed);
     DebugDraw::SetEnabled(Settings::GetBool("debug_overlay", false));
