@@ -1,11 +1,15 @@
 #pragma once
 // The engine's log. Every line goes to <data>/quorbel.log once the data folder is known, to
 // standard output in headless runs, and into a buffer that tests can read.
+<<<<<<< HEAD
 //
 // Each line belongs to a subsystem's category, shown in the file and on standard output as
 // "[info] [render] ..." (the text itself stays as written). Debug lines are dropped unless their
 // category's debug output is on: the setting "log_debug" names the categories ("render,scene")
 // or "all".
+=======
+#include <cstddef>
+>>>>>>> main
 #include <string>
 #include <vector>
 
@@ -40,6 +44,9 @@ struct LogLine {
 
 class Log {
 public:
+    static constexpr size_t kMaxLogFileBytes = size_t(4) << 20;
+    static constexpr size_t kKeptLogFiles = 3;  // older files beside the current one
+
     // Which lines are echoed to stdout as well (the file always holds every line).
     enum class Echo { None, Warnings, All };
     // Opens the log file in `dataDir` (appending) and chooses what echoes to stdout.
