@@ -331,6 +331,8 @@ SceneBuilder MainUIScene() {
     ui.Label("Title", icon, Center(90, 50, 600, 170), "quorbel", 150, kGold);
     ui.Label("Tagline", icon, Center(0, -100, 840, 70), "steer the train, clear the forest", 46);
     Obj start = ui.Button("StartButton", home, Bottom(400, 640, 210), kGreen, "START", 100, "play");
+    // A slow pulse asks for the first tap.
+    start.Add("ScaleLoop", {{"mScale", 1.07}, {"mTime", 0.6}});
     Obj setting = ui.Button("SettingButton", home, TopRight(110, 110, 140, 140), kGrey, "", 0, "gear");
     Obj store = ui.Button("StoreButton", home, TopLeft(110, 110, 140, 140), kBlue, "", 0, "train_owned");
     store.Active(false);
@@ -346,10 +348,16 @@ SceneBuilder MainUIScene() {
 
     // The tutorial hint, opened when the player stays idle during a run.
     Obj guide = Panel(ui, "GuidePanel", canvas, "BasePanel");
-    Obj hint = ui.Box("HintBox", guide, Bottom(640, 960, 260), kPlate, PlateLook());
+    Obj hint = ui.Box("HintBox", guide, Bottom(230, 960, 240), kPlate, PlateLook());
     ui.Picture("Hand", hint, Place{0, 0.5, 130, 0, 170, 170}, "hand");
     ui.Label("HintText", hint, Place{0.5, 0.5, 90, 0, 740, 240},
-             "Swipe up, down, left or right\nat a junction to steer", 54);
+             "Swipe up, down, left or right\nat a junction to steer", 44);
+
+    // The first lesson: a hand swiping towards a way on at the first level's first junction.
+    Obj swipeHint = ui.Rect("SwipeHint", canvas, Fill());
+    Obj hand = ui.Picture("Hand", swipeHint, Center(0, 0, 220, 220), "hand");
+    hand.Active(false);
+    swipeHint.Add("SwipeHint", {{"mHand", hand.Ref("Image")}});
 
     // Won normal stage: next level, or the treasure chest with three keys.
     ResultWidgets stageWin = ResultPanel(ui, "StageWinPanel", canvas, 0, "LEVEL CLEAR!", kGold);
