@@ -4,6 +4,7 @@
 #include "game/ui/BasePanel.h"
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/BattleResultPanel.h"
+#include "game/ui/CountdownRing.h"
 #include "game/ui/CustomAttachPanel.h"
 #include "game/ui/CustomSlider.h"
 #include "game/ui/CustomSliderHandle.h"
@@ -28,6 +29,7 @@ void RegisterUI() {
     Registry::AddComponent<HomePanel>();
     Registry::AddComponent<BattleProgressPanel>();
     Registry::AddComponent<BattleResultPanel>();
+    Registry::AddComponent<CountdownRing>();
     Registry::AddComponent<CustomSlider>();
     Registry::AddComponent<CustomSliderHandle>();
     Registry::AddComponent<CustomAttachPanel>();

@@ -1,7 +1,11 @@
 // The built-in player run the way CI runs it: from a fresh data folder, seven levels in a row.
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "engine/base/Settings.h"
 #include "game/persistence/DataManager.h"
@@ -10,9 +14,10 @@
 namespace {
 
 TEST(AutoplayTest, WinsSevenLevelsInARowFromAFreshStart) {
-    const std::string data = test::MakeTempDir("autoplay") + "/fresh";
-    const test::CommandResult run = test::RunCommand(
-        std::string(QUORBEL_BINARY) + " --headless --autoplay --levels 7 --frames 100000 --data-dir " + data);
+    const std::string dir = test::MakeTempDir("autoplay"), data = dir + "/fresh", stats = dir + "/s.jsonl";
+    const test::CommandResult run =
+        test::RunCommand(std::string(QUORBEL_BINARY) + " --headless --autoplay --levels 7 --frames 100000 --data-dir " +
+                         data + " --stats " + stats);
     const std::string& out = run.out;
     EXPECT_EQ(run.code, 0) << out;
 
@@ -21,10 +26,12 @@ TEST(AutoplayTest, WinsSevenLevelsInARowFromAFreshStart) {
         stageScenes += e.path().filename().string().starts_with("Stage_");
     const std::regex line(R"(level (\d+) (Stage|Gold) (\d+) (win|fail) score (\d+)/(\d+) frames (\d+))");
     std::istringstream in(out);
+    std::vector<std::string> lines;  // the level lines, matched again below
     int levels = 0, stage = 0;
     for (std::string l; std::getline(in, l);) {
         std::smatch m;
         if (!std::regex_match(l, m, line)) continue;
+        lines.push_back(l);
         ++levels;
         EXPECT_EQ(std::stoi(m[1]), levels) << l;
         EXPECT_EQ(m[4], "win") << l;
@@ -36,7 +43,40 @@ TEST(AutoplayTest, WinsSevenLevelsInARowFromAFreshStart) {
         }
     }
     EXPECT_EQ(levels, 7) << out;
-    std::filesystem::remove_all(std::filesystem::path(data).parent_path());
+
+    // The statistics file: a line for each level, agreeing with the printed one.
+    std::ifstream file(stats);
+    std::vector<nlohmann::json> records;
+    for (std::string l; std::getline(file, l);) records.push_back(nlohmann::json::parse(l));
+    ASSERT_EQ(records.size(), lines.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        const nlohmann::json& r = records[i];
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[i], m, line));
+        SCOPED_TRACE(r.dump());
+        EXPECT_EQ(r["scene"], std::string(m[2] == "Gold" ? "Gold_" : "Stage_") + m[3].str());
+        EXPECT_EQ(r["kind"], m[2].str());
+        EXPECT_EQ(r["result"], "win");
+        EXPECT_EQ(r["score"], std::stoi(m[5]));
+        EXPECT_EQ(r["pass"], std::stoi(m[6]));
+        EXPECT_EQ(r["frames"], std::stol(m[7]));
+        EXPECT_GT(r["swipes"], 0);
+        EXPECT_EQ(r["continues"], 0);
+        // One wagon per 10 points, at most the 15 cars.
+        EXPECT_EQ(r["wagons"], std::min(15, std::stoi(m[5]) / 10));
+        // Wagons from 11 on show from 120 points; until then there is nothing to come close to.
+        EXPECT_EQ(r["closest"].is_null(), std::stoi(m[5]) < 120);
+        if (!r["closest"].is_null()) EXPECT_GT(r["closest"], 0);
+        EXPECT_EQ(r["inView"], 1.0);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AutoplayTest, StatisticsNeedTheBuiltInPlayer) {
+    const test::CommandResult run =
+        test::RunCommand(std::string(QUORBEL_BINARY) + " --headless --stats /dev/null --frames 1 2>&1");
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.out.find("--stats needs --autoplay"), std::string::npos) << run.out;
 }
 
 TEST(AutoplayTest, FromASaveWithThreeKeysGoesThroughTheChestAndPlaysOn) {
