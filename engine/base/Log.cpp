@@ -1,7 +1,7 @@
 #include "engine/base/Log.h"
 
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -62,8 +62,10 @@ void Log::Init(const std::string& dataDir, Echo echo) {
     std::vector<spdlog::sink_ptr> sinks;
     if (!dataDir.empty()) {
         std::filesystem::create_directories(dataDir);
-        auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(
-            (std::filesystem::path(dataDir) / "quorbel.log").string(), false);
+        // Rotated, so that a long life of play (or a log line repeated every frame) cannot fill
+        // the disk: quorbel.log, then quorbel.1.log ... quorbel.3.log, each up to 4 MiB.
+        auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+            (std::filesystem::path(dataDir) / "quorbel.log").string(), kMaxLogFileBytes, kKeptLogFiles);
         file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
         sinks.push_back(file);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's log. Every line goes to <data>/quorbel.log once the data folder is known, to
 // standard output in headless runs, and into a buffer that tests can read.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct LogLine {
 
 class Log {
 public:
+    static constexpr size_t kMaxLogFileBytes = size_t(4) << 20;
+    static constexpr size_t kKeptLogFiles = 3;  // older files beside the current one
+
     // Which lines are echoed to stdout as well (the file always holds every line).
     enum class Echo { None, Warnings, All };
     // Opens the log file in `dataDir` (appending) and chooses what echoes to stdout.

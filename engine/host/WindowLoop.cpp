@@ -109,12 +109,23 @@ private:
                 mClosed = true;
             } else {
                 mWindow->Swap();
-                // The offscreen driver's swap shows nothing and so waits for nothing: finish
-                // the frame here, or the frame rate would count frames not yet drawn.
-                if (mOffscreen) glFinish();
+                // The offscreen driver's swap shows nothing and so waits for nothing. Waiting
+                // for this frame to be drawn would leave the CPU idle while the software
+                // rasteriser works; waiting for the one before keeps a single frame in flight,
+                // so the frame rate still counts drawn frames, and the next frame's simulation
+                // overlaps this one's drawing.
+                if (mOffscreen) KeepOneFrameInFlight();
             }
             busySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (mOptions.frames > 0 && engine.FrameCount() >= mOptions.frames) break;
+        }
+        if (mInFlight) {
+            // The last frame is drawn before it is counted.
+            const auto waited = std::chrono::steady_clock::now();
+            glClientWaitSync(mInFlight, GL_SYNC_FLUSH_COMMANDS_BIT, kFenceTimeoutNs);
+            glDeleteSync(mInFlight);
+            mInFlight = nullptr;
+            busySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - waited).count();
         }
         const long frames = engine.FrameCount();
         std::printf("window run: %ld frames at %dx%d, %.1f frames/s, %.2f ms per frame (%s, %s)\n", frames,
@@ -124,6 +135,16 @@ private:
                     Window::VideoDriver().c_str(), GlString(GL_RENDERER).c_str());
         std::fflush(stdout);
         return Startup::Failed() ? 1 : 0;
+    }
+
+    void KeepOneFrameInFlight() {
+        GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();  // sets the rasteriser to work on this frame now
+        if (mInFlight) {
+            glClientWaitSync(mInFlight, GL_SYNC_FLUSH_COMMANDS_BIT, kFenceTimeoutNs);
+            glDeleteSync(mInFlight);
+        }
+        mInFlight = drawn;
     }
 
     void PumpEvents() {
@@ -160,6 +181,8 @@ private:
     bool mClosed = false;
     bool mOffscreen = false;
     bool mErrorShown = false;
+    GLsync mInFlight = nullptr;  // offscreen: the frame the rasteriser may still be drawing
+    static constexpr GLuint64 kFenceTimeoutNs = 5'000'000'000;
     // Only told by focus events, so a window that never hears of focus (offscreen) plays on.
     bool mUnfocused = false;
 };

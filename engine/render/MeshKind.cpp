@@ -6,7 +6,7 @@
 namespace eng {
 
 namespace {
-constexpr const char* kNames[kMeshKindCount] = {"Box", "Cylinder", "Cone", "Sphere", "Disc", "Plane"};
+constexpr const char* kNames[kMeshKindCount] = {"Box", "Cylinder", "Cone", "Sphere", "Disc", "Plane", "Slab"};
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -7,13 +7,16 @@
 //   Sphere    diameter 1
 //   Disc      diameter 1, thickness 0.1 along Y (a coin or a saw blade lying flat)
 //   Plane     1 x 1 in the XZ plane, facing +Y (the ground)
+//   Slab      the Box without its bottom and its two faces across Z: a top and the sides along
+//             Z, for pieces laid end to end on the ground (rails, sleepers turned across the
+//             track, ballast), whose hidden faces would cost the drawing for nothing
 #include <optional>
 #include <string>
 
 namespace eng {
 
-enum class MeshKind { Box, Cylinder, Cone, Sphere, Disc, Plane };
-inline constexpr int kMeshKindCount = 6;
+enum class MeshKind { Box, Cylinder, Cone, Sphere, Disc, Plane, Slab };
+inline constexpr int kMeshKindCount = 7;
 
 const char* MeshKindName(MeshKind kind);
 // Accepts the names above in any letter case.

@@ -1,5 +1,10 @@
 #include "engine/render/MeshPass.h"
 
+#include <algorithm>
+
+#include "engine/render/Frustum.h"
+#include "engine/render/PrimitiveMesh.h"
+
 namespace eng {
 
 namespace {
@@ -46,8 +51,13 @@ void main() {
 }  // namespace
 
 MeshPass::MeshPass() : mShader("mesh", kVertex, kFragment) {
-    for (int i = 0; i < kMeshKindCount; ++i)
-        mMeshes[static_cast<size_t>(i)] = std::make_unique<GlMesh>(BuildPrimitive(static_cast<MeshKind>(i)));
+    for (int i = 0; i < kMeshKindCount; ++i) {
+        const MeshData data = BuildPrimitive(static_cast<MeshKind>(i));
+        float reach = 0;
+        for (const MeshVertex& v : data.vertices) reach = std::max(reach, glm::length(v.position));
+        mRadius[static_cast<size_t>(i)] = reach;
+        mMeshes[static_cast<size_t>(i)] = std::make_unique<GlMesh>(data);
+    }
 }
 
 void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const SceneLighting& light) {
@@ -67,16 +77,22 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
     mShader.Set("uFogColor", glm::vec3(view.background));
     mShader.Set("uFog", glm::vec2(view.fogStart, view.fogEnd));
 
+    const Frustum frustum(view.projection * view.view);
+    mLastDrawn = 0;
+    auto draw = [&](int i, const std::vector<MeshInstance>& all) {
+        mVisible.clear();
+        frustum.Keep(all, mRadius[static_cast<size_t>(i)], mVisible);
+        mLastDrawn += mVisible.size();
+        mMeshes[static_cast<size_t>(i)]->DrawInstances(mVisible);
+    };
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (int i = 0; i < kMeshKindCount; ++i)
-        mMeshes[static_cast<size_t>(i)]->DrawInstances(list.Opaque(static_cast<MeshKind>(i)));
+    for (int i = 0; i < kMeshKindCount; ++i) draw(i, list.Opaque(static_cast<MeshKind>(i)));
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (int i = 0; i < kMeshKindCount; ++i)
-        mMeshes[static_cast<size_t>(i)]->DrawInstances(list.Transparent(static_cast<MeshKind>(i)));
+    for (int i = 0; i < kMeshKindCount; ++i) draw(i, list.Transparent(static_cast<MeshKind>(i)));
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

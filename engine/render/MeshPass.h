@@ -31,9 +31,15 @@ public:
     MeshPass();
     void Draw(const MeshDrawList& list, const SceneView& view, const SceneLighting& light);
 
+    // Shapes handed to the GPU in the last Draw, after leaving out those outside the view.
+    size_t LastDrawnCount() const { return mLastDrawn; }
+
 private:
     GlShader mShader;
     std::array<std::unique_ptr<GlMesh>, kMeshKindCount> mMeshes;
+    std::array<float, kMeshKindCount> mRadius{};  // each shape's reach from its origin
+    std::vector<MeshInstance> mVisible;           // kept between frames for its capacity
+    size_t mLastDrawn = 0;
 };
 
 }  // namespace eng

@@ -50,9 +50,11 @@ private:
     MeshData& mOut;
 };
 
-void BuildBox(Builder& b) {
+// With `open`, the faces towards -Y, -Z and +Z are left out (a slab).
+void BuildBox(Builder& b, bool open = false) {
     for (int axis = 0; axis < 3; ++axis)
         for (float sign : {-1.0f, 1.0f}) {
+            if (open && (axis == 2 || (axis == 1 && sign < 0))) continue;
             glm::vec3 n{0};
             n[axis] = sign;
             const glm::vec3 u = axis == 1 ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
@@ -140,6 +142,9 @@ MeshData BuildPrimitive(MeshKind kind, int segments) {
             break;
         case MeshKind::Plane:
             BuildPlane(b);
+            break;
+        case MeshKind::Slab:
+            BuildBox(b, true);
             break;
     }
     return out;

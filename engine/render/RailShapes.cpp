@@ -41,17 +41,19 @@ void AddRails(MeshDrawList& out, const std::vector<glm::vec3>& points, const std
         // Segments overlap a little so that curves show no gaps at the joints.
         const float joined = length + h;
 
-        out.Add(MeshKind::Box, Oriented(mid + up * 0.02f, forward, up, {style.ballastWidth, 0.04f, joined}),
+        // Slabs: 6 triangles each, no faces underneath or at the joints, which no one sees.
+        out.Add(MeshKind::Slab, Oriented(mid + up * 0.02f, forward, up, {style.ballastWidth, 0.04f, joined}),
                 style.ballastColor);
         for (float side : {-0.5f, 0.5f})
-            out.Add(MeshKind::Box,
+            out.Add(MeshKind::Slab,
                     Oriented(mid + right * (side * style.gauge) + up * (0.1f + h * 0.5f), forward, up, {h, h, joined}),
                     style.railColor);
 
         float along = untilSleeper;
         while (along < length) {
-            out.Add(MeshKind::Box,
-                    Oriented(a + forward * along + up * 0.07f, forward, up, {style.sleeperLength, 0.07f, 0.24f}),
+            // Turned across the track, so that its faces towards and away from the train stay.
+            out.Add(MeshKind::Slab,
+                    Oriented(a + forward * along + up * 0.07f, right, up, {0.24f, 0.07f, style.sleeperLength}),
                     style.sleeperColor);
             along += style.sleeperSpacing;
         }

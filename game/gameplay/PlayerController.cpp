@@ -137,16 +137,25 @@ void PlayerController::TryToTrunRight() {
     TryToTrun(SwipeCode::Right);
 }
 
+namespace {
+// A swipe (or key) made while a run's result is on the screen was made on that screen, not on
+// the level: it neither starts a new run nor sends a crashed train on for free.
+bool ResultShown() {
+    const MainUI* ui = MainUI::instance();
+    return ui && ui->IsResultShown();
+}
+}  // namespace
+
 void PlayerController::TryToSwapStart() {
     const BattleManager* battle = BattleManager::instance();
-    if (!battle || battle->isGaming) return;
+    if (!battle || battle->isGaming || ResultShown()) return;
     // Exactly what a tap on the start button does.
     MainUI::Require().homePanel->startBtn->OnClick().Invoke();
 }
 
 void PlayerController::TryToTrun(int direction) {
     BattleManager* battle = BattleManager::instance();
-    if (battle && !battle->isGaming) return;
+    if ((battle && !battle->isGaming) || ResultShown()) return;
     if (GuiderManager* guide = GuiderManager::instance()) guide->OperateActing();
     mPlayerTrainDelegete->TrainContinue(direction);
     if (!battle || !battle->mIsGameOver) return;
@@ -154,7 +163,11 @@ void PlayerController::TryToTrun(int direction) {
     // there. A train that crashed while waiting at a junction is sent on from the junction
     // by the steering instead, and only by a swipe that matches a branch.
     if (!PlayerTrain().IsActive && !mPlayerTrainDelegete->IsWaitingAtJunction()) StartTrain();
-    if (PlayerTrain().IsActive) battle->mIsGameOver = false;
+    if (!PlayerTrain().IsActive) return;
+    battle->mIsGameOver = false;
+    // The last pickup was met in the very pass that crashed: no pickup is left to ask again,
+    // so the run that goes on is won here.
+    if (std::exchange(mWinPending, false) && battle->IsWin()) OnWin();
 }
 
 void PlayerController::StartTrain() {
@@ -171,9 +184,14 @@ void PlayerController::SetVeltraSpeed(int speed) {
 
 void PlayerController::OnCollected() {
     BattleManager* battle = BattleManager::instance();
+    if (!battle) return;
     // A pickup the head meets after the run has ended (in the frame of a crash, say) neither
-    // grows the train nor wins the level the player has just lost.
-    if (!battle || !battle->isGaming) return;
+    // grows the train nor wins the level the player has just lost; but its points count, and
+    // if they reach the pass score a continued run is won as soon as it goes on.
+    if (!battle->isGaming) {
+        mWinPending = mWinPending || (battle->mIsGameOver && battle->IsWin());
+        return;
+    }
     const int body = battle->GetTrainBodyCount();
     if (battle->IsWin()) OnWin();
     const int shown = std::min(body, static_cast<int>(mTrainWeagons.size()));
@@ -181,6 +199,11 @@ void PlayerController::OnCollected() {
 }
 
 void PlayerController::OnCrash() {
+    // The head meeting two wagons in one pass crashes once: the run has already ended. Nor
+    // does a level won in this pass turn into a lost one.
+    if (mWon) return;
+    if (const BattleManager* battle = BattleManager::instance(); battle && battle->mIsGameOver && !battle->isGaming)
+        return;
     StopTrain();
     mTrainHead->OnCrash();
     if (BattleManager* battle = BattleManager::instance()) battle->Fail();

@@ -77,6 +77,8 @@ private:
     void MoveCamera();
 
     bool mWon = false;
+    // Pickups met after a crash brought the score to the pass score; a continue wins.
+    bool mWinPending = false;
 };
 
 }  // namespace Tovric

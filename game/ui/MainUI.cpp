@@ -24,6 +24,11 @@ void CloseIfSet(const eng::Ref<Panel>& panel) {
     if (panel) panel->Close();
 }
 
+template <class Panel>
+bool ShownIfSet(const eng::Ref<Panel>& panel) {
+    return panel && panel->GetObject()->ActiveInHierarchy();
+}
+
 }  // namespace
 
 void MainUI::OnBattleReady() {
@@ -44,6 +49,11 @@ void MainUI::Close() {
     CloseIfSet(settingPanel);
     CloseIfSet(homePanel);
     CloseIfSet(treasureChestPanel);
+}
+
+bool MainUI::IsResultShown() const {
+    return ShownIfSet(stageWinPanel) || ShownIfSet(goldWinPanel) || ShownIfSet(failPanel) ||
+           ShownIfSet(treasureChestPanel);
 }
 
 void MainUI::Visit(eng::FieldVisitor& v) {

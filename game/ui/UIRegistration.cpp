@@ -4,6 +4,7 @@
 #include "game/ui/BasePanel.h"
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/BattleResultPanel.h"
+#include "game/ui/CountdownRing.h"
 #include "game/ui/CustomAttachPanel.h"
 #include "game/ui/CustomSlider.h"
 #include "game/ui/CustomSliderHandle.h"
@@ -12,6 +13,7 @@
 #include "game/ui/SettingPanel.h"
 #include "game/ui/ShowTrainsOnEnter.h"
 #include "game/ui/ShrinkText.h"
+#include "game/ui/SwipeHint.h"
 #include "game/ui/TrainStorePanel.h"
 #include "game/ui/TrainStoreSubPanel.h"
 #include "game/ui/TrainUI.h"
@@ -27,6 +29,7 @@ void RegisterUI() {
     Registry::AddComponent<HomePanel>();
     Registry::AddComponent<BattleProgressPanel>();
     Registry::AddComponent<BattleResultPanel>();
+    Registry::AddComponent<CountdownRing>();
     Registry::AddComponent<CustomSlider>();
     Registry::AddComponent<CustomSliderHandle>();
     Registry::AddComponent<CustomAttachPanel>();
@@ -37,6 +40,7 @@ void RegisterUI() {
     Registry::AddComponent<TrainStorePanel>();
     Registry::AddComponent<TrainStoreSubPanel>();
     Registry::AddComponent<TrainUI>();
+    Registry::AddComponent<SwipeHint>();
     eng::StateBehaviourRegistry::Add<ShowTrainsOnEnter>();
     // What buttons of other screens may be wired to.
     Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);

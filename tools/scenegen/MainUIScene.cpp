@@ -17,6 +17,9 @@ const json kGrey = Colour(0.4, 0.43, 0.5);
 const json kCard = Colour(0.13, 0.17, 0.27, 0.97);
 const json kChestBack = Colour(0.09, 0.12, 0.2);
 
+// How long the fail panel offers to continue the run by video.
+constexpr double kContinueSeconds = 5;
+
 // A panel covering the screen, hidden until it is opened.
 Obj Panel(UiBuilder& ui, const std::string& name, const Obj& canvas, const std::string& type, json fields = {}) {
     Obj panel = ui.Rect(name, canvas, Fill());
@@ -53,7 +56,8 @@ struct TotalGoldWidgets {
 TotalGoldWidgets TotalGold(UiBuilder& ui, const Obj& parent, const Place& place) {
     Obj box = ui.Box("TotalGold", parent, place, kPlate, PillLook());
     Obj coin = ui.Picture("Coin", box, Place{0, 0.5, 60, 0, 96, 96}, "coin");
-    Obj text = ui.Label("TotalGoldText", box, Place{0.5, 0.5, 40, 0, 240, 100}, "0", 64, kWhite, Align::MiddleLeft);
+    Obj text =
+        ui.FittedLabel("TotalGoldText", box, Place{0.5, 0.5, 40, 0, 240, 100}, "0", 64, 28, kWhite, Align::MiddleLeft);
     return {text, coin};
 }
 
@@ -194,7 +198,7 @@ Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
         .Set("btnGetKey", getKey.Ref("Button"))
         .Set("btnBack", back.Ref("Button"))
         .Set("btnNextLevel", next.Ref("Button"))
-        .Set("goldNumText", gold.text.Ref("Text"))
+        .Set("goldNumText", gold.text.Ref("ShrinkText"))
         .Set("keys", keys)
         .Set("boxes", boxes)
         .Set("choosBoxTips", tips.Ref("Text"))
@@ -285,7 +289,7 @@ Obj TrainStorePanel(UiBuilder& ui, const Obj& canvas) {
 
     panel.Get("TrainStorePanel")
         .Set("backToHomeBtn", back.Ref("Button"))
-        .Set("goldText", gold.text.Ref("Text"))
+        .Set("goldText", gold.text.Ref("ShrinkText"))
         .Set("allUnlockedText", unlocked.Ref("Text"))
         .Set("scrollSnap", pager.Ref("ScrollSnap"))
         .Set("subPanls", pages);
@@ -298,18 +302,18 @@ Obj ProgressPanel(UiBuilder& ui, const std::string& name, const Obj& canvas, int
     panel.Active(false);
     panel.Add("Animator");
     Obj plate = ui.Box("LevelPlate", panel, Top(55, 420, 110), kPlate, PillLook());
-    Obj level = ui.Label("LevelNo", plate, Fill(), label, 68);
+    Obj level = ui.FittedLabel("LevelNo", plate, Fill(), label, 68, 34);
     Obj back = ui.Box("BarBack", panel, Center(0, -30, 840, 56), kPlate, PillLook());
     Look barLook = PillLook();
     barLook.shade = 0.3;
     Obj fill = ui.Box("BarFill", back, Fill(), colour, barLook);
     fill.Get("Image").Set("mFillAmount", 0);
-    Obj score = ui.Label("ProgressText", panel, Bottom(30, 940, 70), "0/0", 52);
+    Obj score = ui.FittedLabel("ProgressText", panel, Bottom(30, 940, 70), "0/0", 52, 26);
     panel.Add("BattleProgressPanel", {{"battleType", battleType},
                                       {"mAnimator", panel.Ref("Animator")},
-                                      {"levelNoText", level.Ref("Text")},
+                                      {"levelNoText", level.Ref("ShrinkText")},
                                       {"gameProgressImg", fill.Ref("Image")},
-                                      {"gameProgressText", score.Ref("Text")}});
+                                      {"gameProgressText", score.Ref("ShrinkText")}});
     return panel;
 }
 
@@ -331,6 +335,8 @@ SceneBuilder MainUIScene() {
     ui.Label("Title", icon, Center(90, 50, 600, 170), "quorbel", 150, kGold);
     ui.Label("Tagline", icon, Center(0, -100, 840, 70), "steer the train, clear the forest", 46);
     Obj start = ui.Button("StartButton", home, Bottom(400, 640, 210), kGreen, "START", 100, "play");
+    // A slow, gentle pulse that asks to be pressed.
+    start.Add("ScaleLoop", {{"mScale", 1.06}, {"mTime", 0.6}});
     Obj setting = ui.Button("SettingButton", home, TopRight(110, 110, 140, 140), kGrey, "", 0, "gear");
     Obj store = ui.Button("StoreButton", home, TopLeft(110, 110, 140, 140), kBlue, "", 0, "train_owned");
     store.Active(false);
@@ -346,15 +352,21 @@ SceneBuilder MainUIScene() {
 
     // The tutorial hint, opened when the player stays idle during a run.
     Obj guide = Panel(ui, "GuidePanel", canvas, "BasePanel");
-    Obj hint = ui.Box("HintBox", guide, Bottom(640, 960, 260), kPlate, PlateLook());
+    Obj hint = ui.Box("HintBox", guide, Bottom(230, 960, 240), kPlate, PlateLook());
     ui.Picture("Hand", hint, Place{0, 0.5, 130, 0, 170, 170}, "hand");
-    ui.Label("HintText", hint, Place{0.5, 0.5, 90, 0, 740, 240},
-             "Swipe up, down, left or right\nat a junction to steer", 54);
+    ui.FittedLabel("HintText", hint, Place{0.5, 0.5, 90, 0, 740, 240},
+                   "Swipe up, down, left or right\nat a junction to steer", 54, 30);
+
+    // The first lesson: a hand swiping towards a way on at the first level's first junction.
+    Obj swipeHint = ui.Rect("SwipeHint", canvas, Fill());
+    Obj hand = ui.Picture("Hand", swipeHint, Center(0, 0, 220, 220), "hand");
+    hand.Active(false);
+    swipeHint.Add("SwipeHint", {{"mHand", hand.Ref("Image")}});
 
     // Won normal stage: next level, or the treasure chest with three keys.
     ResultWidgets stageWin = ResultPanel(ui, "StageWinPanel", canvas, 0, "LEVEL CLEAR!", kGold);
     Obj stageGold = TotalGold(ui, stageWin.card, Top(190, 360, 110)).text;
-    Obj levelText = ui.Label("LevelText", stageWin.card, Top(330, 900, 120), "Level 1", 84);
+    Obj levelText = ui.FittedLabel("LevelText", stageWin.card, Top(330, 900, 120), "Level 1", 84, 40);
     ui.Picture("Badge", stageWin.card, Center(0, 20, 400, 400), "train_owned");
     Obj next = ui.Button("NextLevelButton", stageWin.card, Bottom(150, 640, 190), kGreen, "NEXT", 96, "play");
     Obj chest =
@@ -366,16 +378,19 @@ SceneBuilder MainUIScene() {
         .Set("btnNextLevel", next.Ref("Button"))
         .Set("btnTreasureChest", chest.Ref("Button"))
         .Set("btnNewUnlock", unlock.Ref("Button"))
-        .Set("levelText", levelText.Ref("Text"))
-        .Set("totalGoldNumText", stageGold.Ref("Text"))
+        .Set("levelText", levelText.Ref("ShrinkText"))
+        .Set("totalGoldNumText", stageGold.Ref("ShrinkText"))
         .Set("winEffect", stageEffect.Ref("ParticleEffect"));
 
     // Won gold stage: collect the run's gold, or five times as much after a video; the coins
     // fly from the amount won to the total.
     ResultWidgets goldWin = ResultPanel(ui, "GoldWinPanel", canvas, 0, "GOLD STAGE!", kGold);
     TotalGoldWidgets total = TotalGold(ui, goldWin.card, Top(190, 360, 110));
-    ui.Picture("WonCoin", goldWin.card, Center(-190, 120, 220, 220), "coin");
-    Obj won = ui.Label("GetGoldText", goldWin.card, Center(110, 120, 400, 160), "0", 140, kGold, Align::MiddleLeft);
+    Obj wonCoin = ui.Picture("WonCoin", goldWin.card, Center(-190, 120, 220, 220), "coin");
+    Obj won =
+        ui.FittedLabel("GetGoldText", goldWin.card, Center(110, 120, 400, 160), "0", 140, 56, kGold, Align::MiddleLeft);
+    // The gold panel's coins turn about their upright axis, as coins on a table spin.
+    for (Obj* c : {&wonCoin, &total.coin}) c->Add("RotateSelf", {{"mSpeed", Vec(0, 150, 0)}});
     Obj from = ui.Rect("MoveGoldFrom", goldWin.card, Center(-190, 120, 10, 10));
     Obj to = ui.Rect("MoveGoldTo", total.coin, Fill());
     Obj coin = ui.Picture("MoveGold", goldWin.card, Center(-190, 120, 110, 110), "coin");
@@ -386,8 +401,8 @@ SceneBuilder MainUIScene() {
     goldWin.panel.Get("BattleResultPanel")
         .Set("btnGetGold", getGold.Ref("Button"))
         .Set("btnGoldNoThanks", noThanks.Ref("Button"))
-        .Set("totalGoldNumText", total.text.Ref("Text"))
-        .Set("getGoldNumText", won.Ref("Text"))
+        .Set("totalGoldNumText", total.text.Ref("ShrinkText"))
+        .Set("getGoldNumText", won.Ref("ShrinkText"))
         .Set("moveGold", coin.Ref("Image"))
         .Set("moveGoldFrom", from.Ref())
         .Set("moveGoldTo", to.Ref())
@@ -395,11 +410,22 @@ SceneBuilder MainUIScene() {
 
     // Crash: continue by video while the countdown ring empties, else try again.
     ResultWidgets fail = ResultPanel(ui, "FailPanel", canvas, 1, "CRASHED!", kRed);
+    // The offer stands while the countdown state plays: after "show", kContinueSeconds in which
+    // the ring empties; played through with the panel still waiting, the offer is declined.
+    fail.panel.Get("Animator")
+        .Set("states", json::array({{{"name", "Idle"}, {"loop", true}},
+                                    {{"name", "show"}, {"length", 0.35}, {"next", "countdown"}},
+                                    {{"name", "countdown"},
+                                     {"length", kContinueSeconds},
+                                     {"next", "Idle"},
+                                     {"behaviours", json::array({{{"type", "FailedAnimatorStatus"}}})}}}))
+        .Set("anyState", json::array({{{"trigger", "show"}, {"to", "show"}}}));
     ui.Picture("Wreck", fail.card, Center(0, 330, 250, 250), "crash");
     ui.Label("Why", fail.card, Center(0, 170, 860, 70), "The train ran into its own wagons", 46);
     Obj track = ui.Picture("CountdownTrack", fail.card, Center(0, 20, 230, 230), "ring_track");
     Obj ring = ui.Picture("Countdown", fail.card, Center(0, 20, 230, 230), "ring", kGold);
     ring.Get("Image").Set("mFillMethod", 2);
+    ring.Add("CountdownRing", {{"mAnimator", fail.panel.Ref("Animator")}});
     ui.Picture("CountdownIcon", ring, Center(8, 0, 96, 96), "play");
     Obj ask = ui.Label("ContinueQuestion", fail.card, Center(0, -145, 900, 90), "Continue?", 72);
     Obj cont = ui.Button("ContinueButton", fail.card, Bottom(300, 760, 180), kGreen, "Continue", 76, "play");

@@ -130,14 +130,31 @@ Obj UiBuilder::Picture(const std::string& name, const Obj& parent, const Place& 
     return o;
 }
 
+namespace {
+json TextFields(json colour, const std::string& text, int fontSize, Align align) {
+    return {{"mColor", std::move(colour)},
+            {"mRaycastTarget", false},
+            {"mText", text},
+            {"mFontSize", fontSize},
+            {"mAlignment", int(align)}};
+}
+}  // namespace
+
 Obj UiBuilder::Label(const std::string& name, const Obj& parent, const Place& place, const std::string& text,
                      int fontSize, json colour, Align align) {
     Obj o = Rect(name, parent, place);
-    o.Add("Text", {{"mColor", std::move(colour)},
-                   {"mRaycastTarget", false},
-                   {"mText", text},
-                   {"mFontSize", fontSize},
-                   {"mAlignment", int(align)}});
+    o.Add("Text", TextFields(std::move(colour), text, fontSize, align));
+    return o;
+}
+
+Obj UiBuilder::FittedLabel(const std::string& name, const Obj& parent, const Place& place, const std::string& text,
+                           int fontSize, int minSize, json colour, Align align) {
+    Obj o = Rect(name, parent, place);
+    json fields = TextFields(std::move(colour), text, fontSize, align);
+    fields["mResizeTextForBestFit"] = true;
+    fields["mResizeTextMinSize"] = minSize;
+    fields["mResizeTextMaxSize"] = fontSize;
+    o.Add("ShrinkText", std::move(fields));
     return o;
 }
 

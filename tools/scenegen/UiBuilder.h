@@ -68,6 +68,10 @@ public:
                 json colour = Colour(1, 1, 1));
     Obj Label(const std::string& name, const Obj& parent, const Place& place, const std::string& text, int fontSize,
               json colour = Colour(1, 1, 1), Align align = Align::MiddleCenter);
+    // A label whose text may grow long (large numbers, Chinese texts): a ShrinkText drawn at
+    // `fontSize` when it fits and smaller, down to `minSize`, when it would not.
+    Obj FittedLabel(const std::string& name, const Obj& parent, const Place& place, const std::string& text,
+                    int fontSize, int minSize, json colour = Colour(1, 1, 1), Align align = Align::MiddleCenter);
     // A raised, rounded button in `colour` with its caption as a child "Text" object; with a
     // picture, the icon sits left of the caption (or alone, centred, when the caption is empty).
     Obj Button(const std::string& name, const Obj& parent, const Place& place, json colour, const std::string& text,

@@ -50,7 +50,18 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest,
                                            ShapeCase{eng::MeshKind::Cone, {0.5f, 0.5f, 0.5f}},
                                            ShapeCase{eng::MeshKind::Sphere, {0.5f, 0.5f, 0.5f}},
                                            ShapeCase{eng::MeshKind::Disc, {0.5f, 0.05f, 0.5f}},
-                                           ShapeCase{eng::MeshKind::Plane, {0.5f, 0.0f, 0.5f}}));
+                                           ShapeCase{eng::MeshKind::Plane, {0.5f, 0.0f, 0.5f}},
+                                           ShapeCase{eng::MeshKind::Slab, {0.5f, 0.5f, 0.5f}}));
+
+TEST(PrimitiveMeshTest, ASlabIsABoxWithoutItsBottomAndEnds) {
+    EXPECT_EQ(eng::BuildPrimitive(eng::MeshKind::Box).indices.size(), 36u);
+    const eng::MeshData slab = eng::BuildPrimitive(eng::MeshKind::Slab);
+    EXPECT_EQ(slab.indices.size(), 18u);
+    for (const auto& v : slab.vertices) {
+        EXPECT_GE(v.normal.y, 0.0f) << "nothing faces down";
+        EXPECT_EQ(v.normal.z, 0.0f) << "nothing faces along the piece";
+    }
+}
 
 TEST(MeshKindTest, NamesReadInAnyCaseAndUnknownNamesAreRefused) {
     EXPECT_EQ(eng::ParseMeshKind("cone"), eng::MeshKind::Cone);

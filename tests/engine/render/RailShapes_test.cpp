@@ -16,7 +16,7 @@ TEST(RailShapesTest, StraightTrackHasTwoRailsAtTheGaugeAndEvenSleepers) {
     const eng::RailStyle style;
     // Ten units along +Z in uneven pieces: sleepers keep their spacing across the joints.
     eng::AddRails(list, {{0, 0, 0}, {0, 0, 3}, {0, 0, 3.5f}, {0, 0, 10}}, {});
-    const auto& boxes = list.Opaque(eng::MeshKind::Box);
+    const auto& boxes = list.Opaque(eng::MeshKind::Slab);
 
     const auto rails = Centres(boxes, style.railColor);
     ASSERT_EQ(rails.size(), 6u);
@@ -35,7 +35,7 @@ TEST(RailShapesTest, RailsFollowTheTracksUpAndSkipRepeatedPoints) {
     // Running along +X on a wall whose up is -Z: the rails stand off the wall towards -Z and
     // lie either side of the track along Y.
     eng::AddRails(list, {{0, 0, 0}, {0, 0, 0}, {4, 0, 0}}, {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
-    const auto rails = Centres(list.Opaque(eng::MeshKind::Box), style.railColor);
+    const auto rails = Centres(list.Opaque(eng::MeshKind::Slab), style.railColor);
     ASSERT_EQ(rails.size(), 2u) << "the repeated point makes no segment";
     for (const glm::vec3& c : rails) {
         EXPECT_NEAR(std::abs(c.y), style.gauge / 2, 1e-4f);

@@ -13,7 +13,7 @@ protected:
         eng::MeshDrawList list;
         eng::ShapeSources::CollectAll(list);
         std::vector<glm::vec3> out;
-        for (const auto& i : list.Opaque(eng::MeshKind::Box))
+        for (const auto& i : list.Opaque(eng::MeshKind::Slab))
             if (i.color == eng::RailStyle{}.railColor) out.emplace_back(i.model[3]);
         return out;
     }
