@@ -81,17 +81,11 @@ void Log::Init(const std::string& dataDir, Echo echo) {
     std::vector<spdlog::sink_ptr> sinks;
     if (!dataDir.empty()) {
         std::filesystem::create_directories(dataDir);
-<<<<<<< HEAD
-        auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(
-            (std::filesystem::path(dataDir) / "quorbel.log").string(), false);
-        file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] [%n] %v");
-=======
         // Rotated, so that a long life of play (or a log line repeated every frame) cannot fill
         // the disk: quorbel.log, then quorbel.1.log ... quorbel.3.log, each up to 4 MiB.
         auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
             (std::filesystem::path(dataDir) / "quorbel.log").string(), kMaxLogFileBytes, kKeptLogFiles);
-        file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
->>>>>>> main
+        file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] [%n] %v");
         sinks.push_back(file);
     }
     if (echo != Echo::None) {

@@ -1,15 +1,12 @@
 #pragma once
 // The engine's log. Every line goes to <data>/quorbel.log once the data folder is known, to
 // standard output in headless runs, and into a buffer that tests can read.
-<<<<<<< HEAD
 //
 // Each line belongs to a subsystem's category, shown in the file and on standard output as
 // "[info] [render] ..." (the text itself stays as written). Debug lines are dropped unless their
 // category's debug output is on: the setting "log_debug" names the categories ("render,scene")
 // or "all".
-=======
 #include <cstddef>
->>>>>>> main
 #include <string>
 #include <vector>
 
