@@ -24,7 +24,7 @@ void ShapeSources::Add(const std::string& name, Source source) {
 }
 
 void ShapeSources::CollectAll(MeshDrawList& out) {
-    // Not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
+    // Not a structured binding: clang before 16 cannot capture one in a lambda (scripts/fuzz).
     for (auto& entry : Sources()) Guard::Run("shape source '" + entry.first + "'", [&] { entry.second(out); });
 }
 
