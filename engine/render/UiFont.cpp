@@ -39,7 +39,7 @@ Font* Cached(FontCache& fonts, int atlasSize) {
     try {
         font = std::make_unique<Font>(files, atlasSize);
     } catch (const std::exception& e) {
-        Log::Error(std::string("UI text will not be drawn: ") + e.what());
+        Log::Error(LogCategory::Render, std::string("UI text will not be drawn: ") + e.what());
     }
     return (fonts[files] = std::move(font)).get();
 }
