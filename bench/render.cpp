@@ -1,14 +1,19 @@
 // Frame cost of the window's drawing at 540x960 with whatever OpenGL the machine has (Mesa's
-// llvmpipe without a GPU), through SDL's offscreen driver: the showcase scene and a field of
-// 600 boxes. Reports frames per second of engine step + drawing + finish.
+// llvmpipe without a GPU), through SDL's offscreen driver: the showcase scene, a field of 600
+// boxes, the game's skinned home screen over the first level, and a run of that level with
+// every wagon of the train out. Reports frames per second of engine step + drawing +
+// finish.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
+#include "engine/base/Application.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/host/HeapTuning.h"
@@ -18,6 +23,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameRegistration.h"
+#include "game/gameplay/PlayerController.h"
+#include "game/gameplay/TrainNodeWeagon.h"
+#include "game/shell/LoadingPanel.h"
+#include "game/ui/HomePanel.h"
+#include "game/ui/MainUI.h"
 
 namespace {
 
@@ -64,6 +74,52 @@ void BM_BoxField(benchmark::State& state) {
     RunFrames(state, engine);
 }
 BENCHMARK(BM_BoxField)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The game itself from a fresh data folder, up to the home screen over the first level.
+bool BootGame(eng::Engine& engine, const std::string& dataDir) {
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    eng::Application::SetPersistentDataPath(dataDir);
+    eng::Log::Init(dataDir, eng::Log::Echo::None);
+    eng::Prefs::Open(dataDir);
+    gWindow->UpdateScreen();
+    engine.GetSystem<eng::Renderer>();
+    eng::SceneManager::LoadScene("Start");
+    for (int i = 0; i < 900; ++i) {
+        engine.Step(1.0f / 60.0f);
+        const Tovric::MainUI* ui = Tovric::MainUI::instance();
+        if (ui && ui->homePanel && ui->homePanel->GetObject()->ActiveInHierarchy() &&
+            !Tovric::LoadingPanel::instance()->GetObject()->ActiveSelf())
+            return true;
+    }
+    return false;
+}
+
+void BM_HomeScreen(benchmark::State& state) {
+    eng::Engine engine;
+    if (!BootGame(engine, "/tmp/quorbel-bench-render/home")) {
+        state.SkipWithError("the home screen never showed");
+        return;
+    }
+    RunFrames(state, engine);
+    state.counters["widgets"] = static_cast<double>(engine.GetSystem<eng::Renderer>().LastWidgetCount());
+}
+BENCHMARK(BM_HomeScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RunWithFullTrain(benchmark::State& state) {
+    eng::Engine engine;
+    if (!BootGame(engine, "/tmp/quorbel-bench-render/run")) {
+        state.SkipWithError("the home screen never showed");
+        return;
+    }
+    Tovric::PlayerController* controller = Tovric::PlayerController::mInstance.Get();
+    Tovric::MainUI::instance()->homePanel->startBtn->OnClick().Invoke();
+    for (const auto& wagon : controller->mTrainWeagons) wagon->ShowWeagon();
+    controller->StartTrain();
+    state.counters["wagons"] = static_cast<double>(controller->mTrainWeagons.size());
+    RunFrames(state, engine);
+}
+BENCHMARK(BM_RunWithFullTrain)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -91,7 +91,7 @@ AnimatorStateInfo Animator::GetCurrentStateInfo() const {
 void Animator::Play(const std::string& state) {
     const int i = Find(state);
     if (i < 0) {
-        Log::Error(Describe("Play") + ": no state '" + state + "'");
+        Log::Error(LogCategory::Anim, Describe("Play") + ": no state '" + state + "'");
         return;
     }
     if (mCurrent >= 0 && !Exit()) return;

@@ -30,8 +30,8 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::Play() {
     if (!IsActiveAndEnabled()) {
-        Log::Warning("AudioSource on '" + GetObject()->Name() +
-                     "' cannot play: it is disabled or its object is inactive");
+        Log::Warning(LogCategory::Audio, "AudioSource on '" + GetObject()->Name() +
+                                             "' cannot play: it is disabled or its object is inactive");
         return;
     }
     Stop();

@@ -58,7 +58,7 @@ MixerAudioBackend::MixerAudioBackend() {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         if (!OpenDevice())
             throw std::runtime_error("cannot start sound, not even silently: " + std::string(SDL_GetError()));
-        Log::Info("no sound device (" + why + "): clips play silently");
+        Log::Info(LogCategory::Audio, "no sound device (" + why + "): clips play silently");
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     mDriver = driver ? driver : "";
@@ -67,7 +67,7 @@ MixerAudioBackend::MixerAudioBackend() {
     Mix_QuerySpec(&rate, &format, &channels);
     mMixer = std::make_unique<VoiceMixer>(rate);
     Mix_HookMusic(&MixHook, this);
-    Log::Info("sound through " + mDriver + " at " + std::to_string(rate) + " Hz");
+    Log::Info(LogCategory::Audio, "sound through " + mDriver + " at " + std::to_string(rate) + " Hz");
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
@@ -84,7 +84,7 @@ VoiceMixer::Samples MixerAudioBackend::SamplesFor(const AudioClip& clip) {
     Mix_Chunk* chunk = Mix_LoadWAV(Assets::Path(clip.Path()).c_str());
     if (!chunk) {
         mUnreadable.insert(clip.Path());
-        Log::Error("sound '" + clip.Path() + "' cannot be played: " + Mix_GetError());
+        Log::Error(LogCategory::Audio, "sound '" + clip.Path() + "' cannot be played: " + Mix_GetError());
         return nullptr;
     }
     const auto* data = reinterpret_cast<const int16_t*>(chunk->abuf);

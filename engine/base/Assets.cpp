@@ -30,7 +30,17 @@ bool Assets::Exists(const std::string& relative) {
     return fs::exists(Path(relative));
 }
 
+void Assets::CheckInside(const std::string& relative) {
+    const fs::path p(relative);
+    bool up = false;
+    for (const auto& part : p) up = up || part == "..";
+    if (relative.empty() || p.is_absolute() || up)
+        throw std::runtime_error("asset path '" + relative +
+                                 "' must stay inside the assets folder (no absolute path, no \"..\")");
+}
+
 std::string Assets::ReadText(const std::string& relative) {
+    CheckInside(relative);
     try {
         return ReadFile(Path(relative));
     } catch (const std::exception&) {

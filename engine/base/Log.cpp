@@ -1,12 +1,15 @@
 #include "engine/base/Log.h"
 
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <array>
 #include <filesystem>
 #include <mutex>
+#include <sstream>
+#include <stdexcept>
 
 namespace eng {
 
@@ -28,9 +31,17 @@ protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
         LogLevel level = msg.level >= spdlog::level::err    ? LogLevel::Error
                          : msg.level == spdlog::level::warn ? LogLevel::Warning
-                                                            : LogLevel::Info;
+                         : msg.level == spdlog::level::info ? LogLevel::Info
+                                                            : LogLevel::Debug;
         if (mLines.size() >= kMaxLines) mLines.erase(mLines.begin(), mLines.begin() + kMaxLines / 2);
-        mLines.push_back({level, std::string(msg.payload.data(), msg.payload.size())});
+        mLines.push_back({level, std::string(msg.payload.data(), msg.payload.size()), CategoryOf(msg.logger_name)});
+    }
+    static LogCategory CategoryOf(spdlog::string_view_t name) {
+        for (int i = 0; i < kLogCategoryCount; ++i) {
+            const auto c = static_cast<LogCategory>(i);
+            if (name == Log::CategoryName(c)) return c;
+        }
+        return LogCategory::General;
     }
     void flush_() override {}
 
@@ -39,16 +50,24 @@ private:
     std::vector<LogLine> mLines;
 };
 
+// One spdlog logger per category, all writing to the same sinks; the logger's name is the
+// category shown in each line.
 struct LogState {
     std::shared_ptr<CaptureSink> capture = std::make_shared<CaptureSink>();
-    std::shared_ptr<spdlog::logger> logger;
+    std::array<std::shared_ptr<spdlog::logger>, kLogCategoryCount> loggers;
+    std::array<bool, kLogCategoryCount> debug{};
     LogState() { Reset({}); }
     void Reset(std::vector<spdlog::sink_ptr> extra) {
         extra.push_back(capture);
-        logger = std::make_shared<spdlog::logger>("quorbel", extra.begin(), extra.end());
-        logger->set_level(spdlog::level::info);
-        logger->flush_on(spdlog::level::info);
+        for (int i = 0; i < kLogCategoryCount; ++i) {
+            auto& l = loggers[static_cast<size_t>(i)];
+            l = std::make_shared<spdlog::logger>(Log::CategoryName(static_cast<LogCategory>(i)), extra.begin(),
+                                                 extra.end());
+            l->set_level(debug[static_cast<size_t>(i)] ? spdlog::level::debug : spdlog::level::info);
+            l->flush_on(spdlog::level::debug);
+        }
     }
+    spdlog::logger& Of(LogCategory c) { return *loggers[static_cast<size_t>(c)]; }
 };
 
 LogState& State() {
@@ -62,14 +81,16 @@ void Log::Init(const std::string& dataDir, Echo echo) {
     std::vector<spdlog::sink_ptr> sinks;
     if (!dataDir.empty()) {
         std::filesystem::create_directories(dataDir);
-        auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(
-            (std::filesystem::path(dataDir) / "quorbel.log").string(), false);
-        file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+        // Rotated, so that a long life of play (or a log line repeated every frame) cannot fill
+        // the disk: quorbel.log, then quorbel.1.log ... quorbel.3.log, each up to 4 MiB.
+        auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+            (std::filesystem::path(dataDir) / "quorbel.log").string(), kMaxLogFileBytes, kKeptLogFiles);
+        file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] [%n] %v");
         sinks.push_back(file);
     }
     if (echo != Echo::None) {
         auto out = std::make_shared<spdlog::sinks::stdout_sink_mt>();
-        out->set_pattern("[%l] %v");
+        out->set_pattern("[%l] [%n] %v");
         out->set_level(echo == Echo::All ? spdlog::level::trace : spdlog::level::warn);
         sinks.push_back(out);
     }
@@ -81,13 +102,63 @@ void Log::Shutdown() {
 }
 
 void Log::Info(const std::string& text) {
-    State().logger->info(text);
+    Info(LogCategory::General, text);
 }
 void Log::Warning(const std::string& text) {
-    State().logger->warn(text);
+    Warning(LogCategory::General, text);
 }
 void Log::Error(const std::string& text) {
-    State().logger->error(text);
+    Error(LogCategory::General, text);
+}
+
+void Log::Debug(LogCategory category, const std::string& text) {
+    // Checked first so a debug line costs nothing but this test while its category is off.
+    if (DebugEnabled(category)) State().Of(category).debug(text);
+}
+void Log::Info(LogCategory category, const std::string& text) {
+    State().Of(category).info(text);
+}
+void Log::Warning(LogCategory category, const std::string& text) {
+    State().Of(category).warn(text);
+}
+void Log::Error(LogCategory category, const std::string& text) {
+    State().Of(category).error(text);
+}
+
+const char* Log::CategoryName(LogCategory category) {
+    static constexpr const char* kNames[kLogCategoryCount] = {"general",  "core",    "scene", "input", "physics",
+                                                              "anim",     "tween",   "audio", "ui",    "render",
+                                                              "services", "bundles", "host",  "game",  "autoplay"};
+    return kNames[static_cast<size_t>(category)];
+}
+
+void Log::SetDebug(LogCategory category, bool on) {
+    auto& s = State();
+    s.debug[static_cast<size_t>(category)] = on;
+    s.Of(category).set_level(on ? spdlog::level::debug : spdlog::level::info);
+}
+
+bool Log::DebugEnabled(LogCategory category) {
+    return State().debug[static_cast<size_t>(category)];
+}
+
+void Log::SetDebugCategories(const std::string& names) {
+    std::array<bool, kLogCategoryCount> on{};
+    std::stringstream list(names);
+    for (std::string name; std::getline(list, name, ',');) {
+        name.erase(0, name.find_first_not_of(" \t"));
+        name.erase(name.find_last_not_of(" \t") + 1);
+        if (name.empty()) continue;
+        if (name == "all") {
+            on.fill(true);
+            continue;
+        }
+        bool known = false;
+        for (int i = 0; i < kLogCategoryCount; ++i)
+            if (name == CategoryName(static_cast<LogCategory>(i))) known = on[static_cast<size_t>(i)] = true;
+        if (!known) throw std::invalid_argument("log category '" + name + "' does not exist");
+    }
+    for (int i = 0; i < kLogCategoryCount; ++i) SetDebug(static_cast<LogCategory>(i), on[static_cast<size_t>(i)]);
 }
 
 std::vector<LogLine> Log::Lines() {

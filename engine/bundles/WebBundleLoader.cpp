@@ -52,7 +52,7 @@ void WebBundleLoader::Verified(const std::string& stored) {
         WriteFileAtomic(CachePath(), stored);
     } catch (const std::exception& e) {
         // Without a cached copy the next start downloads it again; nothing is lost.
-        Log::Warning(Where() + " is not kept in the cache: " + e.what());
+        Log::Warning(LogCategory::Bundles, Where() + " is not kept in the cache: " + e.what());
     }
 }
 

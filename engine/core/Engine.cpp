@@ -273,7 +273,8 @@ void Engine::DestroyNow(Object* object) {
 RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
     if (!routine.Valid()) return 0;
     if (!owner->GetObject()->ActiveInHierarchy()) {
-        Log::Error("Routine '" + owner->Describe("StartRoutine") + "' could not start: its object is inactive");
+        Log::Error(LogCategory::Core,
+                   "Routine '" + owner->Describe("StartRoutine") + "' could not start: its object is inactive");
         return 0;
     }
     mRoutines.push_back(RoutineEntry{mNextRoutine++, owner, owner->weak_from_this(), std::move(routine)});

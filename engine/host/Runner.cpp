@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/base/Application.h"
 #include "engine/base/Assets.h"
@@ -31,6 +32,11 @@ void Runner::Prepare(const RunOptions& o) {
     Log::Init(Application::PersistentDataPath(), o.verbose    ? Log::Echo::All
                                                  : o.headless ? Log::Echo::Warnings
                                                               : Log::Echo::None);
+    try {
+        Log::SetDebugCategories(Settings::GetString("log_debug", ""));
+    } catch (const std::invalid_argument& e) {
+        throw std::runtime_error(std::string("setting 'log_debug': ") + e.what());
+    }
     Prefs::Open(Application::PersistentDataPath());
     if (o.seed) Random::Seed(*o.seed);
     DebugDraw::SetEnabled(Settings::GetBool("debug_overlay", false));

@@ -46,7 +46,7 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config) {
         throw std::runtime_error(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
     SDL_GL_MakeCurrent(w->mWindow, w->mContext);
     if (SDL_GL_SetSwapInterval(config.vsync ? 1 : 0) != 0 && config.vsync)
-        Log::Warning(std::string("vsync is not available: ") + SDL_GetError());
+        Log::Warning(LogCategory::Host, std::string("vsync is not available: ") + SDL_GetError());
     return w;
 }
 

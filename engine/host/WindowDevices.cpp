@@ -19,7 +19,7 @@ WindowDevices::WindowDevices(Window& window) : mWindow(window), mInput(std::make
         AudioSystem::Current().SetBackend(std::move(audio));
     } catch (const std::exception& e) {
         // The game plays on without sound; the engine still times every clip.
-        Log::Error(e.what());
+        Log::Error(LogCategory::Host, e.what());
     }
     Application::SetBackgroundHandler([this] { mWindow.Minimise(); });
     if (mHaptics.Available()) Application::SetVibrateHandler([this](int ms) { mHaptics.Vibrate(ms); });
@@ -41,7 +41,7 @@ void WindowDevices::SetPaused(bool paused) {
     if (paused == mPaused) return;
     mPaused = paused;
     if (mAudio) mAudio->Pause(paused);
-    Log::Info(paused ? "window minimised or in the background: paused" : "window back: playing on");
+    Log::Info(LogCategory::Host, paused ? "window minimised or in the background: paused" : "window back: playing on");
 }
 
 }  // namespace eng

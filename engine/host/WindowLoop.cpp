@@ -54,8 +54,9 @@ public:
         config.vsync = mOptions.screenshotFile.empty() && Settings::GetBool("window_vsync", true);
         mWindow = Window::Open(config);
         mOffscreen = Window::VideoDriver() == "offscreen";
-        Log::Info("window " + std::to_string(mWindow->Width()) + "x" + std::to_string(mWindow->Height()) + " on " +
-                  Window::VideoDriver() + ", " + GlString(GL_RENDERER) + ", OpenGL " + GlString(GL_VERSION));
+        Log::Info(LogCategory::Host, "window " + std::to_string(mWindow->Width()) + "x" +
+                                         std::to_string(mWindow->Height()) + " on " + Window::VideoDriver() + ", " +
+                                         GlString(GL_RENDERER) + ", OpenGL " + GlString(GL_VERSION));
 
         int code = 0;
         {
@@ -104,8 +105,8 @@ private:
             }
             if (fixedStep && engine.FrameCount() >= mOptions.frames) {
                 WritePng(mOptions.screenshotFile, ReadFrame(Screen::SurfaceWidth(), Screen::SurfaceHeight()));
-                Log::Info("screenshot of frame " + std::to_string(engine.FrameCount()) + " written to " +
-                          mOptions.screenshotFile);
+                Log::Info(LogCategory::Host, "screenshot of frame " + std::to_string(engine.FrameCount()) +
+                                                 " written to " + mOptions.screenshotFile);
                 mClosed = true;
             } else {
                 mWindow->Swap();

@@ -31,19 +31,33 @@ float Camera::Aspect() const {
     return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
 }
 
-glm::mat4 Camera::ViewMatrix() const {
-    const Transform& t = GetTransform();
+namespace {
+glm::mat4 ViewFrom(const Transform& t) {
     const glm::vec3 eye = t.Position();
     return glm::lookAtLH(eye, eye + t.Forward(), t.Up());
 }
+glm::mat4 Projection(float fieldOfView, float nearClip, float farClip) {
+    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+}
+}  // namespace
+
+glm::mat4 Camera::ViewMatrix() const {
+    return ViewFrom(GetTransform());
+}
 
 glm::mat4 Camera::ProjectionMatrix() const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClipPlane, farClipPlane);
+    return Projection(fieldOfView, nearClipPlane, farClipPlane);
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
-    const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.0f);
-    const glm::vec4 clip = ProjectionMatrix() * view;
+    return WorldToViewportPoint(GetTransform(), fieldOfView, nearClipPlane, farClipPlane, world);
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const Transform& eye, float fov, float nearClip, float farClip,
+                                       const glm::vec3& world) {
+    const glm::vec4 view = ViewFrom(eye) * glm::vec4(world, 1.0f);
+    const glm::vec4 clip = Projection(fov, nearClip, farClip) * view;
     // A point behind the camera flips through w; the depth tells callers which side it is on.
     const float w = clip.w != 0.0f ? clip.w : 1e-6f;
     return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z};

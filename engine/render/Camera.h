@@ -10,6 +10,10 @@
 #include "engine/math/Ray.h"
 
 namespace eng {
+class Transform;
+}
+
+namespace eng {
 
 class Camera : public Component {
     ENG_COMPONENT(Camera)
@@ -29,6 +33,10 @@ public:
     glm::mat4 ProjectionMatrix() const;
 
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+    // The same through a lens with these values on `eye`, for code that holds a camera object
+    // without a Camera (which then sees through the default lens).
+    static glm::vec3 WorldToViewportPoint(const Transform& eye, float fieldOfView, float nearClip, float farClip,
+                                          const glm::vec3& world);
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
     Ray ViewportPointToRay(const glm::vec2& viewport) const;

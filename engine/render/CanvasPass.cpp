@@ -160,7 +160,7 @@ const GlTexture* CanvasPass::Picture(const std::string& path, int svgSize) {
         return (mPictures[key] = std::make_unique<GlTexture>(GlTexture::FromFile(Assets::Path(path)))).get();
     } catch (const std::exception& e) {
         mUnreadable.insert(path);
-        Log::Error(e.what());
+        Log::Error(LogCategory::Render, e.what());
         return nullptr;
     }
 }

@@ -55,7 +55,7 @@ Font::Font(const std::vector<std::string>& files, int atlasSize) : mAtlas(atlasS
             problem = "not a TrueType font";
         if (!problem.empty()) {
             if (i == 0) throw std::runtime_error("font '" + files[i] + "': " + problem);
-            Log::Warning("font '" + files[i] + "' left out: " + problem);
+            Log::Warning(LogCategory::Render, "font '" + files[i] + "' left out: " + problem);
             continue;
         }
         stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);

@@ -24,7 +24,8 @@ void ShapeSources::Add(const std::string& name, Source source) {
 }
 
 void ShapeSources::CollectAll(MeshDrawList& out) {
-    for (auto& [name, source] : Sources()) Guard::Run("shape source '" + name + "'", [&] { source(out); });
+    // Not a structured binding: clang before 16 cannot capture one in a lambda (scripts/fuzz).
+    for (auto& entry : Sources()) Guard::Run("shape source '" + entry.first + "'", [&] { entry.second(out); });
 }
 
 }  // namespace eng

@@ -26,20 +26,34 @@ std::vector<std::string> UiFont::Files() {
     return files;
 }
 
-Font* UiFont::Shared() {
-    // One per file list, so a run with other font settings gets its own; a failed list stays
-    // remembered as null and is not read again.
-    static std::map<std::vector<std::string>, std::unique_ptr<Font>> fonts;
-    const std::vector<std::string> files = Files();
+namespace {
+// One font per file list, so a run with other font settings gets its own; a failed list stays
+// remembered as null and is not read again.
+using FontCache = std::map<std::vector<std::string>, std::unique_ptr<Font>>;
+
+Font* Cached(FontCache& fonts, int atlasSize) {
+    const std::vector<std::string> files = UiFont::Files();
     auto it = fonts.find(files);
     if (it != fonts.end()) return it->second.get();
     std::unique_ptr<Font> font;
     try {
-        font = std::make_unique<Font>(files);
+        font = std::make_unique<Font>(files, atlasSize);
     } catch (const std::exception& e) {
-        Log::Error(std::string("UI text will not be drawn: ") + e.what());
+        Log::Error(LogCategory::Render, std::string("UI text will not be drawn: ") + e.what());
     }
     return (fonts[files] = std::move(font)).get();
+}
+}  // namespace
+
+Font* UiFont::Shared() {
+    static FontCache fonts;
+    return Cached(fonts, 2048);
+}
+
+Font* UiFont::Measuring() {
+    // An atlas with no room: every glyph keeps its metrics and is never rendered.
+    static FontCache fonts;
+    return Cached(fonts, 1);
 }
 
 }  // namespace eng

@@ -14,8 +14,11 @@ public:
     // The settings "ui_font" and "ui_font_fallback": paths relative to assets/ or absolute.
     static std::vector<std::string> Files();
     // The font for the files the settings name now, read on first use; null (logged once per
-    // file list) when the first file cannot be read.
+    // file list) when the first file cannot be read. The renderer draws with it.
     static Font* Shared();
+    // The same faces for measuring only: it keeps no glyph pictures, so laying text out at many
+    // sizes (as a shrinking text does) never crowds the drawn glyphs out of the shared atlas.
+    static Font* Measuring();
 };
 
 }  // namespace eng

@@ -9,7 +9,11 @@ SceneObject* RefResolver::Resolve(const JsonField& ref) const {
     if (!ref.Json().is_object()) ref.Expected("{\"ref\": id}, {\"prefab\": path} or null");
     if (auto prefab = ref.Find("prefab")) {
         if (!prefab->Json().is_string()) ref.Fail("\"prefab\" must be a path");
-        return SceneLoader::Prefab(prefab->String());
+        try {
+            return SceneLoader::Prefab(prefab->String());
+        } catch (const std::exception& e) {
+            prefab->Fail(e.what());
+        }
     }
     auto id = ref.Find("ref");
     if (!id || !id->Json().is_number_integer()) ref.Expected("{\"ref\": id}, {\"prefab\": path} or null");

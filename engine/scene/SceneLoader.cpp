@@ -1,6 +1,8 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "engine/base/Assets.h"
 #include "engine/core/Engine.h"
@@ -17,6 +19,9 @@ namespace {
 class PrefabLibrary : public System {
 public:
     std::map<std::string, SceneObject*> templates;
+    // Prefabs being built, outermost first: a prefab that includes itself, directly or through
+    // others, would otherwise be read again and again until the stack runs out.
+    std::vector<std::string> building;
 };
 }  // namespace
 
@@ -38,15 +43,34 @@ std::vector<SceneObject*> SceneLoader::Load(const json& doc, const std::string& 
 }
 
 SceneObject* SceneLoader::Prefab(const std::string& relativePath) {
-    auto& lib = Engine::Current().GetSystem<PrefabLibrary>().templates;
-    if (auto it = lib.find(relativePath); it != lib.end()) return it->second;
+    PrefabLibrary& library = Engine::Current().GetSystem<PrefabLibrary>();
+    if (auto it = library.templates.find(relativePath); it != library.templates.end()) return it->second;
+    // A cycle is found before the file is read a second time.
+    if (std::find(library.building.begin(), library.building.end(), relativePath) != library.building.end())
+        return AddPrefab(relativePath, json::object());
     return AddPrefab(relativePath, ReadDocument(relativePath));
 }
 
 SceneObject* SceneLoader::AddPrefab(const std::string& key, const json& doc) {
-    auto& lib = Engine::Current().GetSystem<PrefabLibrary>().templates;
+    PrefabLibrary& library = Engine::Current().GetSystem<PrefabLibrary>();
+    auto& lib = library.templates;
     if (auto it = lib.find(key); it != lib.end()) return it->second;
-    Built built = BuildObjects(doc, key, BuildTarget{nullptr, nullptr, true}, false);
+    auto& building = library.building;
+    if (std::find(building.begin(), building.end(), key) != building.end()) {
+        std::string chain;
+        for (auto it = std::find(building.begin(), building.end(), key); it != building.end(); ++it)
+            chain += "'" + *it + "' -> ";
+        throw SceneError("prefab file '" + key + "' includes itself: " + chain + "'" + key + "'");
+    }
+    building.push_back(key);
+    Built built;
+    try {
+        built = BuildObjects(doc, key, BuildTarget{nullptr, nullptr, true}, false);
+    } catch (...) {
+        building.pop_back();
+        throw;
+    }
+    building.pop_back();
     if (built.roots.size() != 1)
         throw SceneError("prefab file '" + key + "': needs exactly one root object, found " +
                          std::to_string(built.roots.size()));

@@ -50,7 +50,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     if (file.empty()) {
         const std::string error =
             "Scene '" + nameOrPath + "' couldn't be loaded: the game does not carry a scene of that name";
-        Log::Error(error);
+        Log::Error(LogCategory::Scene, error);
         // Its operation would never be done: while the game starts, that is the end of it.
         Startup::Fail(error);
         return op;
@@ -69,7 +69,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     auto op = std::make_shared<AsyncOperation>();
     const std::string name = NameOf(nameOrPath);
     if (!GetSceneByName(name)) {
-        Log::Error("Scene '" + nameOrPath + "' couldn't be unloaded: it is not loaded");
+        Log::Error(LogCategory::Scene, "Scene '" + nameOrPath + "' couldn't be unloaded: it is not loaded");
         return op;
     }
     Get().mQueue.push_back({false, name, "", LoadSceneMode::Additive, op, std::nullopt});
@@ -97,6 +97,7 @@ Scene* SceneManager::Perform(const Operation& o) {
     if (!o.isLoad) {
         if (Scene* s = GetSceneByName(o.name)) engine.RemoveScene(s);
         engine.FlushDestroyed();
+        Log::Debug(LogCategory::Scene, "unloaded scene '" + o.name + "'");
         return nullptr;
     }
     if (o.mode == LoadSceneMode::Single) {
@@ -108,7 +109,9 @@ Scene* SceneManager::Perform(const Operation& o) {
     Scene* scene = engine.CreateScene(o.name, o.file);
     if (o.mode == LoadSceneMode::Single || !engine.ActiveScene()) engine.SetActiveScene(scene);
     try {
-        SceneLoader::Load(doc, o.file, scene);
+        const size_t roots = SceneLoader::Load(doc, o.file, scene).size();
+        Log::Debug(LogCategory::Scene, "loaded scene '" + o.name + "' from '" + o.file + "': " + std::to_string(roots) +
+                                           " root objects" + (o.mode == LoadSceneMode::Additive ? ", additive" : ""));
     } catch (...) {
         engine.RemoveScene(scene);
         throw;

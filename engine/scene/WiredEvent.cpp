@@ -12,18 +12,20 @@ void WiredCalls::InvokeCalls(const nlohmann::json& value) const {
     for (const auto& call : calls_) {
         SceneObject* target = call.target.Get();
         if (!target) {
-            Log::Warning("wired call '" + call.method + "' skipped: its target object no longer exists");
+            Log::Warning(LogCategory::Scene,
+                         "wired call '" + call.method + "' skipped: its target object no longer exists");
             continue;
         }
         if (call.hasObjectArg && !call.objectArg) {
-            Log::Warning("wired call '" + call.method + "' on '" + target->Name() +
-                         "' skipped: the object it passes no longer exists");
+            Log::Warning(LogCategory::Scene, "wired call '" + call.method + "' on '" + target->Name() +
+                                                 "' skipped: the object it passes no longer exists");
             continue;
         }
         Guard::Run("wired call " + call.method + " on '" + target->Name() + "'", [&] {
             const WiredArg arg{call.arg.is_null() ? value : call.arg, call.objectArg.Get()};
             if (!Registry::Invoke(target, call.component, call.method, arg))
-                Log::Error("wired call: no method '" + call.method + "' on object '" + target->Name() + "'");
+                Log::Error(LogCategory::Scene,
+                           "wired call: no method '" + call.method + "' on object '" + target->Name() + "'");
         });
     }
 }

@@ -20,7 +20,7 @@ void AdNetwork::Initialize(const std::string& appId) {
     AdNetwork& n = Get();
     n.mAppId = appId;
     n.mInitialized = true;
-    Log::Info("ad network: initialised with app id '" + appId + "'");
+    Log::Info(LogCategory::Services, "ad network: initialised with app id '" + appId + "'");
 }
 
 std::shared_ptr<RewardedVideo> AdNetwork::CreateRewardedVideo() {

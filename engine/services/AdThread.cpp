@@ -42,7 +42,7 @@ void AdThread::RunDue(double now) {
     const std::uint64_t ticket = ++mAsked;
     mWake.notify_all();
     if (!mFinished.wait_for(lock, kMaxWait, [&] { return mAnswered >= ticket; }))
-        Log::Error("ad network: its thread did not finish its work in time; the frame goes on");
+        Log::Error(LogCategory::Services, "ad network: its thread did not finish its work in time; the frame goes on");
 }
 
 void AdThread::Loop() {

@@ -23,7 +23,8 @@ void Deliver(const std::string& receiver, const std::string& method, const std::
     Engine* engine = Engine::CurrentOrNull();
     SceneObject* target = engine ? engine->Find(receiver) : nullptr;
     if (!target || !Registry::Invoke(target, "", method, text))
-        Log::Warning("attribution: no object '" + receiver + "' with a " + method + " method to call");
+        Log::Warning(LogCategory::Services,
+                     "attribution: no object '" + receiver + "' with a " + method + " method to call");
 }
 }  // namespace
 
@@ -37,7 +38,7 @@ void AttributionSdk::RequestConversionData() {
     State().conversionRequested = true;
 }
 void AttributionSdk::TrackAppLaunch() {
-    Log::Info("attribution: app launch reported");
+    Log::Info(LogCategory::Services, "attribution: app launch reported");
 }
 
 void AttributionSdk::Init(const std::string& devKey, const std::string& callbackObject) {

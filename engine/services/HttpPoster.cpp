@@ -172,7 +172,7 @@ void HttpPoster::Finish(Transfer& t, int curlCode) {
 }
 
 void HttpPoster::Drop(Transfer& t, const std::string& why) {
-    Log::Warning("HTTP: the request to " + t.request->url + " is " + why);
+    Log::Warning(LogCategory::Services, "HTTP: the request to " + t.request->url + " is " + why);
     curl_multi_remove_handle(Multi(mMulti), t.easy);
     curl_easy_cleanup(t.easy);
     curl_slist_free_all(t.headers);

@@ -12,7 +12,8 @@ void InterstitialAd::LoadAd(const AdRequest&) {
 
 void InterstitialAd::Show() {
     if (!IsLoaded()) {
-        Log::Warning("ad network: no interstitial is loaded for '" + mAdUnitId + "'; nothing shown");
+        Log::Warning(LogCategory::Services,
+                     "ad network: no interstitial is loaded for '" + mAdUnitId + "'; nothing shown");
         return;
     }
     Consume();

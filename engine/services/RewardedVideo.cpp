@@ -12,7 +12,8 @@ void RewardedVideo::LoadAd(const AdRequest&, const std::string& unitId) {
 
 void RewardedVideo::Show() {
     if (!IsLoaded()) {
-        Log::Warning("ad network: no rewarded video is loaded for '" + UnitId() + "'; nothing shown");
+        Log::Warning(LogCategory::Services,
+                     "ad network: no rewarded video is loaded for '" + UnitId() + "'; nothing shown");
         return;
     }
     Consume();

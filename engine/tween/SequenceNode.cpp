@@ -14,7 +14,8 @@ void SequenceNode::Add(std::shared_ptr<TweenNode> tween, double start) {
     if (tween->nested) throw std::logic_error("Sequence: the tween already belongs to a sequence");
     if (tween->Begun()) throw std::logic_error("Sequence: the tween is already playing on its own");
     if (tween->loops < 0) {
-        Log::Warning("Sequence: an endless tween inside a sequence plays once (" + tween->Where() + ")");
+        Log::Warning(LogCategory::Tween,
+                     "Sequence: an endless tween inside a sequence plays once (" + tween->Where() + ")");
         tween->loops = 1;
     }
     tween->nested = true;

@@ -5,6 +5,7 @@
 #include "engine/tween/Sequence.h"
 #include "game/gameplay/GameSound.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/gameplay/ScorePop.h"
 #include "game/gameplay/TrainNodeHead.h"
 #include "game/stage/BattleManager.h"
 
@@ -21,6 +22,7 @@ void Gold::OnCollected(Collector*) {
     const glm::vec3 at = GetTransform().Position();
     GameSound::Play(AudioType::CollectGold, at);
     if (BattleManager* battle = BattleManager::instance()) battle->AddScore(score);
+    ScorePop::Show(score, at);
     eng::SceneObject* piece = GetObject();
     eng::Sequence::Create()
         .Append(eng::Tween::Move(piece, at + glm::vec3(0, kHopHeight, 0), kHopSeconds).SetEase(eng::Ease::OutCirc))

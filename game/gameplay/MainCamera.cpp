@@ -1,10 +1,8 @@
 #include "game/gameplay/MainCamera.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace Tovric {
 
@@ -23,16 +21,10 @@ eng::SceneObject* MainCamera::Object() {
 }
 
 glm::vec3 MainCamera::WorldToViewportPoint(const eng::SceneObject& camera, const glm::vec3& world) {
-    const eng::Transform& t = camera.GetTransform();
-    const glm::vec3 eye = t.Position();
-    const glm::mat4 view = glm::lookAtLH(eye, eye + t.Forward(), t.Up());
-    const float aspect = static_cast<float>(eng::Screen::Width()) / static_cast<float>(eng::Screen::Height());
-    const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(kFieldOfView), aspect, 0.3f, 1000.0f);
-    const glm::vec4 seen = view * glm::vec4(world, 1.0f);
-    const glm::vec4 clip = projection * seen;
-    // Behind the camera the point flips through w; z tells the caller which side it is on.
-    const float w = clip.w != 0.0f ? clip.w : 1e-6f;
-    return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, seen.z};
+    if (const eng::Camera* lens = camera.GetComponent<eng::Camera>()) return lens->WorldToViewportPoint(world);
+    const eng::Camera defaults;
+    return eng::Camera::WorldToViewportPoint(camera.GetTransform(), defaults.fieldOfView, defaults.nearClipPlane,
+                                             defaults.farClipPlane, world);
 }
 
 }  // namespace Tovric

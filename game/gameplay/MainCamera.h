@@ -1,7 +1,7 @@
 #pragma once
 // Where gameplay finds the level's camera (the active object tagged "MainCamera") and where a
-// world point appears in its view. The view is the engine's standard perspective lens (60
-// degrees vertically, the screen's aspect) looking along the object's forward axis.
+// world point appears in its view: through the object's own eng::Camera, the lens the level is
+// drawn with, or the engine's default lens when the object carries none.
 #include <glm/glm.hpp>
 
 #include "engine/core/SceneObject.h"
@@ -10,7 +10,6 @@ namespace Tovric {
 
 struct MainCamera {
     static constexpr const char* kTag = "MainCamera";
-    static constexpr float kFieldOfView = 60.0f;
 
     // Null when the loaded scenes have no active camera object.
     static eng::SceneObject* Object();

@@ -5,6 +5,7 @@
 #include "engine/tween/Sequence.h"
 #include "game/gameplay/GameSound.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/gameplay/ScorePop.h"
 #include "game/gameplay/TrainNodeHead.h"
 #include "game/gameplay/TreeManager.h"
 #include "game/stage/BattleManager.h"
@@ -21,6 +22,7 @@ void Tree::OnCollected(Collector*) {
     eng::Log::Info("被收割");
     GameSound::Play(AudioType::ColloectTree, GetTransform().Position());
     if (BattleManager* battle = BattleManager::instance()) battle->AddScore(score);
+    ScorePop::Show(score, GetTransform().Position());
     // Without a saw pool (or with every saw busy) the tree still falls, only without a saw.
     if (TreeManager* saws = TreeManager::instance()) saws->ShowSaw(mSawPosition->GetTransform());
     eng::Sequence::Create()

@@ -7,12 +7,12 @@
 
 namespace Tovric {
 
-CustomBundleLoaderBuilder::CustomBundleLoaderBuilder(std::string baseLocation, bool useCache)
-    : CustomBundleLoaderBuilder(std::move(baseLocation), useCache, nullptr) {}
+CustomBundleLoaderBuilder::CustomBundleLoaderBuilder(std::string baseLocation, bool cache)
+    : CustomBundleLoaderBuilder(std::move(baseLocation), cache, nullptr) {}
 
-CustomBundleLoaderBuilder::CustomBundleLoaderBuilder(std::string baseLocation, bool useCache,
-                                                     std::shared_ptr<const eng::Decryptor> decryptor)
-    : BundleLoaderBuilder(std::move(baseLocation)), useCache(useCache), decryptor(std::move(decryptor)) {}
+CustomBundleLoaderBuilder::CustomBundleLoaderBuilder(std::string baseLocation, bool cache,
+                                                     std::shared_ptr<const eng::Decryptor> bundleDecryptor)
+    : BundleLoaderBuilder(std::move(baseLocation)), useCache(cache), decryptor(std::move(bundleDecryptor)) {}
 
 std::unique_ptr<eng::BundleLoader> CustomBundleLoaderBuilder::Create(eng::BundleManager&,
                                                                      const eng::BundleInfo& bundleInfo) {

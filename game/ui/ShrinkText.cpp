@@ -9,7 +9,7 @@
 namespace Tovric {
 
 void ShrinkText::Refit() {
-    eng::Font* font = eng::UiFont::Shared();
+    eng::Font* font = eng::UiFont::Measuring();
     if (!font) return;
     const glm::vec2 size = Rect()->Size();
     Inputs now{GetText(), size.x, size.y, FontSize(), mResizeTextMinSize, mResizeTextMaxSize, mResizeTextForBestFit,

@@ -13,6 +13,7 @@
 #include "game/ui/SettingPanel.h"
 #include "game/ui/ShowTrainsOnEnter.h"
 #include "game/ui/ShrinkText.h"
+#include "game/ui/SwipeHint.h"
 #include "game/ui/TrainStorePanel.h"
 #include "game/ui/TrainStoreSubPanel.h"
 #include "game/ui/TrainUI.h"
@@ -39,6 +40,7 @@ void RegisterUI() {
     Registry::AddComponent<TrainStorePanel>();
     Registry::AddComponent<TrainStoreSubPanel>();
     Registry::AddComponent<TrainUI>();
+    Registry::AddComponent<SwipeHint>();
     eng::StateBehaviourRegistry::Add<ShowTrainsOnEnter>();
     // What buttons of other screens may be wired to.
     Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);

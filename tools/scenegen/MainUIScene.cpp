@@ -352,10 +352,16 @@ SceneBuilder MainUIScene() {
 
     // The tutorial hint, opened when the player stays idle during a run.
     Obj guide = Panel(ui, "GuidePanel", canvas, "BasePanel");
-    Obj hint = ui.Box("HintBox", guide, Bottom(640, 960, 260), kPlate, PlateLook());
+    Obj hint = ui.Box("HintBox", guide, Bottom(230, 960, 240), kPlate, PlateLook());
     ui.Picture("Hand", hint, Place{0, 0.5, 130, 0, 170, 170}, "hand");
     ui.FittedLabel("HintText", hint, Place{0.5, 0.5, 90, 0, 740, 240},
                    "Swipe up, down, left or right\nat a junction to steer", 54, 30);
+
+    // The first lesson: a hand swiping towards a way on at the first level's first junction.
+    Obj swipeHint = ui.Rect("SwipeHint", canvas, Fill());
+    Obj hand = ui.Picture("Hand", swipeHint, Center(0, 0, 220, 220), "hand");
+    hand.Active(false);
+    swipeHint.Add("SwipeHint", {{"mHand", hand.Ref("Image")}});
 
     // Won normal stage: next level, or the treasure chest with three keys.
     ResultWidgets stageWin = ResultPanel(ui, "StageWinPanel", canvas, 0, "LEVEL CLEAR!", kGold);

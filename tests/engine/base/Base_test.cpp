@@ -66,4 +66,32 @@ TEST_F(BaseTest, LogLinesReachTheLogFile) {
     EXPECT_NE(text.find("【加载场景】Stage_1"), std::string::npos);
 }
 
+TEST_F(BaseTest, DebugLinesShowOnlyForTheCategoriesTurnedOnAndEachLineNamesItsCategory) {
+    using eng::Log;
+    using eng::LogCategory;
+    Log::SetDebugCategories("");
+    Log::Debug(LogCategory::Render, "draw list: 12 shapes");
+    EXPECT_FALSE(Log::Contains("draw list")) << "off by default";
+
+    Log::SetDebugCategories("scene, render");
+    EXPECT_TRUE(Log::DebugEnabled(LogCategory::Scene));
+    EXPECT_FALSE(Log::DebugEnabled(LogCategory::Audio));
+    Log::Debug(LogCategory::Render, "draw list: 12 shapes");
+    Log::Debug(LogCategory::Audio, "mixer: 3 voices");
+    Log::Info(LogCategory::Host, "window 540x960");
+    const auto lines = Log::Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, eng::LogLevel::Debug);
+    EXPECT_EQ(lines[0].category, LogCategory::Render);
+    EXPECT_EQ(lines[0].text, "draw list: 12 shapes") << "the text stays as written";
+    const std::string file = eng::ReadFile(dataDir + "/quorbel.log");
+    EXPECT_NE(file.find("[debug] [render] draw list: 12 shapes"), std::string::npos) << file;
+    EXPECT_NE(file.find("[info] [host] window 540x960"), std::string::npos) << file;
+
+    Log::SetDebugCategories("all");
+    EXPECT_TRUE(Log::DebugEnabled(LogCategory::Audio));
+    EXPECT_THROW(Log::SetDebugCategories("render, sound"), std::invalid_argument);
+    Log::SetDebugCategories("");
+}
+
 }  // namespace

@@ -136,3 +136,23 @@ TEST_F(DamagedFilesTest, AFailedPrefsWriteIsLoggedOnceAndWrittenWhenTheEngineClo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DamagedFilesTest, TheLogFileRotatesInAFewFilesOfAFewMebibytes) {
+    const std::string line(1000, 'x');
+    for (size_t written = 0; written < 5 * eng::Log::kMaxLogFileBytes; written += line.size()) eng::Log::Info(line);
+    size_t total = 0;
+    int files = 0;
+    for (auto& e : fs::directory_iterator(dataDir))
+        if (e.path().filename().string().starts_with("quorbel")) {
+            ++files;
+            total += fs::file_size(e.path());
+            EXPECT_LE(fs::file_size(e.path()), eng::Log::kMaxLogFileBytes + 2000) << e.path();
+        }
+    EXPECT_EQ(files, int(eng::Log::kKeptLogFiles) + 1);
+    EXPECT_LE(total, (eng::Log::kKeptLogFiles + 1) * (eng::Log::kMaxLogFileBytes + 2000));
+    eng::Log::Clear();
+}
+
+}  // namespace

@@ -92,3 +92,18 @@ TEST(FontTest, AnUnreadableFirstFontNamesTheFile) {
 }
 
 }  // namespace
+
+TEST_F(TextTest, AFontWithNoAtlasRoomMeasuresTheSameAndKeepsNoPictures) {
+    eng::Font measuring({kLatin, kChinese}, 1);
+    eng::TextStyle style;
+    style.pixelHeight = 48;
+    style.wrap = true;
+    for (const char* text : {"Collect 123456 gold", "关卡关卡关卡"}) {
+        const eng::TextLayout drawn = eng::LayoutText(*font, text, {0, 0, 300, 400}, style);
+        const eng::TextLayout measured = eng::LayoutText(measuring, text, {0, 0, 300, 400}, style);
+        EXPECT_FLOAT_EQ(measured.width, drawn.width) << text;
+        EXPECT_EQ(measured.lines, drawn.lines) << text;
+        EXPECT_FALSE(drawn.glyphs.empty());
+        EXPECT_TRUE(measured.glyphs.empty()) << "nothing was rendered for " << text;
+    }
+}

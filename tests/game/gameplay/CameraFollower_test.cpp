@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "game/gameplay/MainCamera.h"
 #include "game/gameplay/PlayerController.h"
 #include "tests/support/game/GameTest.h"
@@ -18,10 +19,12 @@ protected:
         GameTest::SetUp();
         camera = engine->CreateObject("Main Camera");
         camera->SetTag(Tovric::MainCamera::kTag);
+        // A lens other than the default, so the follower is seen to use the level's own.
+        camera->AddComponent<eng::Camera>()->fieldOfView = 40.0f;
         follower = engine->CreateObject("Follower")->AddComponent<CameraFollower>();
     }
     Tovric::TrainNodeHead* Head(float viewportOffset) {
-        const float tanHalf = std::tan(glm::radians(Tovric::MainCamera::kFieldOfView) / 2);
+        const float tanHalf = std::tan(glm::radians(camera->GetComponent<eng::Camera>()->fieldOfView) / 2);
         eng::SceneObject* o = engine->CreateObject("Head");
         o->GetTransform().SetPosition({0, 2 * viewportOffset * tanHalf * 10, 10});
         return o->AddComponent<Tovric::TrainNodeHead>();

@@ -100,7 +100,7 @@ TEST_P(UnusableSaveTest, IsKeptAsideAndOnlyItsGroupStartsAfresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damaged, UnusableSaveTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(SavedValuesTest, UsableValuesOfEveryKindAreKept) {
     Boot();

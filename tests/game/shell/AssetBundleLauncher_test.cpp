@@ -106,17 +106,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Panel"},
                                   "Load panel Failed : bundle manifest: cannot read '{folder}manifest.json'"},
                       FailureCase{"damaged manifest",
-                                  [](AssetBundleLauncherTest& t) { test::WriteText(t.folder + "manifest.json", "{"); },
+                                  [](AssetBundleLauncherTest& fixture) {
+                                      test::WriteText(fixture.folder + "manifest.json", "{");
+                                  },
                                   {"Panel"},
                                   "Load panel Failed : bundle manifest '{folder}manifest.json': not valid JSON"},
                       FailureCase{"unknown template",
-                                  [](AssetBundleLauncherTest& t) { t.WriteUsualFolder(); },
+                                  [](AssetBundleLauncherTest& fixture) { fixture.WriteUsualFolder(); },
                                   {"Panel", "Nope"},
                                   "Load panel Failed : template 'Nope' is in no bundle"},
                       FailureCase{"damaged bundle",
-                                  [](AssetBundleLauncherTest& t) {
-                                      t.WriteUsualFolder();
-                                      test::WriteText(t.folder + "ui.bundle", "damaged");
+                                  [](AssetBundleLauncherTest& fixture) {
+                                      fixture.WriteUsualFolder();
+                                      test::WriteText(fixture.folder + "ui.bundle", "damaged");
                                   },
                                   {"Panel"},
                                   "Load panel Failed : bundle 'ui' ({folder}ui.bundle) is refused: its SHA-256"}));

@@ -28,13 +28,13 @@ protected:
         style.wrap = true;
         style.pixelHeight = px;
         const glm::vec2 size = t.Rect()->Size();
-        return eng::LayoutText(*eng::UiFont::Shared(), t.GetText(), {0, 0, size.x, size.y}, style)
+        return eng::LayoutText(*eng::UiFont::Measuring(), t.GetText(), {0, 0, size.x, size.y}, style)
             .FitsIn(size.x, size.y);
     }
 };
 
 TEST_F(ShrinkTextTest, TheFontIsThereHeadless) {
-    ASSERT_NE(eng::UiFont::Shared(), nullptr);
+    ASSERT_NE(eng::UiFont::Measuring(), nullptr);
 }
 
 TEST_F(ShrinkTextTest, AShortTextKeepsTheMaximumSize) {
