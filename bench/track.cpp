@@ -58,6 +58,8 @@ void UseModel(Level& level, Model model) {
     level.track->SetEnabled(model == Model::Game);
     DistanceDataClass::SetSegmentSearch(model == Model::PerStepLiteralScan ? &ReferenceScan
                                                                            : &DistanceDataClass::FindSegment);
+    // The references work every look rotation out afresh, as the model was first written.
+    DistanceDataClass::SetKeepFrames(model == Model::Game);
 }
 
 void Frame(Level& level, Model model) {

@@ -249,7 +249,7 @@ void Engine::DestroyNow(Object* object) {
     };
     if (auto* comp = dynamic_cast<Component*>(object)) {
         finishComponent(comp);
-        comp->GetObject()->GetTransform().Touch();  // caches of its subtree may hold the component
+        comp->GetObject()->GetTransform().TouchStructure();  // caches of its subtree may hold the component
         auto& list = comp->GetObject()->mComponents;
         std::erase_if(list, [comp](auto& c) { return c.get() == comp; });
         return;
@@ -262,7 +262,7 @@ void Engine::DestroyNow(Object* object) {
         for (auto& c : comps) finishComponent(c.get());
     }
     if (obj->mParent) {
-        obj->mParent->GetTransform().Touch();  // its subtree loses this one
+        obj->mParent->GetTransform().TouchStructure();  // its subtree loses this one
         auto& siblings = obj->mParent->mChildren;
         std::erase(siblings, obj);
         obj->mParent = nullptr;

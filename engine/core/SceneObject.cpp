@@ -43,11 +43,11 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     const glm::quat rot = mTransform.Rotation();
     const glm::vec3 scale = mTransform.LossyScale();
     if (mParent) {
-        mParent->mTransform.Touch();  // its subtree loses this one
+        mParent->mTransform.TouchStructure();  // its subtree loses this one
         std::erase(mParent->mChildren, this);
     }
     mParent = parent;
-    mTransform.Touch();  // its world values now come through another chain
+    mTransform.TouchStructure();  // its world values now come through another chain
     if (parent) {
         parent->mChildren.push_back(this);
         mScene = nullptr;
@@ -90,7 +90,7 @@ Component* SceneObject::AddComponent(std::shared_ptr<Component> component, bool 
     Component* raw = component.get();
     raw->mObject = this;
     mComponents.push_back(std::move(component));
-    mTransform.Touch();  // caches of its subtree (the UI's) may list components
+    mTransform.TouchStructure();  // caches of its subtree (the UI's) may list components
     if (auto* e = Engine::CurrentOrNull()) {
         e->Register(raw);
         if (wake) e->Wake(raw);

@@ -17,6 +17,11 @@ void Transform::Touch() {
     for (Transform* p = Parent(); p; p = p->Parent()) p->mSubtreeChanged = sClock;
 }
 
+void Transform::TouchStructure() {
+    Touch();
+    for (Transform* t = this; t; t = t->Parent()) t->mStructureChanged = sClock;
+}
+
 bool Transform::ChangedSince(uint64_t clock) const {
     for (const Transform* t = this; t; t = t->Parent())
         if (t->mChanged > clock) return true;

@@ -72,6 +72,11 @@ public:
     uint64_t SubtreeChanged() const { return mSubtreeChanged; }
     // Marks the transform changed now, also for what hangs on it and what it hangs on.
     void Touch();
+    // The last time a child or a component was added to or taken from this object or any
+    // below it; a cache that lists them is stale after that.
+    uint64_t StructureChanged() const { return mStructureChanged; }
+    // Touch, and marks the structure of this subtree (and of those above) changed now.
+    void TouchStructure();
 
 private:
     template <class V>
@@ -85,6 +90,7 @@ private:
     glm::vec3 mLocalScale{1};
     uint64_t mChanged = ++sClock;
     uint64_t mSubtreeChanged = mChanged;
+    uint64_t mStructureChanged = mChanged;
 
     static inline uint64_t sClock = 0;  // main thread only, like every scene object
 };

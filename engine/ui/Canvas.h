@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Rect.h"
 
 namespace eng {
@@ -36,14 +37,24 @@ public:
     // Places the canvas's transform over the screen (a nested canvas is left alone).
     void Sync();
 
-    // What the layout pass keeps between frames: the rectangles it laid out, and the transform
-    // clock just after it did. While nothing below the canvas changed (no transform, rectangle,
-    // child or screen size), they stand as they are.
+    // What the layout pass keeps between frames: every object below the canvas in pre-order
+    // with the rectangle and matrix it was laid out with, its rectangles, and its graphics in
+    // drawing order. While nothing below changed, they stand; when something moved, only what
+    // hangs on it is laid out again; when a child or component came or went, all of it.
+    struct Node {
+        SceneObject* object;
+        class RectTransform* rect;  // null for a plain object
+        Rect local;                 // in its own space
+        glm::mat4 world;
+        uint32_t parent;  // index of the parent's node
+        uint32_t end;     // index just past its subtree
+        long laidOut;     // frame it was last laid out in
+    };
     struct Layout {
+        std::vector<Node> nodes;
         std::vector<class RectTransform*> laidOut;
-        // Every graphic under the canvas with its object, in drawing order (pre-order).
         std::vector<std::pair<SceneObject*, class Graphic*>> graphics;
-        uint64_t clock = 0;  // 0: never laid out
+        uint64_t clock = 0;  // Transform::Clock() just after the last pass; 0: never laid out
         bool Current(const Transform& canvas) const { return clock != 0 && canvas.SubtreeChanged() <= clock; }
     };
     Layout& KeptLayout() { return mLayout; }

@@ -34,18 +34,60 @@ void LastHit(Canvas* c, glm::vec2 p, SceneObject*& hit) {
 }
 
 // Top-down, so that every rectangle and matrix is worked out once from its parent's.
-void LayoutChildren(SceneObject* o, const Rect& rect, const glm::mat4& world, long frame, Canvas::Layout& kept) {
+void LayNode(Canvas::Node& n, const Canvas::Node& parent, long frame) {
+    n.local = n.rect ? n.rect->SyncWithin(parent.local) : Rect{-parent.local.size * 0.5f, parent.local.size};
+    n.world = parent.world * n.object->GetTransform().LocalMatrix();
+    if (n.rect) n.rect->SetLaidOut(RectTransform::Bounds(n.local, n.world), frame);
+    n.laidOut = frame;
+}
+
+void AddSubtree(SceneObject* o, uint32_t parent, long frame, Canvas::Layout& kept) {
     for (SceneObject* child : o->Children()) {
         for (Graphic* g : child->GetComponents<Graphic>()) kept.graphics.emplace_back(child, g);
-        auto* r = child->GetComponent<RectTransform>();
-        const Rect childRect = r ? r->SyncWithin(rect) : Rect{-rect.size * 0.5f, rect.size};
-        const glm::mat4 childWorld = world * child->GetTransform().LocalMatrix();
-        if (r) {
-            r->SetLaidOut(RectTransform::Bounds(childRect, childWorld), frame);
-            kept.laidOut.push_back(r);
-        }
-        LayoutChildren(child, childRect, childWorld, frame, kept);
+        const auto index = static_cast<uint32_t>(kept.nodes.size());
+        kept.nodes.push_back(Canvas::Node{child, child->GetComponent<RectTransform>(), {}, {}, parent, 0, 0});
+        LayNode(kept.nodes.back(), kept.nodes[parent], frame);
+        if (RectTransform* r = kept.nodes.back().rect) kept.laidOut.push_back(r);
+        AddSubtree(child, index, frame, kept);
+        kept.nodes[index].end = static_cast<uint32_t>(kept.nodes.size());
     }
+}
+
+void LayRoot(Canvas& c, Canvas::Node& root, long frame) {
+    root.local = c.LocalRect();
+    root.world = c.GetTransform().LocalToWorld();
+    if (root.rect) root.rect->SetLaidOut(RectTransform::Bounds(root.local, root.world), frame);
+    root.laidOut = frame;
+}
+
+void LayOutAfresh(Canvas& c, long frame) {
+    Canvas::Layout& kept = c.KeptLayout();
+    kept.nodes.clear();
+    kept.laidOut.clear();
+    kept.graphics.clear();
+    SceneObject* o = c.GetObject();
+    for (Graphic* g : o->GetComponents<Graphic>()) kept.graphics.emplace_back(o, g);
+    kept.nodes.push_back(Canvas::Node{o, o->GetComponent<RectTransform>(), {}, {}, 0, 0, 0});
+    LayRoot(c, kept.nodes[0], frame);
+    if (RectTransform* r = kept.nodes[0].rect) kept.laidOut.push_back(r);
+    AddSubtree(o, 0, frame, kept);
+    kept.nodes[0].end = static_cast<uint32_t>(kept.nodes.size());
+}
+
+// Lays out again what moved and what hangs on it; the rest keeps its rectangles.
+void LayOutChanges(Canvas& c, long frame) {
+    Canvas::Layout& kept = c.KeptLayout();
+    const uint64_t since = kept.clock;
+    if (c.GetTransform().Changed() > since) LayRoot(c, kept.nodes[0], frame);
+    for (uint32_t i = 1; i < kept.nodes.size(); ++i) {
+        Canvas::Node& n = kept.nodes[i];
+        const Transform& t = n.object->GetTransform();
+        if (kept.nodes[n.parent].laidOut == frame || t.Changed() > since)
+            LayNode(n, kept.nodes[n.parent], frame);
+        else if (t.SubtreeChanged() <= since)
+            i = n.end - 1;  // nothing below it changed either
+    }
+    for (RectTransform* r : kept.laidOut) r->KeepLaidOut(frame);
 }
 
 // The first object, from `start` up through its parents, with a live handler of type H.
@@ -140,15 +182,10 @@ void EventSystem::LayoutAll() {
             for (RectTransform* r : kept.laidOut) r->KeepLaidOut(frame);
             continue;
         }
-        kept.laidOut.clear();
-        kept.graphics.clear();
-        for (Graphic* g : c->GetObject()->GetComponents<Graphic>()) kept.graphics.emplace_back(c->GetObject(), g);
-        const glm::mat4 world = c->GetTransform().LocalToWorld();
-        if (auto* r = c->GetComponent<RectTransform>()) {
-            r->SetLaidOut(RectTransform::Bounds(c->LocalRect(), world), frame);
-            kept.laidOut.push_back(r);
-        }
-        LayoutChildren(c->GetObject(), c->LocalRect(), world, frame, kept);
+        if (kept.clock == 0 || c->GetTransform().StructureChanged() > kept.clock)
+            LayOutAfresh(*c, frame);
+        else
+            LayOutChanges(*c, frame);
         kept.clock = Transform::Clock();
     }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/scene/FieldVisitor.h"
 #include "game/track/Node.h"
+#include "game/track/VertexFrames.h"
 
 struct Branch {
     std::vector<glm::vec3> Vertices;    // from the first node to the last
@@ -16,6 +17,7 @@ struct Branch {
     std::vector<float> SpeedFactor;     // percent
     std::vector<float> VertexDistance;  // along the polyline from the first vertex
     float BranchDistance = 0;           // length of the polyline
+    mutable VertexFrames Frames;        // placement's look rotations per vertex; not stored
 
     void Visit(eng::FieldVisitor& v) {
         v.Field("Vertices", Vertices);

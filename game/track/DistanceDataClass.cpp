@@ -13,6 +13,7 @@ namespace DistanceDataClass {
 
 namespace {
 SegmentSearch gSearch = &FindSegment;
+bool gKeepFrames = true;
 }  // namespace
 
 void CheckPlaceable(const Branch& b, int key) {
@@ -45,6 +46,10 @@ SegmentSearch SetSegmentSearch(SegmentSearch search) {
     return std::exchange(gSearch, search);
 }
 
+bool SetKeepFrames(bool keep) {
+    return std::exchange(gKeepFrames, keep);
+}
+
 DistanceData& DataExtraction(const VeltraData& data, const Train& train, Follower& follower) {
     return DataExtraction(data, train.IsForward, follower);
 }
@@ -72,9 +77,12 @@ DistanceData Placement(const VeltraData& data, bool isForward, const Follower& f
     auto look = [&](const glm::vec3& direction, const glm::vec3& normal) {
         return data.Is2D ? eng::LookRotation2D(direction, normal) : eng::LookRotation(direction, normal);
     };
+    auto frame = [&](size_t v) {
+        if (!gKeepFrames) return look(s * b.Tangents[v], b.Normals[v]);
+        return b.Frames.At(v, s, s * b.Tangents[v], b.Normals[v], data.Is2D, look);
+    };
     if (data.InterpolateRotation)
-        dd.Rotation =
-            eng::Nlerp(look(s * b.Tangents[i], b.Normals[i]), look(s * b.Tangents[i + 1], b.Normals[i + 1]), t);
+        dd.Rotation = eng::Nlerp(frame(static_cast<size_t>(i)), frame(static_cast<size_t>(i) + 1), t);
     else
         dd.Rotation = look(s * (v1 - v0), b.Normals[i]);
     // The follower's own turn applies in its local frame; zero angles are the identity exactly.

@@ -26,6 +26,10 @@ int FindSegmentFrom(const std::vector<float>& vertexDistance, float progress, in
 // Replaces the segment search that placement uses and returns the previous one. Only for
 // measuring placement against a reference search; the game keeps FindSegment.
 SegmentSearch SetSegmentSearch(SegmentSearch search);
+// Whether placement takes its look rotations from the branch's kept VertexFrames (the game's
+// way) or works each one out afresh, as first written; returns the previous setting. Only for
+// measuring against that reference: both give the same rotations bit for bit.
+bool SetKeepFrames(bool keep);
 
 // Computes the follower's DistanceData from its branch and progress and returns it. The
 // follower faces along the track (towards the branch's last node) when the train's IsForward

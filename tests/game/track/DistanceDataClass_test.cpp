@@ -96,6 +96,9 @@ TEST_F(PlacementTest, BlendsTheVertexFramesAcrossASegment) {
     Follower f = Wagon(2, 0.5f);
     const float h = std::sqrt(0.5f);
     ExpectVec(glm::vec3(h, 0, h), DistanceDataClass::DataExtraction(data, true, f).Rotation * glm::vec3(0, 0, 1));
+    // The frames are kept per vertex, but never past a change of the vectors they came from.
+    b.Tangents[1] = {-1, 0, 0};
+    ExpectVec(glm::vec3(-h, 0, h), DistanceDataClass::DataExtraction(data, true, f).Rotation * glm::vec3(0, 0, 1));
     data.InterpolateRotation = false;
     ExpectVec(glm::vec3(0, 0, 1), DistanceDataClass::DataExtraction(data, true, f).Rotation * glm::vec3(0, 0, 1));
 }
