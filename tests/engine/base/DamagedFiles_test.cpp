@@ -6,12 +6,14 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/base/Assets.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/JsonField.h"
 #include "engine/base/KeptAside.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Saturating.h"
+#include "engine/base/Settings.h"
 #include "engine/base/WriteFailures.h"
 #include "tests/support/FaultyDisk.h"
 #include "tests/support/TestSupport.h"
@@ -172,6 +174,22 @@ TEST(SaturatingTest, CountersStopAtTheEndsOfTheirType) {
     EXPECT_EQ(eng::SaturatingCast<int>(2147483647.0), INT_MAX);
     EXPECT_EQ(eng::SaturatingCast<long>(9.3e18), LONG_MAX);
     EXPECT_EQ(eng::SaturatingCast<int>(-5.5), -5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DamagedFilesTest, SettingsNestedTooDeepAreAnErrorNamingTheFile) {
+    const std::string shipped = dataDir + "/settings.json";
+    test::WriteText(shipped, "{\"a\": " + Nested(20000) + "}");
+    try {
+        eng::Settings::Load(shipped);
+        FAIL();
+    } catch (const eng::JsonFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "settings file '" + shipped + "': nested more than 64 levels deep");
+    }
+    eng::Settings::Load(eng::Assets::Path("settings.json"));
 }
 
 }  // namespace
