@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Sequence.h"
+#include "game/gameplay/CameraShake.h"
 #include "game/gameplay/GameSound.h"
 #include "game/gameplay/GuiderManager.h"
 #include "game/gameplay/MainCamera.h"
@@ -206,6 +207,7 @@ void PlayerController::OnCrash() {
         return;
     StopTrain();
     mTrainHead->OnCrash();
+    CameraShake::Start();
     if (BattleManager* battle = BattleManager::instance()) battle->Fail();
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/ShowScreen.h"
 
 #include "engine/services/AdVideoOverlay.h"
+#include "game/gameplay/PlayerController.h"
 #include "game/shell/LoadingPanel.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
@@ -53,7 +54,11 @@ void ShowScreen::OnEndOfFrame() {
             BattleManager::Require().WinAnimationFinish();
             break;
         case Screen::Fail:
-            BattleManager::Require().Fail();
+            // As a crash ends it: the flash, the smoke and the shake, then the panel.
+            if (PlayerController* controller = PlayerController::mInstance.Get())
+                controller->OnCrash();
+            else
+                BattleManager::Require().Fail();
             break;
         case Screen::Video:
             eng::AdVideoOverlay::Open(30, nullptr, nullptr);

@@ -66,7 +66,9 @@ TEST(AutoplayTest, WinsSevenLevelsInARowFromAFreshStart) {
         EXPECT_EQ(r["wagons"], std::min(15, std::stoi(m[5]) / 10));
         // Wagons from 11 on show from 120 points; until then there is nothing to come close to.
         EXPECT_EQ(r["closest"].is_null(), std::stoi(m[5]) < 120);
-        if (!r["closest"].is_null()) EXPECT_GT(r["closest"], 0);
+        if (!r["closest"].is_null()) {
+            EXPECT_GT(r["closest"], 0);
+        }
         EXPECT_EQ(r["inView"], 1.0);
     }
     std::filesystem::remove_all(dir);

@@ -7,7 +7,8 @@
 // go on; and the branches leaving a junction point clearly up, down, left or right, each its own
 // way, so that a swipe can pick any of them.
 //
-// Geometry (branch lengths, the train's place) is checked where it is measured, in LevelTrack.
+// Geometry (branch lengths, the train's place) is checked where it is measured, in LevelTrack
+// and LevelLayout; whether the track stays in view, in LevelView.
 #include <string>
 #include <vector>
 

@@ -52,12 +52,16 @@ struct TotalGoldWidgets {
     Obj coin;
 };
 
-// The player's gold on a dark pill, coin first.
+// The player's gold on a dark pill: the coin at its left end and the amount in the rest of it,
+// starting clear of the coin whatever the pill's width.
 TotalGoldWidgets TotalGold(UiBuilder& ui, const Obj& parent, const Place& place) {
+    constexpr double kCoinSize = 96, kCoinInset = 12, kGap = 14, kEndInset = 28;
     Obj box = ui.Box("TotalGold", parent, place, kPlate, PillLook());
-    Obj coin = ui.Picture("Coin", box, Place{0, 0.5, 60, 0, 96, 96}, "coin");
-    Obj text =
-        ui.FittedLabel("TotalGoldText", box, Place{0.5, 0.5, 40, 0, 240, 100}, "0", 64, 28, kWhite, Align::MiddleLeft);
+    Obj coin = ui.Picture("Coin", box, Place{0, 0.5, kCoinInset + kCoinSize / 2, 0, kCoinSize, kCoinSize}, "coin");
+    const double textLeft = kCoinInset + kCoinSize + kGap;
+    const double textWidth = place.w - textLeft - kEndInset;
+    Obj text = ui.FittedLabel("TotalGoldText", box, Place{0, 0.5, textLeft + textWidth / 2, 0, textWidth, 100}, "0", 64,
+                              28, kWhite, Align::MiddleLeft);
     return {text, coin};
 }
 

@@ -3,13 +3,17 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cmath>
 #include <filesystem>
 
+#include "engine/base/Assets.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/JsonField.h"
 #include "engine/base/KeptAside.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
+#include "engine/base/Saturating.h"
+#include "engine/base/Settings.h"
 #include "engine/base/WriteFailures.h"
 #include "tests/support/FaultyDisk.h"
 #include "tests/support/TestSupport.h"
@@ -153,6 +157,39 @@ TEST_F(DamagedFilesTest, TheLogFileRotatesInAFewFilesOfAFewMebibytes) {
     EXPECT_EQ(files, int(eng::Log::kKeptLogFiles) + 1);
     EXPECT_LE(total, (eng::Log::kKeptLogFiles + 1) * (eng::Log::kMaxLogFileBytes + 2000));
     eng::Log::Clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaturatingTest, CountersStopAtTheEndsOfTheirType) {
+    EXPECT_EQ(eng::SaturatingAdd(INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(eng::SaturatingAdd(INT_MIN, -1), INT_MIN);
+    EXPECT_EQ(eng::SaturatingAdd(41, 1), 42);
+    EXPECT_EQ(eng::SaturatingAdd(LONG_MAX - 1, 5L), LONG_MAX);
+    EXPECT_EQ(eng::SaturatingCast<int>(1e99), INT_MAX);
+    EXPECT_EQ(eng::SaturatingCast<int>(-1e99), INT_MIN);
+    EXPECT_EQ(eng::SaturatingCast<int>(std::nan(""), 7), 7);
+    EXPECT_EQ(eng::SaturatingCast<int>(2147483647.0), INT_MAX);
+    EXPECT_EQ(eng::SaturatingCast<long>(9.3e18), LONG_MAX);
+    EXPECT_EQ(eng::SaturatingCast<int>(-5.5), -5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DamagedFilesTest, SettingsNestedTooDeepAreAnErrorNamingTheFile) {
+    const std::string shipped = dataDir + "/settings.json";
+    test::WriteText(shipped, "{\"a\": " + Nested(20000) + "}");
+    try {
+        eng::Settings::Load(shipped);
+        FAIL();
+    } catch (const eng::JsonFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "settings file '" + shipped + "': nested more than 64 levels deep");
+    }
+    eng::Settings::Load(eng::Assets::Path("settings.json"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Which level comes next: the gold roll, the scene mapping, the saved counters, the pass score.
 #include "game/stage/BattleTable.h"
 
+#include <climits>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -163,6 +164,21 @@ TEST_F(BattleTableTest, LevelWithoutPickupsHasPassScore0) {
     table->mStageType = BattleStageType::Stage;
     table->InitInBattleStage();
     EXPECT_EQ(table->mPassScore, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleTableTest, TheLastStageNumberStaysTheLastAfterAWin) {
+    Boot("1,1,0,-1\n");
+    Saved("mStageNo", INT_MAX);
+    table->mStageType = BattleStageType::Stage;
+    table->SetupBattleTable();
+    ASSERT_EQ(table->mStageNo, INT_MAX);
+    table->NextStage();
+    EXPECT_EQ(table->mStageNo, INT_MAX);
+    EXPECT_EQ(OnDisk("mStageNo"), "2147483647") << "not wrapped to -2147483648";
 }
 
 }  // namespace

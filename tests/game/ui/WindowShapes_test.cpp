@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapesTest,
                          testing::Values(Shape{960, 540, {277, 0, 405, 540}}, Shape{720, 720, {90, 0, 540, 720}},
                                          Shape{444, 960, {0, 0, 444, 960}}, Shape{270, 480, {0, 0, 270, 480}},
                                          Shape{400, 1000, {0, 66, 400, 867}}),
-                         [](const testing::TestParamInfo<Shape>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const testing::TestParamInfo<Shape>& shape) {
+                             return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
                          });
 
 }  // namespace

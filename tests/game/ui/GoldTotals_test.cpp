@@ -1,0 +1,58 @@
+// The player's gold as the chest, the store and both win panels show it: a coin at the left end of
+// a pill and the amount beside it. The amount has to start clear of the coin, or the coin hides
+// its first digit.
+#include "engine/ui/RectTransform.h"
+#include "tests/game/BootedGame.h"
+
+namespace {
+
+class GoldTotalsTest : public test::BootedGame {
+protected:
+    static eng::Rect At(const eng::SceneObject* o) { return o->GetComponent<eng::RectTransform>()->ScreenRect(); }
+
+    // The amount lies wholly right of its coin and wholly inside its pill, as laid out now.
+    static void ExpectClearOfTheCoin(const eng::Ref<eng::Text>& amount, const std::string& screen) {
+        SCOPED_TRACE(screen);
+        ASSERT_TRUE(amount);
+        ASSERT_TRUE(Shown(amount));
+        const eng::SceneObject* pill = amount->GetObject()->Parent();
+        const eng::SceneObject* coin = pill->FindChild("Coin");
+        ASSERT_NE(coin, nullptr);
+        const eng::Rect text = At(amount->GetObject()), icon = At(coin), box = At(pill);
+        EXPECT_GE(text.min.x, icon.Max().x) << "the coin covers the amount's first digit";
+        EXPECT_GE(text.min.x, box.min.x);
+        EXPECT_LE(text.Max().x, box.Max().x);
+        EXPECT_GT(text.size.x, icon.size.x) << "room for more than a digit";
+    }
+    void Open(Tovric::BattleResultPanel& panel) {
+        Ui().Close();
+        panel.result = std::make_shared<Tovric::BattleResult>();
+        panel.Open();
+        Seconds(1);
+    }
+};
+
+TEST_F(GoldTotalsTest, EveryGoldTotalStartsClearOfItsCoin) {
+    Boot();
+    HoldLevel();
+    Data().RefreshGold(12345);
+
+    Ui().treasureChestPanel->Open();
+    Seconds(1);
+    ExpectClearOfTheCoin(Ui().treasureChestPanel->goldNumText, "chest");
+
+    Ui().Close();
+    Ui().trainStorePanel->Open();
+    Seconds(1);
+    ExpectClearOfTheCoin(Ui().trainStorePanel->goldText, "store");
+
+    Table().mStageType = Tovric::BattleStageType::Stage;
+    Open(*Ui().stageWinPanel);
+    ExpectClearOfTheCoin(Ui().stageWinPanel->totalGoldNumText, "stage win");
+
+    Table().mStageType = Tovric::BattleStageType::Gold;
+    Open(*Ui().goldWinPanel);
+    ExpectClearOfTheCoin(Ui().goldWinPanel->totalGoldNumText, "gold win");
+}
+
+}  // namespace
