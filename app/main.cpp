@@ -7,6 +7,7 @@
 #include "engine/host/Runner.h"
 #include "game/GameRegistration.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/debug/GameDebugView.h"
 #include "game/shell/AssetBundleLauncher.h"
 #include "game/shell/BundleLevel.h"
 #include "game/ui/ShowScreen.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     options.onEngineReady = [autoplay, levels, stats, screen, bundleLevel] {
         if (!bundleLevel.empty()) Tovric::BundleLevel::Current().Request(bundleLevel);
         if (autoplay) Tovric::AutoPlayer::Attach(levels, stats);
+        Tovric::GameDebugView::Attach();
         if (screen) Tovric::ShowScreen::Attach(*screen);
     };
 

@@ -1,5 +1,6 @@
 #include "game/autoplay/AutoDriver.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -91,6 +92,10 @@ int AutoDriver::SwipeToSend() {
     const int junction = static_cast<int>(steering->mStopSharedNodeData.SharedNode - data.SharedNodes.data());
     const int key = mPlanner->Choose(junction, choices, Picture());
     if (key < 0) return SwipeCode::None;
+    mChosenBranch = key;
+    mChosenRoute = mNetwork->Points(key);
+    if (steering->mStopSharedNodeData.SharedNode->Node.LocalIndex(data, key) != 0)
+        std::reverse(mChosenRoute.begin(), mChosenRoute.end());
     eng::Log::Info("autoplay: branch " + std::to_string(key) + ", swipe " + SwipeCode::Name(swipeFor[key]));
     return swipeFor[key];
 }

@@ -59,6 +59,8 @@ public:
     static AutoPlayer& Attach(int levels = 0, const std::string& statsFile = "");
 
     const std::vector<LevelReport>& Reports() const { return mReports; }
+    // The hands on the current level's train; null before the first level is seen.
+    const AutoDriver* Driver() const { return mDriver.get(); }
 
     void OnEndOfFrame() override;
 
