@@ -133,7 +133,11 @@ void AutoPlayer::WatchLevel() {
 void AutoPlayer::Steer() {
     PlayerController* controller = PlayerController::mInstance.Get();
     if (!controller) return;
-    if (!mDriver || !mDriver->Drives(controller)) mDriver = std::make_unique<AutoDriver>(*controller);
+    if (!mDriver || !mDriver->Drives(controller)) {
+        std::optional<uint32_t> seed;
+        if (mCarelessSeed) seed = *mCarelessSeed + static_cast<uint32_t>(mReports.size());
+        mDriver = std::make_unique<AutoDriver>(*controller, seed);
+    }
     const int swipe = mDriver->SwipeToSend();
     if (swipe == SwipeCode::None) return;
     mGestures.Swipe(swipe);
