@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -135,7 +136,14 @@ void AutoPlayer::Steer() {
     if (!controller) return;
     if (!mDriver || !mDriver->Drives(controller)) {
         std::optional<uint32_t> seed;
-        if (mCarelessSeed) seed = *mCarelessSeed + static_cast<uint32_t>(mReports.size());
+        if (mCarelessSeed) {
+            // Mixed rather than added, so that runs with nearby seeds do not replay each
+            // other's levels one level apart.
+            std::seed_seq mix{*mCarelessSeed, static_cast<uint32_t>(mReports.size())};
+            uint32_t mixed = 0;
+            mix.generate(&mixed, &mixed + 1);
+            seed = mixed;
+        }
         mDriver = std::make_unique<AutoDriver>(*controller, seed);
     }
     const int swipe = mDriver->SwipeToSend();

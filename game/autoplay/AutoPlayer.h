@@ -61,7 +61,7 @@ public:
     // `statsFile`, that file is started afresh and gets a line for each level.
     static AutoPlayer& Attach(int levels = 0, const std::string& statsFile = "");
 
-    // Each level's careless driver is seeded with `seed` plus the number of levels reported before.
+    // Each level's careless driver is seeded from `seed` and the number of levels reported before.
     void SetCareless(uint32_t seed) { mCarelessSeed = seed; }
 
     const std::vector<LevelReport>& Reports() const { return mReports; }
