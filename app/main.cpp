@@ -7,6 +7,7 @@
 #include "engine/host/Runner.h"
 #include "game/GameRegistration.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/debug/GameDebugView.h"
 #include "game/shell/AssetBundleLauncher.h"
 #include "game/shell/BundleLevel.h"
 #include "game/ui/ShowScreen.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
             Tovric::AutoPlayer& player = Tovric::AutoPlayer::Attach(levels, stats);
             if (careless >= 0) player.SetCareless(static_cast<uint32_t>(careless));
         }
+        Tovric::GameDebugView::Attach();
         if (screen) Tovric::ShowScreen::Attach(*screen);
     };
 

@@ -89,6 +89,7 @@ SceneObject* Engine::CreateObject(const std::string& name, SceneObject* parent, 
 SceneObject* Engine::CreatePrefabObject(const std::string& name) {
     auto obj = std::make_shared<SceneObject>(name);
     obj->mIsPrefabAsset = true;
+    SceneObject::HierarchyChanged();
     mPrefabObjects.push_back(obj);
     return obj.get();
 }
@@ -266,6 +267,7 @@ void Engine::DestroyNow(Object* object) {
         auto& siblings = obj->mParent->mChildren;
         std::erase(siblings, obj);
         obj->mParent = nullptr;
+        SceneObject::HierarchyChanged();
     }
     for (SceneObject* o : subtree) o->mDestroyed = true;
 }

@@ -13,10 +13,12 @@ SceneObject::SceneObject(std::string name) : mTransform(this) {
 SceneObject::~SceneObject() = default;
 
 bool SceneObject::ActiveInHierarchy() const {
-    if (mIsPrefabAsset) return false;
-    for (const SceneObject* o = this; o; o = o->mParent)
-        if (!o->mActiveSelf) return false;
-    return true;
+    if (mActiveKnownAt == sHierarchyRevision) return mActiveInHierarchy;
+    bool active = !mIsPrefabAsset;
+    for (const SceneObject* o = this; o && active; o = o->mParent)
+        if (!o->mActiveSelf) active = false;
+    mActiveKnownAt = sHierarchyRevision;
+    return mActiveInHierarchy = active;
 }
 
 void SceneObject::CollectSubtree(std::vector<SceneObject*>& out) {
@@ -32,6 +34,7 @@ void SceneObject::SetActive(bool active) {
     before.reserve(subtree.size());
     for (SceneObject* o : subtree) before.emplace_back(o, o->ActiveInHierarchy());
     mActiveSelf = active;
+    HierarchyChanged();
     if (auto* e = Engine::CurrentOrNull()) e->ActiveChanged(this, before);
 }
 
@@ -47,6 +50,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         std::erase(mParent->mChildren, this);
     }
     mParent = parent;
+    HierarchyChanged();
     mTransform.TouchStructure();  // its world values now come through another chain
     if (parent) {
         parent->mChildren.push_back(this);

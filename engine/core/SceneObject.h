@@ -1,5 +1,6 @@
 #pragma once
 // An object in a scene: name, tag, active flag, place in the hierarchy, transform and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,12 @@ private:
     std::string mTag = "Untagged";
     bool mActiveSelf = true;
     SceneObject* mParent = nullptr;
+    // ActiveInHierarchy is asked by every pass for every component: its answer is kept until
+    // any object's active flag, parent or prefab mark changes (HierarchyChanged).
+    mutable uint64_t mActiveKnownAt = 0;
+    mutable bool mActiveInHierarchy = false;
+    static inline uint64_t sHierarchyRevision = 1;
+    static void HierarchyChanged() { ++sHierarchyRevision; }
     std::vector<SceneObject*> mChildren;
     std::vector<std::shared_ptr<Component>> mComponents;
     Scene* mScene = nullptr;  // meaningful on roots
@@ -85,7 +92,10 @@ namespace eng {
 
 // Lets the scene loader set flags on objects that are not woken yet, without running hooks.
 struct SceneLoaderAccess {
-    static void SetActiveFlag(SceneObject* o, bool active) { o->mActiveSelf = active; }
+    static void SetActiveFlag(SceneObject* o, bool active) {
+        o->mActiveSelf = active;
+        SceneObject::HierarchyChanged();
+    }
     static void SetEnabledFlag(Component* c, bool enabled) { c->mEnabled = enabled; }
     static void SetPrefabPath(SceneObject* o, const std::string& path) { o->mPrefabPath = path; }
 };

@@ -141,7 +141,17 @@ void CanvasPass::DrawText(Text& text, const UiRect& rect, const glm::vec4& color
     style.horizontal = Horizontal(text.GetAlignment());
     style.vertical = Vertical(text.GetAlignment());
     style.wrap = true;
-    mUi.Text(*mFont, LayoutText(*mFont, text.GetText(), {rect.x, rect.y, rect.width, rect.height}, style), color);
+    const TextLayout layout = LayoutText(*mFont, text.GetText(), {rect.x, rect.y, rect.width, rect.height}, style);
+    if (text.Shadow()) {
+        TextLayout shadow = layout;
+        const float d = std::max(1.0f, static_cast<float>(px) * 0.06f);
+        for (PlacedGlyph& g : shadow.glyphs) {
+            g.x0 += d, g.x1 += d;
+            g.y0 += d, g.y1 += d;
+        }
+        mUi.Text(*mFont, shadow, {0, 0, 0, 0.45f * color.a});
+    }
+    mUi.Text(*mFont, layout, color);
 }
 
 const GlTexture* CanvasPass::Picture(const std::string& path, int svgSize) {

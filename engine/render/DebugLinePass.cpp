@@ -64,7 +64,10 @@ void DebugLinePass::Draw(const std::vector<DebugShape>& shapes, const glm::mat4&
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Two pixels where the driver offers wide lines (Mesa does); one where it does not.
+    glLineWidth(2.0f);
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(mVertices.size()));
+    glLineWidth(1.0f);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }

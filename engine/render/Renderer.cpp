@@ -7,6 +7,8 @@
 #include "engine/render/CanvasPass.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/DebugLinePass.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/DebugPanel.h"
 #include "engine/render/Font.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/SceneCollector.h"
@@ -35,6 +37,18 @@ size_t Renderer::LastWidgetCount() const {
 }
 
 void Renderer::OnDraw() {
+    // The time from one drawn frame to the next: everything the frame cost, drawing included.
+    const auto now = std::chrono::steady_clock::now();
+    if (mLastDraw) DebugOverlay::RecordFrameTime(std::chrono::duration<float, std::milli>(now - *mLastDraw).count());
+    mLastDraw = now;
+    const bool debug = DebugDraw::Enabled();
+    std::vector<std::string> debugLines;
+    if (debug) {
+        // Before the line pass: the sources submit shapes of their own.
+        SubmitColliderShapes();
+        debugLines = DebugOverlay::Collect();
+    }
+
     const bool bars = Screen::SurfaceWidth() != Screen::Width() || Screen::SurfaceHeight() != Screen::Height();
     if (bars) {
         // Plain bars around the game area in a window of another shape.
@@ -59,14 +73,15 @@ void Renderer::OnDraw() {
         ShapeSources::CollectAll(mMeshes);
         const SceneView view = ViewFrom(*camera);
         mMeshPass->Draw(mMeshes, view, CurrentLighting());
-        if (DebugDraw::Enabled()) mDebugLines->Draw(DebugDraw::Pending(), view.projection * view.view);
+        if (debug) mDebugLines->Draw(DebugDraw::Pending(), view.projection * view.view);
     }
     mLastShapes = mMeshes.Count();
-    mLastDebugSegments = camera && DebugDraw::Enabled() ? mDebugLines->LastSegmentCount() : 0;
+    mLastDebugSegments = camera && debug ? mDebugLines->LastSegmentCount() : 0;
 
     if (mFont) mFont->BeginFrame();
     mUiPass->Begin(Screen::Width(), Screen::Height());
     mCanvasPass->Draw();
+    if (debug && mFont) DrawDebugPanel(*mUiPass, *mFont, debugLines, DebugOverlay::FrameTimes());
     mUiPass->End();
     if (bars) glDisable(GL_SCISSOR_TEST);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Draws each frame into the current GL context: the 3D scene through the main camera, then
 // the UI on top. Only a windowed run creates it; headless runs draw nothing.
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<CanvasPass> mCanvasPass;
     size_t mLastShapes = 0;
     size_t mLastDebugSegments = 0;
+    std::optional<std::chrono::steady_clock::time_point> mLastDraw;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@ void Text::Visit(FieldVisitor& v) {
     v.Field("mText", mText);
     v.Field("mFontSize", mFontSize);
     v.Field("mAlignment", mAlignment);
+    v.Field("mShadow", mShadow);
 }
 
 }  // namespace eng

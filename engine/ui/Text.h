@@ -30,6 +30,10 @@ public:
     virtual int LaidOutFontSize() const { return mFontSize; }
     Alignment GetAlignment() const { return mAlignment; }
     void SetAlignment(Alignment a) { mAlignment = a; }
+    // A dark copy a little below and to the right, so light text stays readable over the
+    // bright level under it.
+    bool Shadow() const { return mShadow; }
+    void SetShadow(bool on) { mShadow = on; }
 
     void Visit(FieldVisitor& v) override;
 
@@ -37,6 +41,7 @@ private:
     std::string mText;
     int mFontSize = 40;  // canvas units
     Alignment mAlignment = Alignment::UpperLeft;
+    bool mShadow = false;
 };
 
 }  // namespace eng

@@ -74,13 +74,14 @@ Outcome LoadScene(std::string_view input) {
     } catch (const eng::SceneError&) {
         return Outcome::Rejected;
     }
-    // What the loader built, the writer must be able to save and the loader to read back:
-    // instantiated copies and the editor's save go through that same path.
-    const nlohmann::json saved = eng::SceneLoader::Save(roots);
+    // What the loader built, the writer must be able to save and the loader to read back, and
+    // every object must copy (Instantiate goes through the writer and the loader too).
     try {
+        const nlohmann::json saved = eng::SceneLoader::Save(roots);
         eng::SceneLoader::Load(saved, "saved copy", engine.CreateScene("Saved", ""));
+        for (eng::SceneObject* root : roots) eng::SceneLoader::Instantiate(root);
     } catch (const eng::SceneError& e) {
-        throw std::logic_error(std::string("a loaded scene saves to a document that does not load: ") + e.what());
+        throw std::logic_error(std::string("a loaded scene does not save or copy: ") + e.what());
     }
     return Outcome::Accepted;
 }

@@ -1,5 +1,6 @@
 #include "game/autoplay/AutoDriver.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -101,6 +102,10 @@ int AutoDriver::SwipeToSend() {
     const TrainPicture train = Picture();
     const int key = mCareless ? CarelessChoice(junction, choices, train) : mPlanner->Choose(junction, choices, train);
     if (key < 0) return SwipeCode::None;
+    mChosenBranch = key;
+    mChosenRoute = mNetwork->Points(key);
+    if (steering->mStopSharedNodeData.SharedNode->Node.LocalIndex(data, key) != 0)
+        std::reverse(mChosenRoute.begin(), mChosenRoute.end());
     eng::Log::Info("autoplay: branch " + std::to_string(key) + ", swipe " + SwipeCode::Name(swipeFor[key]));
     return swipeFor[key];
 }

@@ -27,6 +27,10 @@ public:
     // The swipe code (SwipeCode::Left ... Down) to send now, or SwipeCode::None when the train
     // is not waiting at a junction or no swipe picks any way on.
     int SwipeToSend();
+    // The branch the last swipe was sent for, from the junction it leaves, as the points the
+    // train will run along (for the debug view); empty before the first choice.
+    const std::vector<glm::vec3>& ChosenRoute() const { return mChosenRoute; }
+    int ChosenBranch() const { return mChosenBranch; }
 
 private:
     void Survey();
@@ -39,6 +43,8 @@ private:
     std::unique_ptr<RoutePlanner> mPlanner;
     bool mCareless = false;
     std::mt19937 mRandom;
+    std::vector<glm::vec3> mChosenRoute;
+    int mChosenBranch = -1;
 };
 
 }  // namespace Tovric

@@ -65,6 +65,8 @@ public:
     void SetCareless(uint32_t seed) { mCarelessSeed = seed; }
 
     const std::vector<LevelReport>& Reports() const { return mReports; }
+    // The hands on the current level's train; null before the first level is seen.
+    const AutoDriver* Driver() const { return mDriver.get(); }
 
     void OnEndOfFrame() override;
 

@@ -36,7 +36,8 @@ void ScorePop::Show(int score, const glm::vec3& worldPosition) {
     eng::SceneObject* object = eng::Engine::Current().CreateObject("+" + std::to_string(score), canvas);
     auto* text = object->AddComponent<eng::Text>();
     text->SetText("+" + std::to_string(score));
-    text->SetFontSize(64);
+    text->SetFontSize(80);
+    text->SetShadow(true);
     text->SetAlignment(eng::Text::Alignment::MiddleCenter);
     text->SetRaycastTarget(false);
     text->SetColor({1, 0.92f, 0.3f, 1});

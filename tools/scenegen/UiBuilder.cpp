@@ -136,7 +136,9 @@ json TextFields(json colour, const std::string& text, int fontSize, Align align)
             {"mRaycastTarget", false},
             {"mText", text},
             {"mFontSize", fontSize},
-            {"mAlignment", int(align)}};
+            {"mAlignment", int(align)},
+            // Every label of the game stands over the live level or a bright panel.
+            {"mShadow", true}};
 }
 }  // namespace
 

@@ -201,3 +201,27 @@ TEST_F(LifecycleTest, OnlyTheHooksATypeOverridesAreCalledAndEveryComponentStarts
 }
 
 }  // namespace
+
+namespace {
+
+// The answer is kept between changes; every kind of change must be seen at once.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChangeAtOnce) {
+    eng::SceneObject* top = engine->CreateObject("top");
+    eng::SceneObject* middle = engine->CreateObject("middle", top);
+    eng::SceneObject* leaf = engine->CreateObject("leaf", middle);
+    eng::SceneObject* elsewhere = engine->CreateObject("elsewhere");
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    top->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    leaf->SetParent(elsewhere);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    elsewhere->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    leaf->SetParent(nullptr);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    top->SetActive(true);
+    EXPECT_TRUE(middle->ActiveInHierarchy());
+    EXPECT_FALSE(engine->CreatePrefabObject("template")->ActiveInHierarchy());
+}
+
+}  // namespace

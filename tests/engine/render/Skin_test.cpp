@@ -1,6 +1,7 @@
 // The UI skin checked by its pixels on a 540x960 screen (one canvas unit is half a pixel):
 // rounded corners, outline, drop shadow, a held button's look, sparks of a canvas effect, and
 // SVG pictures drawn at their size on the screen.
+#include <cstdio>
 #include <fstream>
 
 #include "engine/anim/ParticleEffect.h"
@@ -87,6 +88,29 @@ TEST_F(SkinRenderTest, SvgPictureIsDrawnInItsRectangle) {
     const auto corner = pic.At(172, 382);
     EXPECT_TRUE(test::Near(corner, 0, 0, 0))
         << "the picture's corner stays clear: " << int(corner.r) << " " << int(corner.g) << " " << int(corner.b);
+}
+
+TEST_F(SkinRenderTest, ShadowedTextDarkensTheGroundBelowItsLetters) {
+    const char* kLabel = R"(
+      {"id": 1, "name": "Cam", "components": [{"type": "Camera", "fields": {"backgroundColor": [0.5, 0.5, 0.5, 1]}}]},
+      {"id": 2, "name": "Canvas", "components": [{"type": "Canvas"}]},
+      {"id": 3, "name": "Label", "parent": 2, "components": [
+        {"type": "RectTransform", "fields": {"mSizeDelta": [900, 200]}},
+        {"type": "Text", "fields": {"mText": "HELLO", "mFontSize": 120, "mAlignment": 4, "mShadow": %s}}]})";
+    auto darkPixels = [&](const char* shadow) {
+        TearDown();
+        SetUp();
+        char objects[2048];
+        std::snprintf(objects, sizeof objects, kLabel, shadow);
+        Load(objects);
+        const eng::Picture pic = Frame();
+        int dark = 0;
+        for (int y = 430; y < 530; ++y)
+            for (int x = 60; x < 480; ++x) dark += pic.At(x, y).r < 100;
+        return dark;
+    };
+    EXPECT_EQ(darkPixels("false"), 0);
+    EXPECT_GT(darkPixels("true"), 100);
 }
 
 TEST(SvgRaster, DrawsTheFileKeepingItsAspectAndUnpremultiplied) {

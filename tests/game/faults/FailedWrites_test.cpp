@@ -112,7 +112,6 @@ TEST_P(DiskFullTest, PlayGoesOnAndTheNextLaunchResumesFromTheLastSave) {
     EXPECT_EQ(Relaunch(), expected);
 }
 
-// Every third write: several cases between any two saves of the stage counter.
-INSTANTIATE_TEST_SUITE_P(Writes, DiskFullTest, ::testing::Range(1L, kWritesOfARun + 1, 3));
+INSTANTIATE_TEST_SUITE_P(Writes, DiskFullTest, ::testing::Range(1L, kWritesOfARun + 1));
 
 }  // namespace
