@@ -43,7 +43,6 @@ public:
 
     // Leaves the current state and enters `state` now. An unknown name is logged.
     void Play(const std::string& state);
-    bool HasState(const std::string& name) const { return Find(name) >= 0; }
     // Empty before the first frame after the animator was enabled.
     const std::string& CurrentStateName() const;
     AnimatorStateInfo GetCurrentStateInfo() const;

@@ -1,7 +1,6 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 
 #include "engine/base/Application.h"
@@ -15,7 +14,6 @@ namespace eng {
 
 namespace {
 Engine* gCurrent = nullptr;
-const auto gStartClock = std::chrono::steady_clock::now();
 }  // namespace
 
 float Time::DeltaTime() {
@@ -26,9 +24,6 @@ double Time::RunningTime() {
 }
 long Time::FrameCount() {
     return gCurrent ? gCurrent->FrameCount() : 0;
-}
-double Time::RealtimeSinceStartup() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - gStartClock).count();
 }
 
 Engine::Engine() {

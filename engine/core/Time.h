@@ -7,8 +7,6 @@ public:
     static float DeltaTime();
     static double RunningTime();
     static long FrameCount();
-    // Wall-clock seconds since the engine started, for measurements only.
-    static double RealtimeSinceStartup();
 };
 
 }  // namespace eng

@@ -36,7 +36,6 @@ public:
     void Push(const InputEvent& event);
 
     void SetSimulateMouseWithTouches(bool on) { mSimulateMouse = on; }
-    bool SimulateMouseWithTouches() const { return mSimulateMouse; }
 
     // Brings the state up to date for the current frame; later calls in the same frame do
     // nothing, so every reader sees the same state whichever system runs first.

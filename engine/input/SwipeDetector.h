@@ -38,9 +38,6 @@ public:
     WiredEvent& OnSwipe(SwipeDirection direction);
 
     float MinDistance() const { return mMinDistance; }
-    void SetMinDistance(float d) { mMinDistance = d; }
-    float AngleTolerance() const { return mAngleTolerance; }
-    void SetAngleTolerance(float degrees) { mAngleTolerance = degrees; }
 
     void Visit(FieldVisitor& v) override;
 

@@ -47,6 +47,8 @@ void Renderer::OnDraw() {
         // Before the line pass: the sources submit shapes of their own.
         SubmitColliderShapes();
         debugLines = DebugOverlay::Collect();
+        debugLines.push_back("shapes " + std::to_string(mMeshPass->LastDrawnCount()) + " drawn of " +
+                             std::to_string(mLastShapes) + " (the rest outside the view)");
     }
 
     const bool bars = Screen::SurfaceWidth() != Screen::Width() || Screen::SurfaceHeight() != Screen::Height();

@@ -46,10 +46,6 @@ std::shared_ptr<Component> Registry::Create(const std::string& type) {
     return it == T().factories.end() ? nullptr : it->second();
 }
 
-bool Registry::HasComponent(const std::string& type) {
-    return T().factories.count(type) > 0;
-}
-
 void Registry::AddInvoker(const std::string& method, const std::string& typeKey, TypeCheck check, Invoker invoker) {
     auto range = T().methods.equal_range(method);
     for (auto it = range.first; it != range.second; ++it)

@@ -33,7 +33,6 @@ public:
     }
     static void AddFactory(const std::string& type, Factory factory);
     static std::shared_ptr<Component> Create(const std::string& type);
-    static bool HasComponent(const std::string& type);
 
     // Registers `T::method` as a target for wired events; it may take no argument, one of
     // bool, int, float or std::string (the call's "arg", else the event's value), or a pointer

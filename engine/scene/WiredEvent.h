@@ -46,7 +46,6 @@ public:
         InvokeCalls(nullptr);
         mRuntime.Invoke();
     }
-    bool HasAny() const { return !calls.empty() || !mRuntime.Empty(); }
 
 private:
     Event<> mRuntime;
@@ -63,7 +62,6 @@ public:
         InvokeCalls(nlohmann::json(value));
         mRuntime.Invoke(value);
     }
-    bool HasAny() const { return !calls.empty() || !mRuntime.Empty(); }
 
 private:
     Event<T> mRuntime;

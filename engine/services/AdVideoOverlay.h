@@ -37,7 +37,6 @@ public:
     int CountdownSeconds() const;
     std::string CountdownText() const;
     bool RewardGranted() const { return mRewarded; }
-    bool IsClosed() const { return mClosed; }
 
     // The close button. The overlay's object goes at the end of the frame.
     void Close();

@@ -33,7 +33,6 @@ public:
     void Advance(double time);
 
     void Kill() { mKilled = true; }
-    bool Killed() const { return mKilled; }
     bool Completed() const { return mCompleted; }
     bool Active() const { return !mKilled && !mCompleted; }
     bool Begun() const { return mBegun; }

@@ -69,7 +69,7 @@ void TrainClass::Follow(VeltraData& veltraData) {
         for (int i = 0; i < static_cast<int>(train.Wagons.size()); ++i) {
             Follower& wagon = train.Wagons[i];
             if (!wagon.FollowerGO) continue;
-            WagonPlacement::Extract(veltraData, train, wagon);
+            WagonPlacement::Extract(veltraData, train, wagon, motion.moves);
             if (i == head) motion = MotionOf(veltraData, train);
             Move(wagon, motion);
             if (FollowerClass::ProgressCheck(veltraData, wagon)) {
@@ -112,7 +112,7 @@ void TrainClass::BranchPicking(VeltraData& veltraData, const data& step, SharedN
         Branch_Picking_SharedNode(veltraData, step, J, std::move(candidates));
     else
         w._BranchKey = train.Wagons[train.IsForward ? step.i + 1 : step.i - 1]._BranchKey;
-    WagonPlacement::Extract(veltraData, train, w);
+    WagonPlacement::Extract(veltraData, train, w, false);
     FollowerClass::EnterBranch(veltraData, J, w, overshoot);
 }
 

@@ -22,6 +22,9 @@ struct WagonCursor {
     bool placeable = false;    // `branch` has been checked to have vertices to place on
 
     bool objectPending = false;  // the object still has to be placed from `object`
-    bool dataPending = false;    // DistanceData still has to be computed from `data`
+    // ... or from `data`, when no note came after the write (the usual case: copying would
+    // read back what the step has only just stored, which stalls the processor).
+    bool objectIsData = false;
+    bool dataPending = false;  // DistanceData still has to be computed from `data`
     State object, data;
 };

@@ -23,6 +23,8 @@ void FlushWagon(const VeltraData& data, const Train& train, Follower& w) {
     WagonCursor& c = w.Cursor;
     if (c.objectPending) {
         c.objectPending = false;
+        if (c.objectIsData) c.object = c.data;
+        c.objectIsData = false;
         const DistanceData placed = PlacementFrom(data, train, w, c.object);
         FollowerClass::TransformFollower(w, placed);
         if (c.dataPending && c.data == c.object) {
@@ -68,13 +70,19 @@ const Branch& BranchOf(const VeltraData& data, const Follower& w) {
     return *c.branch;
 }
 
-void Extract(const VeltraData& data, const Train& train, Follower& w) {
+void Extract(const VeltraData& data, const Train& train, Follower& w, bool writeFollows) {
     if (!data.DeferPlacement) {
         DistanceDataClass::DataExtraction(data, train, w);
         return;
     }
     const Branch& b = PlaceableBranchOf(data, w);
-    w.Cursor.data = StateOf(w);
+    WagonCursor& c = w.Cursor;
+    if (!writeFollows && c.objectPending && c.objectIsData) {
+        // The object still waits for the placement noted before this one.
+        c.object = c.data;
+        c.objectIsData = false;
+    }
+    c.data = StateOf(w);
     w.Cursor.dataPending = true;
     if (&w == &train.Wagons[train.HeadIndex()])
         w.DistanceData.Index = DistanceDataClass::FindSegmentFrom(b.VertexDistance, w.Progress, w.DistanceData.Index);
@@ -87,8 +95,8 @@ void Write(Follower& w) {
         FollowerClass::TransformFollower(w);
         return;
     }
-    c.object = c.data;
     c.objectPending = true;
+    c.objectIsData = true;
 }
 
 void Flush(VeltraData& data) {

@@ -33,7 +33,9 @@ const Branch& BranchOf(const VeltraData& data, const Follower& wagon);
 // The train step's placement of the wagon from its current progress (DataExtraction), or,
 // while deferring, the note of it; the head's DistanceData.Index is kept current either way,
 // since the speed factor of the following steps reads it.
-void Extract(const VeltraData& data, const Train& train, Follower& wagon);
+// `writeFollows`: the step writes the object from this placement before anything else runs
+// (the train step's own placement), so the placement noted for the object may be dropped.
+void Extract(const VeltraData& data, const Train& train, Follower& wagon, bool writeFollows);
 // Writes the wagon's placement to its object (TransformFollower), or notes that it is due.
 void Write(Follower& wagon);
 

@@ -266,7 +266,8 @@ Obj TrainStorePanel(UiBuilder& ui, const Obj& canvas) {
     Obj panel = Panel(ui, "TrainStorePanel", canvas, "TrainStorePanel");
     ui.Image("Back", panel, Fill(), kChestBack, true);
     Obj back = ui.Button("BackButton", panel, TopLeft(100, 100, 130, 130), kRed, "", 0, "back");
-    Obj ribbon = ui.Box("Ribbon", panel, Top(100, 400, 140, -40), kBlue, ButtonLook(kBlue));
+    // The title stands in the middle of the room between the back button and the gold.
+    Obj ribbon = ui.Box("Ribbon", panel, Top(100, 400, 140, -100), kBlue, ButtonLook(kBlue));
     ui.Label("Title", ribbon, Fill(), "STORE", 84);
     TotalGoldWidgets gold = TotalGold(ui, panel, TopRight(200, 100, 340, 110));
 

@@ -1,6 +1,7 @@
 // The player's gold as the chest, the store and both win panels show it: a coin at the left end of
 // a pill and the amount beside it. The amount has to start clear of the coin, or the coin hides
-// its first digit.
+// its first digit; and the pill has to stand clear of the screen's title beside it.
+#include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/game/BootedGame.h"
 
@@ -53,6 +54,29 @@ TEST_F(GoldTotalsTest, EveryGoldTotalStartsClearOfItsCoin) {
     Table().mStageType = Tovric::BattleStageType::Gold;
     Open(*Ui().goldWinPanel);
     ExpectClearOfTheCoin(Ui().goldWinPanel->totalGoldNumText, "gold win");
+}
+
+TEST_F(GoldTotalsTest, TheChestAndStoreHeadersLeaveRoomBetweenTitleButtonAndGold) {
+    Boot();
+    HoldLevel();
+    // Widgets that nearly touch read as one lump on a small screen.
+    const float gap = 0.03f * float(eng::Screen::Width());
+    auto expectApart = [gap](const eng::SceneObject* left, const eng::SceneObject* right) {
+        ASSERT_TRUE(left && right);
+        EXPECT_GE(At(right).min.x - At(left).Max().x, gap) << left->Name() << " and " << right->Name();
+    };
+
+    Ui().treasureChestPanel->Open();
+    Seconds(1);
+    const eng::SceneObject* chest = Ui().treasureChestPanel->GetObject();
+    expectApart(chest->FindChild("Ribbon"), chest->FindChild("TotalGold"));
+
+    Ui().Close();
+    Ui().trainStorePanel->Open();
+    Seconds(1);
+    const eng::SceneObject* store = Ui().trainStorePanel->GetObject();
+    expectApart(store->FindChild("BackButton"), store->FindChild("Ribbon"));
+    expectApart(store->FindChild("Ribbon"), store->FindChild("TotalGold"));
 }
 
 }  // namespace
