@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     std::string stats;
     cli.add_option("--stats", stats, "with --autoplay: write one JSON line per level played to FILE");
+    long careless = -1;
+    cli.add_option("--careless", careless,
+                   "with --autoplay: take a random way on that does not crash, seeded by N (to measure levels)")
+        ->check(CLI::NonNegativeNumber);
     std::string show;
     cli.add_option("--show", show, "open this screen over the home screen once start-up is done")
         ->check(CLI::IsMember(
@@ -57,10 +61,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorbel: --stats needs --autoplay\n");
         return 2;
     }
+    if (careless >= 0 && !autoplay) {
+        std::fprintf(stderr, "quorbel: --careless needs --autoplay\n");
+        return 2;
+    }
     const auto screen = Tovric::ShowScreen::Parse(show);
-    options.onEngineReady = [autoplay, levels, stats, screen, bundleLevel] {
+    options.onEngineReady = [autoplay, levels, stats, careless, screen, bundleLevel] {
         if (!bundleLevel.empty()) Tovric::BundleLevel::Current().Request(bundleLevel);
-        if (autoplay) Tovric::AutoPlayer::Attach(levels, stats);
+        if (autoplay) {
+            Tovric::AutoPlayer& player = Tovric::AutoPlayer::Attach(levels, stats);
+            if (careless >= 0) player.SetCareless(static_cast<uint32_t>(careless));
+        }
         Tovric::GameDebugView::Attach();
         if (screen) Tovric::ShowScreen::Attach(*screen);
     };

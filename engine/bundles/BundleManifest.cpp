@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/FileUtil.h"
+#include "engine/base/JsonField.h"
 #include "engine/bundles/BundleError.h"
 
 namespace eng {
@@ -107,9 +108,9 @@ BundleManifest BundleManifest::Parse(const std::string& text, const std::string&
     const std::string where = "bundle manifest '" + source + "'";
     json doc;
     try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {
-        throw BundleError(where + ": not valid JSON: " + e.what());
+        doc = ParseJson(text, where);
+    } catch (const JsonFileError& e) {
+        throw BundleError(e.what());
     }
     if (!doc.is_object() || !doc.contains("bundles") || !doc["bundles"].is_array())
         throw BundleError(where + ": expected {\"bundles\": [...]}");

@@ -1,8 +1,9 @@
 #include "engine/input/InputTimeline.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
-#include <set>
+#include <queue>
 #include <stdexcept>
 
 #include "engine/base/JsonField.h"
@@ -96,11 +97,17 @@ long InputTimeline::LastFrame() const {
 
 void InputTimeline::Compile() {
     const glm::vec2 screen(Screen::Width(), Screen::Height());
-    // Fingers are handed out in order of the gestures' start, whatever order they were added in.
+    // Fingers are handed out in order of the gestures' start, whatever order they were added in:
+    // each gesture takes the lowest finger released before it starts, else a new one. Kept in
+    // two heaps, so that thousands of overlapping gestures cost n log n rather than n^2 (ten
+    // thousand swipes at once stalled the first frame for seconds).
     std::vector<const Action*> byStart;
     for (const Action& a : mActions) byStart.push_back(&a);
     std::stable_sort(byStart.begin(), byStart.end(), [](auto* x, auto* y) { return x->start < y->start; });
-    std::map<int, long> fingerBusyUntil;  // finger -> frame of its latest release
+    using Release = std::pair<long, int>;  // frame of the release, finger
+    std::priority_queue<Release, std::vector<Release>, std::greater<>> busyFingers;
+    std::priority_queue<int, std::vector<int>, std::greater<>> freeFingers;
+    int newFinger = 0;
 
     for (const Action* pa : byStart) {
         Action a = *pa;
@@ -116,8 +123,18 @@ void InputTimeline::Compile() {
         const bool mouse = a.pointer == Pointer::Mouse;
         int id = 0;
         if (!mouse) {
-            while (fingerBusyUntil.count(id) && fingerBusyUntil[id] >= a.start) ++id;
-            fingerBusyUntil[id] = a.end;
+            // A finger lifted in the frame this gesture starts is still busy in it.
+            while (!busyFingers.empty() && busyFingers.top().first < a.start) {
+                freeFingers.push(busyFingers.top().second);
+                busyFingers.pop();
+            }
+            if (freeFingers.empty()) {
+                id = newFinger++;
+            } else {
+                id = freeFingers.top();
+                freeFingers.pop();
+            }
+            busyFingers.push({a.end, id});
         }
         mEvents.emplace_back(a.start, mouse ? InputEvent::MouseDown(0, a.from) : InputEvent::TouchDown(id, a.from));
         for (int i = 1; i <= a.moveFrames; ++i) {

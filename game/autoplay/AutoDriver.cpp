@@ -33,7 +33,8 @@ bool GoldWins(bool anyTree) {
 
 }  // namespace
 
-AutoDriver::AutoDriver(PlayerController& controller) : mController(&controller) {}
+AutoDriver::AutoDriver(PlayerController& controller, std::optional<uint32_t> carelessSeed)
+    : mController(&controller), mCareless(carelessSeed.has_value()), mRandom(carelessSeed.value_or(0)) {}
 
 void AutoDriver::Survey() {
     eng::Engine& engine = eng::Engine::Current();
@@ -71,6 +72,14 @@ TrainPicture AutoDriver::Picture() const {
     return p;
 }
 
+int AutoDriver::CarelessChoice(int junction, const std::vector<int>& choices, const TrainPicture& train) {
+    const std::vector<int> safe = mPlanner->Safe(junction, choices, train);
+    if (safe.empty()) return mPlanner->Choose(junction, choices, train);
+    // The generator's raw output rather than a distribution, whose results differ between
+    // standard libraries: a seed then gives the same run everywhere.
+    return safe[mRandom() % safe.size()];
+}
+
 int AutoDriver::SwipeToSend() {
     if (!mController) return SwipeCode::None;
     PlayerTrainDelegete* steering = mController->mPlayerTrainDelegete.Get();
@@ -90,7 +99,8 @@ int AutoDriver::SwipeToSend() {
 
     const VeltraData& data = mController->mVeltra->VeltraData;
     const int junction = static_cast<int>(steering->mStopSharedNodeData.SharedNode - data.SharedNodes.data());
-    const int key = mPlanner->Choose(junction, choices, Picture());
+    const TrainPicture train = Picture();
+    const int key = mCareless ? CarelessChoice(junction, choices, train) : mPlanner->Choose(junction, choices, train);
     if (key < 0) return SwipeCode::None;
     mChosenBranch = key;
     mChosenRoute = mNetwork->Points(key);

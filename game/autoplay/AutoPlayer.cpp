@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -133,7 +134,18 @@ void AutoPlayer::WatchLevel() {
 void AutoPlayer::Steer() {
     PlayerController* controller = PlayerController::mInstance.Get();
     if (!controller) return;
-    if (!mDriver || !mDriver->Drives(controller)) mDriver = std::make_unique<AutoDriver>(*controller);
+    if (!mDriver || !mDriver->Drives(controller)) {
+        std::optional<uint32_t> seed;
+        if (mCarelessSeed) {
+            // Mixed rather than added, so that runs with nearby seeds do not replay each
+            // other's levels one level apart.
+            std::seed_seq mix{*mCarelessSeed, static_cast<uint32_t>(mReports.size())};
+            uint32_t mixed = 0;
+            mix.generate(&mixed, &mixed + 1);
+            seed = mixed;
+        }
+        mDriver = std::make_unique<AutoDriver>(*controller, seed);
+    }
     const int swipe = mDriver->SwipeToSend();
     if (swipe == SwipeCode::None) return;
     mGestures.Swipe(swipe);

@@ -8,8 +8,11 @@
 //   level <n> <Stage|Gold> <scene index> <win|fail> score <s>/<pass> frames <f>
 //   chest opened <boxes> gold <before> -> <after> keys <left>
 // and, given a number of levels, asks the engine to quit after the last one. Given a statistics
-// file, it also writes one JSON object a line for each level (LevelReport::Json).
+// file, it also writes one JSON object a line for each level (LevelReport::Json). Made careless
+// (SetCareless), it steers as AutoDriver's careless driver does, to measure the levels by.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,9 @@ public:
     // `statsFile`, that file is started afresh and gets a line for each level.
     static AutoPlayer& Attach(int levels = 0, const std::string& statsFile = "");
 
+    // Each level's careless driver is seeded from `seed` and the number of levels reported before.
+    void SetCareless(uint32_t seed) { mCarelessSeed = seed; }
+
     const std::vector<LevelReport>& Reports() const { return mReports; }
     // The hands on the current level's train; null before the first level is seen.
     const AutoDriver* Driver() const { return mDriver.get(); }
@@ -75,6 +81,7 @@ private:
     static TreasureChestPanel* OpenChest();
 
     int mLevels = 0;
+    std::optional<uint32_t> mCarelessSeed;
     std::string mStatsFile;
     LevelWatch mWatch;
     ScriptedGestures mGestures;

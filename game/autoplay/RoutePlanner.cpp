@@ -164,6 +164,15 @@ double RoutePlanner::Cost(int junction, int branch, const TrainPicture& train) c
     return Search(mNetwork, train).Leave(junction, branch, 0);
 }
 
+std::vector<int> RoutePlanner::Safe(int junction, const std::vector<int>& choices, const TrainPicture& train) const {
+    // A crash costs kCrash less the track run before it, and the horizon keeps that run short;
+    // a plan that does not crash costs its distance, kNowhere more when no pickup is left ahead.
+    std::vector<int> safe;
+    for (int c : choices)
+        if (Cost(junction, c, train) < kCrash / 2) safe.push_back(c);
+    return safe;
+}
+
 int RoutePlanner::Choose(int junction, const std::vector<int>& choices, const TrainPicture& train) const {
     int best = -1;
     double bestCost = std::numeric_limits<double>::max();

@@ -40,6 +40,9 @@ public:
     // What the plans starting on `branch` are worth (lower is better), for tests and logs.
     double Cost(int junction, int branch, const TrainPicture& train) const;
 
+    // Those of `choices` from which some plan runs through the look-ahead without a crash.
+    std::vector<int> Safe(int junction, const std::vector<int>& choices, const TrainPicture& train) const;
+
 private:
     const RouteNetwork& mNetwork;
 };

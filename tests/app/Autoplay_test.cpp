@@ -74,11 +74,37 @@ TEST(AutoplayTest, WinsSevenLevelsInARowFromAFreshStart) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(AutoplayTest, StatisticsNeedTheBuiltInPlayer) {
-    const test::CommandResult run =
-        test::RunCommand(std::string(QUORBEL_BINARY) + " --headless --stats /dev/null --frames 1 2>&1");
-    EXPECT_EQ(run.code, 2);
-    EXPECT_NE(run.out.find("--stats needs --autoplay"), std::string::npos) << run.out;
+TEST(AutoplayTest, StatisticsAndCarelessPlayNeedTheBuiltInPlayer) {
+    for (const char* option : {"--stats /dev/null", "--careless 1"}) {
+        const test::CommandResult run =
+            test::RunCommand(std::string(QUORBEL_BINARY) + " --headless " + option + " --frames 1 2>&1");
+        EXPECT_EQ(run.code, 2) << option;
+        const std::string needs = std::string(option).substr(0, std::string(option).find(' ')) + " needs --autoplay";
+        EXPECT_NE(run.out.find(needs), std::string::npos) << run.out;
+    }
+}
+
+// The level lines of the first two levels from a fresh start, played by `player`.
+std::vector<std::string> TwoLevels(const std::string& player) {
+    const std::string data = test::MakeTempDir("autoplay") + "/fresh";
+    const test::CommandResult run = test::RunCommand(std::string(QUORBEL_BINARY) + " --headless " + player +
+                                                     " --levels 2 --frames 30000 --seed 3 --data-dir " + data);
+    EXPECT_EQ(run.code, 0) << run.out;
+    std::vector<std::string> lines;
+    std::istringstream in(run.out);
+    for (std::string l; std::getline(in, l);)
+        if (l.starts_with("level ")) lines.push_back(l);
+    std::filesystem::remove_all(std::filesystem::path(data).parent_path());
+    return lines;
+}
+
+TEST(AutoplayTest, CarelessPlayWinsByAnotherRouteTheSameWayForTheSameSeed) {
+    const std::vector<std::string> careless = TwoLevels("--autoplay --careless 5");
+    ASSERT_EQ(careless.size(), 2u);
+    for (const std::string& l : careless) EXPECT_NE(l.find(" win "), std::string::npos) << l;
+    EXPECT_EQ(TwoLevels("--autoplay --careless 5"), careless);
+    // Stage 2 offers real choices: a random way on is not the planned one.
+    EXPECT_NE(TwoLevels("--autoplay"), careless);
 }
 
 TEST(AutoplayTest, FromASaveWithThreeKeysGoesThroughTheChestAndPlaysOn) {

@@ -65,6 +65,7 @@ TEST(BundleManifestTest, ADamagedManifestIsAnErrorNamingTheFileAndField) {
     const std::vector<Case> cases = {
         {"{\"bundles\": [", "not valid JSON"},
         {"[]", "expected {\"bundles\": [...]}"},
+        {"{\"bundles\": [" + std::string(100, '[') + std::string(100, ']') + "]}", "nested more than 64 levels deep"},
         {Manifest("{\"file\": \"a\", \"sha256\": \"" + kHash + "\", \"assets\": []}"), "bundle 0, field 'name'"},
         {Manifest(Entry(", \"encrypted\": \"yes\"")), "field 'encrypted'"},
         {Manifest(Entry(", \"encrypted\": true")), "field 'encoding'"},

@@ -67,6 +67,23 @@ TEST_F(InputTimelineTest, OverlappingTouchGesturesUseDifferentFingers) {
     EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(90, 90));
 }
 
+TEST_F(InputTimelineTest, EachTouchTakesTheLowestFingerLiftedBeforeItStarts) {
+    InputTimeline t;
+    t.Tap(1, {0, 0}, 9)     // frames 1 to 10: finger 0
+        .Tap(2, {0, 0}, 1)  // lifted in frame 3: finger 1
+        .Tap(3, {0, 0}, 1)  // starts in the frame finger 1 lifts, so still busy: finger 2
+        .Tap(5, {0, 0})     // fingers 1 and 2 are free again: the lower one
+        .Tap(5, {0, 0})
+        .Swipe(20, {0, 0}, {5, 5});  // everything lifted: finger 0 again
+    std::vector<InputEvent> events;
+    t.Poll(1, events);
+    t.Poll(t.LastFrame(), events);
+    std::vector<int> fingers;
+    for (const InputEvent& e : events)
+        if (e.type == InputEvent::Type::TouchDown) fingers.push_back(e.id);
+    EXPECT_EQ(fingers, (std::vector<int>{0, 1, 2, 1, 2, 0}));
+}
+
 TEST_F(InputTimelineTest, MouseGesturesMustNotOverlap) {
     InputTimeline t;
     t.Tap(1, {0, 0}, 3, InputTimeline::Pointer::Mouse);

@@ -103,4 +103,20 @@ TEST_F(RoutePlannerTest, NeverClosesALoopOntoWagonsThatCanBeHit) {
     EXPECT_EQ(3, Tovric::RoutePlanner(richNet).Choose(kK, {3, 4}, growing)) << "110 points show wagon 10 only";
 }
 
+TEST_F(RoutePlannerTest, SafeWaysAreThoseWithoutACrashAhead) {
+    const std::vector<Tovric::PickupInfo> trees = {{Along(3, 5), 1, true}, {Along(6, 20), 1, true}};
+    const Tovric::RouteNetwork net(d, trees);
+    const Tovric::RoutePlanner planner(net);
+    const std::vector<glm::vec3> came = Run({{1, true}, {2, true}});
+    Tovric::TrainPicture shown = Standing(came, true);
+    shown.collected = {false, false};
+    EXPECT_EQ(planner.Safe(kK, {3, 4}, shown), std::vector<int>{4}) << "round the loop is a crash";
+    Tovric::TrainPicture hidden = Standing(came, false);
+    hidden.collected = {false, false};
+    EXPECT_EQ(planner.Safe(kK, {3, 4}, hidden), (std::vector<int>{3, 4}));
+    // With every pickup gone no plan leads anywhere, which is no crash either.
+    hidden.collected = {true, true};
+    EXPECT_EQ(planner.Safe(kK, {3, 4}, hidden), (std::vector<int>{3, 4}));
+}
+
 }  // namespace
