@@ -1,6 +1,8 @@
 #include "engine/scene/SceneBuilder.h"
 
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/JsonField.h"
 #include "engine/core/Engine.h"
@@ -90,15 +92,52 @@ void AddComponents(PendingObject& p) {
     }
 }
 
+// Deeper than any scene of ours. Linking a chain costs time with the square of its length (each
+// link touches the transforms below it) and waking it recurses once per level, so a file that
+// nests its objects deeper is refused before anything is linked.
+constexpr size_t kMaxHierarchyDepth = 256;
+
+struct ParentLink {
+    SceneObject* child;
+    SceneObject* parent;
+    JsonField field;
+};
+
+// Fails naming the first object whose chain of parents in this file is too long. A cycle is
+// left for SetParent to refuse with its own message.
+void CheckHierarchyDepth(const std::vector<ParentLink>& links) {
+    std::unordered_map<SceneObject*, SceneObject*> parentOf;
+    for (const ParentLink& l : links) parentOf[l.child] = l.parent;
+    std::unordered_map<SceneObject*, size_t> depth;
+    for (const ParentLink& l : links) {
+        std::vector<SceneObject*> chain;
+        std::unordered_set<SceneObject*> onChain;
+        SceneObject* o = l.child;
+        while (parentOf.count(o) && !depth.count(o) && onChain.insert(o).second && chain.size() <= kMaxHierarchyDepth) {
+            chain.push_back(o);
+            o = parentOf[o];
+        }
+        size_t d = depth.count(o) ? depth[o] : 0;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) depth[*it] = ++d;
+        if (depth[l.child] > kMaxHierarchyDepth)
+            l.field.Fail("objects nested more than " + std::to_string(kMaxHierarchyDepth) + " deep");
+    }
+}
+
 void SetParents(const std::vector<PendingObject>& pending, const RefResolver& refs) {
+    std::vector<ParentLink> links;
     for (const PendingObject& p : pending) {
         auto parent = p.entry.Find("parent");
         if (!parent || parent->IsNull()) continue;
         if (!parent->Json().is_number_integer()) parent->Expected("an object id");
         auto it = refs.ids.find(parent->Json().get<long>());
         if (it == refs.ids.end()) parent->Fail("no object with id " + parent->Json().dump());
-        p.obj->SetParent(it->second, false);
-        if (p.obj->Parent() != it->second) parent->Fail("would make a cycle");
+        links.push_back({p.obj, it->second, *parent});
+    }
+    CheckHierarchyDepth(links);
+    for (const ParentLink& l : links) {
+        l.child->SetParent(l.parent, false);
+        if (l.child->Parent() != l.parent) l.field.Fail("would make a cycle");
     }
 }
 

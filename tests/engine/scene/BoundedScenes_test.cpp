@@ -42,6 +42,13 @@ protected:
     static std::string Holding(const std::string& prefab) {
         return Object(R"(, "components": [{"type": "Holder", "fields": {"held": {"prefab": ")" + prefab + R"("}}}])");
     }
+    // Objects 1..n, each the parent of the next.
+    static std::string Chain(int n) {
+        std::string objects = R"({"id": 1})";
+        for (int i = 2; i <= n; ++i)
+            objects += R"(, {"id": )" + std::to_string(i) + R"(, "parent": )" + std::to_string(i - 1) + "}";
+        return R"({"objects": [)" + objects + "]}";
+    }
     static std::string Instance(const std::string& prefab) {
         return R"({"objects": [{"id": 1, "prefab": ")" + prefab + R"("}]})";
     }
@@ -76,6 +83,10 @@ TEST_F(BoundedScenesTest, EachBadFileIsAnErrorNamingFileAndField) {
         {"a scene nested 100 deep",
          {{"scenes/S.json", R"({"objects": [{"id": 1, "name": "A", "position": )" + deep + "}]}"}},
          {"scene file 'scenes/S.json': nested more than 64 levels deep"}},
+        {"objects parented 256 deep", {{"scenes/S.json", Chain(257)}}, {}},
+        {"objects parented 300 deep",
+         {{"scenes/S.json", Chain(301)}},
+         {"scenes/S.json", "object 258, field 'parent'", "objects nested more than 256 deep"}},
     };
     for (const auto& c : cases) {
         for (const auto& [path, text] : c.files) WriteAsset(path, text);
