@@ -49,6 +49,20 @@ void AtBranchEnd(VeltraData& data, Follower& f) {
     }
 }
 
+// How far the follower has run from J: past the end of its branch once it has left it; else,
+// on a branch it entered at J, the way it has come since. A head that the game stopped at J
+// already stands on the track's own pick, its overshoot past J; carrying that onto the branch
+// the player picks keeps the head exactly its spacing ahead of the wagon behind it. Dropping
+// it instead shortens that spacing by up to a step at every stop, until the wagon behind
+// reaches a junction in the same step as the head, before it, and copies the branch the head
+// is leaving.
+float RunFrom(const VeltraData& data, const SharedNode& J, const Follower& f) {
+    const Branch& b = data.DictBranches.At(f._BranchKey);
+    if (f.Progress < 0 || f.Progress > b.BranchDistance) return FollowerClass::Overshoot(data, f);
+    if (!(FollowerClass::EndNode(b, !f.Reverse, f._BranchKey) == J.Node)) return 0.0f;
+    return f.Reverse ? b.BranchDistance - f.Progress : f.Progress;
+}
+
 }  // namespace
 
 void FollowerClass::Follow(VeltraData& data) {
@@ -66,7 +80,7 @@ void FollowerClass::Follow(VeltraData& data) {
 }
 
 void FollowerClass::SetFollowerBranchKey(VeltraData& data, const SharedNode& J, Follower& f, int branchKey) {
-    const float o = Overshoot(data, f);
+    const float o = RunFrom(data, J, f);
     EventClass::EventsTriggering(f, f._BranchKey, branchKey);
     f._BranchKey = branchKey;
     EnterBranch(data, J, f, o);

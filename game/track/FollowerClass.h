@@ -20,11 +20,12 @@ public:
     // turns it round (FlipDirection) or holds it at the end.
     static void Follow(VeltraData& data);
 
-    // Puts the follower on `branchKey` at junction J, carrying over how far it had run past the
-    // end of its current branch: away from J when the branch starts at J (Reverse cleared,
-    // Progress = overshoot), else in from the branch's end (Reverse set, Progress =
-    // BranchDistance - overshoot). Fires the follower's branch-change events first. Its
-    // DistanceData is left for the next step to recompute.
+    // Puts the follower on `branchKey` at junction J, carrying over how far it has run from J:
+    // past the end of its current branch, or, on a branch it entered at J (a head stopped there
+    // on the track's own pick), along it since J. It goes away from J when the new branch starts
+    // at J (Reverse cleared, Progress = that distance), else in from the branch's end (Reverse
+    // set, Progress = BranchDistance - that distance). Fires the follower's branch-change events
+    // first. Its DistanceData is left for the next step to recompute.
     static void SetFollowerBranchKey(VeltraData& data, const SharedNode& J, Follower& follower, int branchKey);
 
     // Smooth-junction filter: whether a train may go from `previousKey` to `newKey` through

@@ -10,8 +10,9 @@
 // head reaches a junction. The track has already made its own pick k (random at a Random
 // junction), and the head ends up on k whatever a handler does; a handler that wants another
 // branch stops the train (clears Train.IsActive) and, before setting IsActive again, calls
-// FollowerClass::SetFollowerBranchKey with the branch it wants: the head then leaves exactly
-// from the junction. With a single candidate, k is that candidate.
+// FollowerClass::SetFollowerBranchKey with the branch it wants: the head then leaves the
+// junction as far along as it had run past it, so no stop costs the train its spacing. With a
+// single candidate, k is that candidate.
 //
 // Stateless apart from the two statics, which every network shares.
 #include <vector>

@@ -88,11 +88,14 @@ TEST_F(VeltraTest, AHandlerStopsTheTrainAtAJunctionAndSendsItOnItsOwnChoice) {
         EXPECT_EQ(waiting[i].Progress, t.Wagons[i].Progress);
     }
 
-    // The player picks the right-hand branch: the head leaves exactly from the junction.
+    // The player picks the right-hand branch: the head leaves from the junction as far along as
+    // it had run past it on the track's own pick, keeping its lead on the wagons.
+    const float past = head.Progress;
+    ASSERT_GT(past, 0.0f);
     FollowerClass::SetFollowerBranchKey(*stop.VeltraData, *stop.SharedNode, *stop.TrainHeadWagon, 3);
     EXPECT_EQ(3, head._BranchKey);
     EXPECT_FALSE(head.Reverse);
-    EXPECT_EQ(0.0f, head.Progress);
+    EXPECT_EQ(past, head.Progress);
     t.IsActive = true;
 
     // The trailing wagons reach the junction one after another, tail last, and all take 3.
@@ -106,8 +109,8 @@ TEST_F(VeltraTest, AHandlerStopsTheTrainAtAJunctionAndSendsItOnItsOwnChoice) {
             }
     }
     EXPECT_EQ((std::vector<int>{3, 2, 1, 0}), order);
-    // Spacing survives the junction (the head gave up at most one step's overshoot).
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(0.5f, t.Wagons[i + 1].Progress - t.Wagons[i].Progress, 0.01f);
+    // Spacing survives the junction and the stop.
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(0.5f, t.Wagons[i + 1].Progress - t.Wagons[i].Progress, 1e-4f);
     EXPECT_EQ(1, arrivals);
 }
 
