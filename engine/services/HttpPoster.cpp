@@ -131,11 +131,16 @@ std::shared_ptr<HttpRequest> HttpPoster::Start(const Call& call) {
     }
     auto request = t->request;
     mTransfers.push_back(std::move(t));
+    mStartPending = true;
     return request;
 }
 
 void HttpPoster::OnInput() {
     if (mTransfers.empty()) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (!mStartPending && now - mLastAdvance < kAdvanceInterval) return;
+    mStartPending = false;
+    mLastAdvance = now;
     int running = 0;
     curl_multi_perform(Multi(mMulti), &running);
     int queued = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // HTTP over libcurl's multi interface: POST of the play-log records, GET of asset bundles.
-// Requests run inside the frame loop: the poster advances every transfer once per frame without
+// Requests run inside the frame loop: the poster advances the transfers from the frames without
 // waiting for the network, so a slow, hanging or missing server never holds up a frame. Name
 // lookups run on libcurl's resolver thread.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,14 @@ private:
     std::shared_ptr<HttpRequest> Start(const Call& call);
     void Finish(Transfer& transfer, int curlCode);
     void Drop(Transfer& transfer, const std::string& why);
+
+    // A headless run steps a frame every few dozen microseconds, and advancing every transfer in
+    // each of those frames (32 of them while name lookups hang) cost a tenth of such a run. No
+    // transfer needs attention more often than once a millisecond: that is still every frame at
+    // any rate a window reaches, and a new request is started in the very next frame.
+    static constexpr std::chrono::microseconds kAdvanceInterval{1000};
+    std::chrono::steady_clock::time_point mLastAdvance{};
+    bool mStartPending = false;
 
     void* mMulti = nullptr;
     std::vector<std::unique_ptr<Transfer>> mTransfers;

@@ -227,11 +227,11 @@ Obj TrainCard(UiBuilder& ui, const Obj& page, int index, bool pieces, double x, 
     Obj owned = ui.Picture("Owned", card, Center(0, 30, 250, 250), "train_paint", kTrainTints[index]);
     Obj missing = ui.Picture("Missing", card, Center(105, 145, 80, 80), "train_missing");
     ui.Label("Name", card, Bottom(62, 280, 60), kTrainNames[index], 40);
-    // The piece counter is a badge on the top left corner, facing the missing train's.
+    // The piece counter is a badge on the top left corner, facing the missing train's. Nothing
+    // counts pieces yet, so it reads what a new player has: none.
     Obj piece = ui.Box("Pieces", card, Center(-62, 148, 190, 66), Colour(0.08, 0.1, 0.16, 0.9), PillLook());
     Obj pieceImg = ui.Picture("PieceIcon", piece, Place{0, 0.5, 36, 0, 56, 56}, "train_paint", kTrainTints[index]);
-    Obj pieceNum =
-        ui.Label("PieceNum", piece, Place{0.5, 0.5, 24, 0, 130, 60}, std::to_string(index + 1) + "/10", 40, kGold);
+    Obj pieceNum = ui.Label("PieceNum", piece, Place{0.5, 0.5, 24, 0, 130, 60}, "0/10", 40, kGold);
     piece.Active(false);
     card.Add("TrainUI", {{"trainMakeUpType", pieces ? 1 : 0},
                          {"pieceGo", piece.Ref()},

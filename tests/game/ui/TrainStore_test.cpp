@@ -78,6 +78,9 @@ TEST_F(TrainStoreTest, APageChangeReopensThePageInViewAndRefreshesTheGold) {
     for (const auto& card : Page(1).trains) {
         EXPECT_TRUE(LayersShown(*card));
         EXPECT_TRUE(Shown(card->pieceGo.Get())) << "the pieces page shows its counters";
+        // A new player has no pieces of any train; a counter showing some would promise a reward
+        // that is not there.
+        EXPECT_EQ(card->pieceNumText->GetText(), "0/10");
     }
 
     // Back to the first page: it opens again and its cards replay their appear animation.
