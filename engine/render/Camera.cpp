@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
@@ -15,9 +17,47 @@ void Camera::Visit(FieldVisitor& v) {
     v.Field("backgroundColor", backgroundColor);
 }
 
+namespace {
+// Every camera alive, so that Main need not search every object of a level (thousands of trees
+// and pickups) each time a score pops up.
+std::vector<Camera*>& Living() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+bool UnderPrefab(const SceneObject* o) {
+    for (; o; o = o->Parent())
+        if (o->IsPrefabAsset()) return true;
+    return false;
+}
+
+// The one camera Main could answer, or nullptr when there are several to choose between (or none).
+Camera* OnlyCandidate() {
+    Camera* only = nullptr;
+    for (Camera* c : Living()) {
+        const SceneObject* o = c->GetObject();
+        if (!o || o->IsDestroyed() || UnderPrefab(o) || !o->ActiveInHierarchy() || !c->Enabled()) continue;
+        if (only) return nullptr;
+        only = c;
+    }
+    return only;
+}
+}  // namespace
+
+Camera::Camera() {
+    Living().push_back(this);
+}
+
+Camera::~Camera() {
+    auto& living = Living();
+    living.erase(std::remove(living.begin(), living.end(), this), living.end());
+}
+
 Camera* Camera::Main() {
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return nullptr;
+    // With a single candidate, the search below could only find that one.
+    if (Camera* only = OnlyCandidate()) return only;
     Camera* first = nullptr;
     for (Camera* c : engine->FindObjectsOfType<Camera>()) {
         if (!c->Enabled()) continue;

@@ -23,6 +23,9 @@ public:
     float farClipPlane = 1000.0f;
     glm::vec4 backgroundColor{0.53f, 0.81f, 0.98f, 1.0f};
 
+    Camera();
+    ~Camera() override;
+
     void Visit(FieldVisitor& v) override;
 
     // The enabled camera on an active object tagged "MainCamera", else the first enabled camera.

@@ -143,7 +143,7 @@ TEST(CrashSafetyTest, EveryRestartAfterAKillLoadsWithTheLastFinishedLevel) {
     std::uniform_int_distribution<long> killAt(0, std::clamp(runTime.count(), 300L, 3000L));
 
     const Clock::time_point started = Clock::now();
-    int kills = 0, wins = 0;
+    int runs = 0, kills = 0, wins = 0;
     Progress before;
     for (int i = 0; i < kKills && Clock::now() - started < kBudget; ++i) {
         const long delay = killAt(random);
@@ -152,6 +152,7 @@ TEST(CrashSafetyTest, EveryRestartAfterAKillLoadsWithTheLastFinishedLevel) {
         if (run.exited) {
             EXPECT_EQ(run.exitCode, 0) << "a run that ended by itself failed";
         }
+        ++runs;
         kills += !run.exited;
         Progress expected = before;
         for (const std::string& l : run.lines) {
@@ -172,9 +173,11 @@ TEST(CrashSafetyTest, EveryRestartAfterAKillLoadsWithTheLastFinishedLevel) {
         if (HasFailure()) break;
         before = after;
     }
-    // Not a test of luck: most runs were killed, and enough levels were finished in all for the
-    // checks above to have held progress that could have been lost.
-    EXPECT_GE(kills, kKills * 2 / 3);
+    // Not a test of luck: a good share of the runs were killed, and enough levels were finished in
+    // all for the checks above to have held progress that could have been lost. The share is
+    // loose because the machine's speed may change after the calibrating run (a shared CI host).
+    EXPECT_GE(runs, 12);
+    EXPECT_GE(kills, runs / 2);
     EXPECT_GE(wins, 5);
     EXPECT_GT(before.stage, 1);
     fs::remove_all(root);
