@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "tools/scenegen/Scenes.h"
 #include "tools/scenegen/UiBuilder.h"
 
@@ -28,6 +30,23 @@ Obj Panel(UiBuilder& ui, const std::string& name, const Obj& canvas, const std::
     return panel;
 }
 
+// Bursts of sparks over the card while a win panel is open. They fly out from behind the badge
+// in the card's middle and are drawn before everything else on the card, so the title, the
+// gold and the level number stay readable on top of them.
+Obj WinEffect(UiBuilder& ui, const Obj& card) {
+    Obj effect = ui.Rect("WinEffect", card, Center(0, 20, 10, 10));
+    effect.Active(false);
+    effect.Add("ParticleEffect", {{"count", 48},
+                                  {"speed", 760},
+                                  {"lifetime", 1.3},
+                                  {"gravity", 900},
+                                  {"size", 44},
+                                  {"color", Colour(1, 0.84, 0.2)},
+                                  {"loop", true},
+                                  {"duration", 1.1}});
+    return effect;
+}
+
 // A result screen: a dimmed backdrop that keeps taps off the level, its appear animation, and
 // a card in the middle with the title on a ribbon across its top edge. The card fits the
 // squattest game area (3:4, 1440 canvas units tall) and everything of the panel is on it, so
@@ -35,17 +54,20 @@ Obj Panel(UiBuilder& ui, const std::string& name, const Obj& canvas, const std::
 struct ResultWidgets {
     Obj panel;
     Obj card;
+    std::optional<Obj> winEffect;  // on win panels
 };
 ResultWidgets ResultPanel(UiBuilder& ui, const std::string& name, const Obj& canvas, int resultType,
-                          const std::string& title, const json& colour) {
+                          const std::string& title, const json& colour, bool won) {
     Obj panel = Panel(ui, name, canvas, "BattleResultPanel", {{"battleResultType", resultType}});
     ui.Image("Back", panel, Fill(), kDim, true);
     Obj card = ui.Box("Card", panel, Center(0, -20, 940, 1200), kCard, PanelLook(), true);
     // Only the card pops in: scaled with it, the full-screen dim would grow out of the middle.
     panel.Add("Animator", {{"motionTarget", card.Ref()}});
+    std::optional<Obj> effect;
+    if (won) effect = WinEffect(ui, card);
     Obj ribbon = ui.Box("Ribbon", card, Top(0, 760, 170), colour, ButtonLook(colour));
     ui.Label("Title", ribbon, Fill(), title, 100);
-    return {panel, card};
+    return {panel, card, effect};
 }
 
 struct TotalGoldWidgets {
@@ -64,21 +86,6 @@ TotalGoldWidgets TotalGold(UiBuilder& ui, const Obj& parent, const Place& place)
     Obj text = ui.FittedLabel("TotalGoldText", box, Place{0, 0.5, textLeft + textWidth / 2, 0, textWidth, 100}, "0", 64,
                               28, kWhite, Align::MiddleLeft);
     return {text, coin};
-}
-
-// Bursts of sparks over the card while a win panel is open.
-Obj WinEffect(UiBuilder& ui, const Obj& card) {
-    Obj effect = ui.Rect("WinEffect", card, Center(0, 220, 10, 10));
-    effect.Active(false);
-    effect.Add("ParticleEffect", {{"count", 48},
-                                  {"speed", 760},
-                                  {"lifetime", 1.3},
-                                  {"gravity", 900},
-                                  {"size", 44},
-                                  {"color", Colour(1, 0.84, 0.2)},
-                                  {"loop", true},
-                                  {"duration", 1.1}});
-    return effect;
 }
 
 // One switch of the settings: its name and the on and off buttons in the same place, of which
@@ -370,7 +377,7 @@ SceneBuilder MainUIScene() {
     swipeHint.Add("SwipeHint", {{"mHand", hand.Ref("Image")}});
 
     // Won normal stage: next level, or the treasure chest with three keys.
-    ResultWidgets stageWin = ResultPanel(ui, "StageWinPanel", canvas, 0, "LEVEL CLEAR!", kGold);
+    ResultWidgets stageWin = ResultPanel(ui, "StageWinPanel", canvas, 0, "LEVEL CLEAR!", kGold, true);
     Obj stageGold = TotalGold(ui, stageWin.card, Top(190, 360, 110)).text;
     Obj levelText = ui.FittedLabel("LevelText", stageWin.card, Top(330, 900, 120), "Level 1", 84, 40);
     ui.Picture("Badge", stageWin.card, Center(0, 20, 400, 400), "train_owned");
@@ -379,18 +386,17 @@ SceneBuilder MainUIScene() {
         ui.Button("TreasureChestButton", stageWin.card, Bottom(150, 700, 190), kGold, "OPEN CHEST", 72, "chest_closed");
     Obj unlock = ui.Button("NewUnlockButton", stageWin.card, Bottom(340, 560, 140), kBlue, "New train!", 60);
     unlock.Active(false);
-    Obj stageEffect = WinEffect(ui, stageWin.card);
     stageWin.panel.Get("BattleResultPanel")
         .Set("btnNextLevel", next.Ref("Button"))
         .Set("btnTreasureChest", chest.Ref("Button"))
         .Set("btnNewUnlock", unlock.Ref("Button"))
         .Set("levelText", levelText.Ref("ShrinkText"))
         .Set("totalGoldNumText", stageGold.Ref("ShrinkText"))
-        .Set("winEffect", stageEffect.Ref("ParticleEffect"));
+        .Set("winEffect", stageWin.winEffect->Ref("ParticleEffect"));
 
     // Won gold stage: collect the run's gold, or five times as much after a video; the coins
     // fly from the amount won to the total.
-    ResultWidgets goldWin = ResultPanel(ui, "GoldWinPanel", canvas, 0, "GOLD STAGE!", kGold);
+    ResultWidgets goldWin = ResultPanel(ui, "GoldWinPanel", canvas, 0, "GOLD STAGE!", kGold, true);
     TotalGoldWidgets total = TotalGold(ui, goldWin.card, Top(190, 360, 110));
     Obj wonCoin = ui.Picture("WonCoin", goldWin.card, Center(-190, 120, 220, 220), "coin");
     Obj won =
@@ -403,7 +409,6 @@ SceneBuilder MainUIScene() {
     coin.Active(false);
     Obj getGold = ui.Button("GetGoldButton", goldWin.card, Bottom(340, 760, 190), kGreen, "Collect x5", 80, "play");
     Obj noThanks = ui.Button("NoThanksButton", goldWin.card, Bottom(130, 520, 150), kGrey, "Collect", 64);
-    Obj goldEffect = WinEffect(ui, goldWin.card);
     goldWin.panel.Get("BattleResultPanel")
         .Set("btnGetGold", getGold.Ref("Button"))
         .Set("btnGoldNoThanks", noThanks.Ref("Button"))
@@ -412,10 +417,10 @@ SceneBuilder MainUIScene() {
         .Set("moveGold", coin.Ref("Image"))
         .Set("moveGoldFrom", from.Ref())
         .Set("moveGoldTo", to.Ref())
-        .Set("winEffect", goldEffect.Ref("ParticleEffect"));
+        .Set("winEffect", goldWin.winEffect->Ref("ParticleEffect"));
 
     // Crash: continue by video while the countdown ring empties, else try again.
-    ResultWidgets fail = ResultPanel(ui, "FailPanel", canvas, 1, "CRASHED!", kRed);
+    ResultWidgets fail = ResultPanel(ui, "FailPanel", canvas, 1, "CRASHED!", kRed, false);
     // The offer stands while the countdown state plays: after "show", kContinueSeconds in which
     // the ring empties; played through with the panel still waiting, the offer is declined.
     fail.panel.Get("Animator")

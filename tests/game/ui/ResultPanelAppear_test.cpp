@@ -1,7 +1,12 @@
 // A result panel appears as a card popping over a dimmed screen. The dim has to cover the whole
 // screen from the panel's first frame: popped with the card, it grows out of the middle as a dark
-// rectangle.
+// rectangle. The win panels' sparks burst while the panel opens; flying over the labels they
+// would hide the level number, so they are drawn under everything else on the card.
 #include <cmath>
+#include <functional>
+
+#include "engine/anim/ParticleEffect.h"
+#include "engine/ui/Text.h"
 
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -50,6 +55,36 @@ TEST_F(ResultPanelAppearTest, TheDimCoversTheScreenEveryFrameWhileOnlyTheCardPop
         }
         const float restCard = At(card).size.x;
         EXPECT_LT(smallestCard, 0.5f * restCard) << "the card no longer pops in";
+    }
+}
+
+TEST_F(ResultPanelAppearTest, WinSparksAreDrawnUnderEveryLabelOfTheCardAndStartOffTheLevelNumber) {
+    Boot();
+    HoldLevel();
+    for (Tovric::BattleResultPanel* panel : {Ui().stageWinPanel.Get(), Ui().goldWinPanel.Get()}) {
+        ASSERT_NE(panel, nullptr);
+        SCOPED_TRACE(panel->GetObject()->Name());
+        ASSERT_TRUE(panel->winEffect);
+        const eng::SceneObject* sparks = panel->winEffect->GetObject();
+        const eng::SceneObject* card = panel->GetObject()->FindChild("Card");
+        ASSERT_NE(card, nullptr);
+        // The canvas draws depth first in hierarchy order: what comes later lies on top.
+        std::vector<const eng::SceneObject*> order;
+        std::function<void(const eng::SceneObject*)> walk = [&](const eng::SceneObject* o) {
+            order.push_back(o);
+            for (const eng::SceneObject* child : o->Children()) walk(child);
+        };
+        walk(card);
+        const auto sparksAt = std::find(order.begin(), order.end(), sparks);
+        ASSERT_NE(sparksAt, order.end()) << "the sparks are not on the card";
+        for (auto it = order.begin(); it != sparksAt; ++it)
+            EXPECT_EQ((*it)->GetComponent<eng::Text>(), nullptr) << (*it)->Name() << " is drawn under the sparks";
+        if (panel->levelText) {
+            const eng::Rect level = At(panel->levelText->GetObject()), origin = At(sparks);
+            const glm::vec2 c = origin.min + origin.size * 0.5f;
+            EXPECT_FALSE(c.x >= level.min.x && c.x <= level.Max().x && c.y >= level.min.y && c.y <= level.Max().y)
+                << "the burst starts on the level number";
+        }
     }
 }
 
