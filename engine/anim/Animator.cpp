@@ -103,7 +103,7 @@ void Animator::Enter(int index) {
     mCurrent = index;
     mTime = 0;
     const AnimatorState& s = Machine()[index];
-    mClip.Begin(GetTransform(), s.name);
+    mClip.Begin(MotionTransform(), s.name);
     const AnimatorStateInfo info = GetCurrentStateInfo();
     const long change = mChanges;
     for (const StateBehaviourSlot& slot : s.behaviours) {
@@ -113,13 +113,18 @@ void Animator::Enter(int index) {
     }
 }
 
+Transform& Animator::MotionTransform() {
+    SceneObject* target = motionTarget.Get();
+    return target ? target->GetTransform() : GetTransform();
+}
+
 bool Animator::Exit() {
     if (mCurrent < 0) return false;
     const long change = ++mChanges;
     const AnimatorState& s = Machine()[mCurrent];
     const AnimatorStateInfo info = GetCurrentStateInfo();
     mCurrent = -1;
-    mClip.End(GetTransform());
+    mClip.End(MotionTransform());
     for (const StateBehaviourSlot& slot : s.behaviours)
         Guard::Run(std::string(slot.behaviour->TypeName()) + ".OnStateExit on '" + GetObject()->Name() + "'",
                    [&] { slot.behaviour->OnStateExit(*this, info); });
@@ -136,7 +141,7 @@ bool Animator::ShowCurrent() {
         if (mChanges != change || mCurrent < 0) return false;
     }
     const float n = info.normalizedTime;
-    mClip.Show(GetTransform(), s.loop ? n - std::floor(n) : n, ClipSettings{showTROffset, winHopHeight});
+    mClip.Show(MotionTransform(), s.loop ? n - std::floor(n) : n, ClipSettings{showTROffset, winHopHeight});
     return true;
 }
 
@@ -195,6 +200,7 @@ void Animator::Visit(FieldVisitor& v) {
     v.Field("anyState", anyState);
     v.Field("showTROffset", showTROffset);
     v.Field("winHopHeight", winHopHeight);
+    v.Field("motionTarget", motionTarget);
     if (v.Loading()) Validate(v);
 }
 

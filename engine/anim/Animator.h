@@ -22,6 +22,8 @@
 #include "engine/anim/AnimatorState.h"
 #include "engine/anim/ProceduralClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 namespace eng {
 
@@ -34,6 +36,9 @@ public:
     // "showTR" starts this far towards the top-right (reference pixels for UI).
     glm::vec3 showTROffset{270, 480, 0};
     float winHopHeight = 0.5f;
+    // The object the built-in motions move; empty: the animator's own object. A panel pops its
+    // card this way while a full-screen backdrop beside the card stays still.
+    Ref<SceneObject> motionTarget;
 
     void SetTrigger(const std::string& name) { mTriggers.insert(name); }
     void ResetTrigger(const std::string& name) { mTriggers.erase(name); }
@@ -66,6 +71,7 @@ protected:
 
 private:
     const std::vector<AnimatorState>& Machine() const;
+    Transform& MotionTransform();
     const std::vector<AnimatorTransition>& AnyState() const;
     int Find(const std::string& name) const;
     int DefaultIndex() const;

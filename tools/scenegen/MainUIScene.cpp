@@ -39,9 +39,10 @@ struct ResultWidgets {
 ResultWidgets ResultPanel(UiBuilder& ui, const std::string& name, const Obj& canvas, int resultType,
                           const std::string& title, const json& colour) {
     Obj panel = Panel(ui, name, canvas, "BattleResultPanel", {{"battleResultType", resultType}});
-    panel.Add("Animator");
     ui.Image("Back", panel, Fill(), kDim, true);
     Obj card = ui.Box("Card", panel, Center(0, -20, 940, 1200), kCard, PanelLook(), true);
+    // Only the card pops in: scaled with it, the full-screen dim would grow out of the middle.
+    panel.Add("Animator", {{"motionTarget", card.Ref()}});
     Obj ribbon = ui.Box("Ribbon", card, Top(0, 760, 170), colour, ButtonLook(colour));
     ui.Label("Title", ribbon, Fill(), title, 100);
     return {panel, card};
