@@ -12,6 +12,11 @@ nlohmann::json& Values() {
     return v;
 }
 
+unsigned long& RevisionRef() {
+    static unsigned long revision = 0;
+    return revision;
+}
+
 // Which file each key came from, so that a value of the wrong kind names the file to fix.
 std::map<std::string, std::string>& Sources() {
     static std::map<std::string, std::string> s;
@@ -46,11 +51,13 @@ void Settings::Load(const std::string& shippedPath, const std::string& overrideP
     }
     Values() = std::move(merged);
     Sources() = std::move(sources);
+    ++RevisionRef();
 }
 
 void Settings::Reset() {
     Values() = nlohmann::json::object();
     Sources().clear();
+    ++RevisionRef();
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) {
@@ -71,6 +78,10 @@ bool Settings::Has(const std::string& key) {
 void Settings::Set(const std::string& key, nlohmann::json value) {
     Values()[key] = std::move(value);
     Sources()[key] = "settings set for this run";
+    ++RevisionRef();
+}
+unsigned long Settings::Revision() {
+    return RevisionRef();
 }
 
 }  // namespace eng

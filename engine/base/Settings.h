@@ -20,6 +20,9 @@ public:
     static bool Has(const std::string& key);
     // For tests and tools: sets one key for this run.
     static void Set(const std::string& key, nlohmann::json value);
+    // Changes whenever a value may have changed, so that what is worked out from settings can be
+    // kept until then.
+    static unsigned long Revision();
 };
 
 }  // namespace eng

@@ -28,20 +28,34 @@ std::vector<std::string> UiFont::Files() {
 
 namespace {
 // One font per file list, so a run with other font settings gets its own; a failed list stays
-// remembered as null and is not read again.
-using FontCache = std::map<std::vector<std::string>, std::unique_ptr<Font>>;
+// remembered as null and is not read again. Every text asks for its font each frame, so the
+// answer is kept until the settings or the assets folder change.
+struct FontCache {
+    std::map<std::vector<std::string>, std::unique_ptr<Font>> fonts;
+    bool known = false;
+    unsigned long settingsRevision = 0;
+    std::string assetsRoot;
+    Font* last = nullptr;
+};
 
-Font* Cached(FontCache& fonts, int atlasSize) {
+Font* Cached(FontCache& cache, int atlasSize) {
+    if (cache.known && cache.settingsRevision == Settings::Revision() && cache.assetsRoot == Assets::Root())
+        return cache.last;
     const std::vector<std::string> files = UiFont::Files();
-    auto it = fonts.find(files);
-    if (it != fonts.end()) return it->second.get();
-    std::unique_ptr<Font> font;
-    try {
-        font = std::make_unique<Font>(files, atlasSize);
-    } catch (const std::exception& e) {
-        Log::Error(LogCategory::Render, std::string("UI text will not be drawn: ") + e.what());
+    auto it = cache.fonts.find(files);
+    if (it == cache.fonts.end()) {
+        std::unique_ptr<Font> font;
+        try {
+            font = std::make_unique<Font>(files, atlasSize);
+        } catch (const std::exception& e) {
+            Log::Error(LogCategory::Render, std::string("UI text will not be drawn: ") + e.what());
+        }
+        it = cache.fonts.emplace(files, std::move(font)).first;
     }
-    return (fonts[files] = std::move(font)).get();
+    cache.known = true;
+    cache.settingsRevision = Settings::Revision();
+    cache.assetsRoot = Assets::Root();
+    return cache.last = it->second.get();
 }
 }  // namespace
 
