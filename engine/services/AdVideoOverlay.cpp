@@ -91,7 +91,9 @@ void AdVideoOverlay::BuildWidgets() {
     barRect->SetSizeDelta({0, 0});
     mTimeBar = bar;
 
-    Image* pill = Box(root, "CountdownPlate", {0, 0, 0, 0.55f}, 1000, {0, 1}, {440, 120}, {40, -50});
+    // Wide enough that the longest line, "Reward granted", keeps a margin inside the round ends;
+    // it still ends well clear of the close button in the other corner.
+    Image* pill = Box(root, "CountdownPlate", {0, 0, 0, 0.55f}, 1000, {0, 1}, {560, 120}, {40, -50});
     Text* countdown = Label(pill->GetObject(), "Countdown", "", 52);
     RectTransform* countdownRect = countdown->Rect();
     countdownRect->SetAnchors({0, 0}, {1, 1});

@@ -1,5 +1,6 @@
 #include "game/ui/ShowScreen.h"
 
+#include "engine/base/Settings.h"
 #include "engine/services/AdVideoOverlay.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/shell/LoadingPanel.h"
@@ -61,7 +62,8 @@ void ShowScreen::OnEndOfFrame() {
                 BattleManager::Require().Fail();
             break;
         case Screen::Video:
-            eng::AdVideoOverlay::Open(30, nullptr, nullptr);
+            // As long as a shown video runs, so the photograph matches what a player sees.
+            eng::AdVideoOverlay::Open(eng::Settings::GetFloat("ads_video_seconds", 5.0f), nullptr, nullptr);
             break;
     }
 }

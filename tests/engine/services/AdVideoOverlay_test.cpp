@@ -3,6 +3,8 @@
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/UiFont.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -52,6 +54,25 @@ TEST_F(AdVideoOverlayTest, TheCountdownLabelCountsWholeSecondsDown) {
     Frames(60);
     EXPECT_EQ(CountdownLabel(), "Reward in 1");
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(AdVideoOverlayTest, EveryCountdownLineKeepsAMarginInsideItsPill) {
+    eng::Font* font = eng::UiFont::Measuring();
+    ASSERT_NE(font, nullptr);
+    eng::SceneObject* pill = overlay->GetObject()->FindChild("CountdownPlate");
+    const eng::Text* label = pill->FindChild("Countdown")->GetComponent<eng::Text>();
+    const glm::vec2 size = pill->GetComponent<eng::RectTransform>()->Size();
+    eng::TextStyle style;
+    style.pixelHeight = label->FontSize();
+    // A line that nearly fills the pill runs into its round ends.
+    for (const char* line : {"Reward in 30", "Reward granted"}) {
+        const eng::TextLayout layout = eng::LayoutText(*font, line, eng::TextBox{0, 0, size.x, size.y}, style);
+        EXPECT_EQ(layout.lines, 1) << line;
+        EXPECT_LE(layout.width, 0.8f * size.x) << line;
+    }
+    const eng::Rect plate = pill->GetComponent<eng::RectTransform>()->ScreenRect();
+    const eng::Rect close = overlay->CloseButton()->GetComponent<eng::RectTransform>()->ScreenRect();
+    EXPECT_LT(plate.Max().x, close.min.x) << "the pill runs into the close button";
 }
 
 TEST_F(AdVideoOverlayTest, TappingCloseEndsTheVideoEarlyWithoutReward) {
