@@ -13,6 +13,11 @@ using eng::DebugOverlay;
 
 class DebugOverlayTest : public test::EngineTest {
 protected:
+    // Drawing tests earlier in the same program leave their frame times behind.
+    void SetUp() override {
+        EngineTest::SetUp();
+        DebugOverlay::Clear();
+    }
     void TearDown() override {
         DebugOverlay::Clear();
         EngineTest::TearDown();
