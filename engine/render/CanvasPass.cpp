@@ -84,10 +84,22 @@ void CanvasPass::DrawTree(SceneObject* object, const Rect& rect, const glm::mat4
     }
     const float scale = glm::length(glm::vec3(world[1]));
     const UiRect r = FromScreen(RectTransform::Bounds(rect, world));
+    // A turn in the screen's plane (a spinner) is drawn as a turn; a flip about x or y (a coin
+    // turning on a panel) reads well enough as the narrowing of its bounds.
+    const glm::vec2 axisX(world[0]), axisY(world[1]);
+    const float turn = std::atan2(axisX.y, axisX.x);
+    const bool turned = std::abs(turn) > 1e-4f;
     for (Graphic* g : object->GetComponents<Graphic>()) {
         if (!g->Enabled()) continue;
         const glm::vec4 color = glm::min(g->Color() * tint, glm::vec4(1));
-        if (auto* image = dynamic_cast<Image*>(g)) DrawImage(*image, r, color, scale);
+        auto* image = dynamic_cast<Image*>(g);
+        if (image && turned && !image->GetSkin().Shaped() && !image->GetSkin().HasShadow()) {
+            const glm::vec2 centre(world * glm::vec4(rect.min + rect.size * 0.5f, 0, 1));
+            const glm::vec2 size(glm::length(axisX) * rect.size.x, glm::length(axisY) * rect.size.y);
+            DrawTurnedImage(*image, FromScreen(Rect{centre - size * 0.5f, size}), turn, color);
+        } else if (image) {
+            DrawImage(*image, r, color, scale);
+        }
         if (auto* text = dynamic_cast<Text*>(g)) DrawText(*text, r, color, scale);
         ++mWidgets;
     }
@@ -129,6 +141,15 @@ void CanvasPass::DrawImage(Image& image, const UiRect& rect, const glm::vec4& co
         }
         DrawSkinned(mUi, part, skin, scale, color, texture);
     }
+}
+
+void CanvasPass::DrawTurnedImage(Image& image, const UiRect& rect, float turn, const glm::vec4& color) {
+    const std::string& picture = image.Picture();
+    const GlTexture* texture =
+        picture.empty() ? nullptr : Picture(picture, SvgRasterSize(std::max(rect.width, rect.height)));
+    std::vector<UiPass::Point> shape = FilledShape(rect, image.GetFillMethod(), image.FillAmount());
+    TurnShape(shape, rect, turn);
+    if (!shape.empty()) mUi.Fan(shape, color, texture);
 }
 
 void CanvasPass::DrawText(Text& text, const UiRect& rect, const glm::vec4& color, float scale) {

@@ -35,6 +35,7 @@ private:
     void DrawTree(SceneObject* object, const Rect& rect, const glm::mat4& world, glm::vec4 tint);
     // `scale`: screen pixels per canvas unit where the image stands.
     void DrawImage(Image& image, const UiRect& rect, const glm::vec4& color, float scale);
+    void DrawTurnedImage(Image& image, const UiRect& rect, float turn, const glm::vec4& color);
     // `scale`: screen pixels per canvas unit where the text stands.
     void DrawText(Text& text, const UiRect& rect, const glm::vec4& color, float scale);
     // A picture under assets/, loaded once (an SVG once per size it is drawn at, see

@@ -49,4 +49,14 @@ std::vector<UiPass::Point> FilledShape(const UiRect& r, Image::FillMethod method
     return fan;
 }
 
+void TurnShape(std::vector<UiPass::Point>& points, const UiRect& r, float turn) {
+    const glm::vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    const float c = std::cos(turn), s = std::sin(turn);
+    for (UiPass::Point& p : points) {
+        const glm::vec2 d = p.position - centre;
+        // y points down on the screen, so a counter-clockwise turn reads as this one.
+        p.position = centre + glm::vec2(d.x * c + d.y * s, -d.x * s + d.y * c);
+    }
+}
+
 }  // namespace eng

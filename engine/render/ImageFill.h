@@ -13,4 +13,8 @@ namespace eng {
 // A fan around its first point (see UiPass::Fan), or nothing for a fill of 0.
 std::vector<UiPass::Point> FilledShape(const UiRect& rect, Image::FillMethod method, float fill);
 
+// Turns the points about the centre of `rect` by `turn` radians, counter-clockwise as seen on the
+// screen (a canvas object's positive turn about z), keeping their texture coordinates.
+void TurnShape(std::vector<UiPass::Point>& points, const UiRect& rect, float turn);
+
 }  // namespace eng

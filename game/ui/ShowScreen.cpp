@@ -1,5 +1,6 @@
 #include "game/ui/ShowScreen.h"
 
+#include "engine/base/Saturating.h"
 #include "engine/base/Settings.h"
 #include "engine/services/AdVideoOverlay.h"
 #include "game/gameplay/PlayerController.h"
@@ -49,11 +50,16 @@ void ShowScreen::OnEndOfFrame() {
         // The result panels open as the run's end opens them, over the level as it stands; the
         // gold one as if the level were a gold stage.
         case Screen::StageWin:
-        case Screen::GoldWin:
-            BattleTable::Require().mStageType =
-                mScreen == Screen::GoldWin ? BattleStageType::Gold : BattleStageType::Stage;
+        case Screen::GoldWin: {
+            BattleTable& table = BattleTable::Require();
+            table.mStageType = mScreen == Screen::GoldWin ? BattleStageType::Gold : BattleStageType::Stage;
+            // A win moves the counter past the stage won before its panel opens, and the panel
+            // names the stage before it. Here it moves in memory only: looking at a screen never
+            // changes the saved progress, and the next level load reads the counter afresh.
+            if (mScreen == Screen::StageWin) table.mStageNo = eng::SaturatingAdd(table.mStageNo, 1);
             BattleManager::Require().WinAnimationFinish();
             break;
+        }
         case Screen::Fail:
             // As a crash ends it: the flash, the smoke and the shake, then the panel.
             if (PlayerController* controller = PlayerController::mInstance.Get())

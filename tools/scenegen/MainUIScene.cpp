@@ -314,6 +314,15 @@ Obj ProgressPanel(UiBuilder& ui, const std::string& name, const Obj& canvas, int
     Obj panel = ui.Rect(name, canvas, Top(230, 940, 250));
     panel.Active(false);
     panel.Add("Animator");
+    // On tall levels trees and track reach up under the header; a dark band that fades out
+    // below the score line keeps the header readable on whatever passes beneath. The band is
+    // the soft shadow of a box that sits wholly above the screen, dropped down into it, so it
+    // has no hard lower edge; it spans wider than any game area.
+    Look bandLook;
+    bandLook.shadow = 220;
+    bandLook.shadowDrop = 440;
+    bandLook.shadowColour = Colour(0, 0, 0, 1);
+    ui.Box("HeaderBand", panel, Top(-430, 3000, 600), Colour(0.02, 0.05, 0.04, 0.6), bandLook);
     Obj plate = ui.Box("LevelPlate", panel, Top(55, 420, 110), kPlate, PillLook());
     Obj level = ui.FittedLabel("LevelNo", plate, Fill(), label, 68, 34);
     Obj back = ui.Box("BarBack", panel, Center(0, -30, 840, 56), kPlate, PillLook());

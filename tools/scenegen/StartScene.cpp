@@ -72,6 +72,8 @@ void AddLoadingOverlay(SceneBuilder& s) {
     circle.Active(false);
     Obj ring = ui.Picture("Ring", circle, Center(0, 60, 200, 200), "ring", Colour(1, 0.78, 0.15));
     ring.Get("Image").Set("mFillMethod", 2).Set("mFillAmount", 0.75);
+    // A ring that stands still reads as a hang; clockwise, about one turn a second and a bit.
+    ring.Add("RotateSelf", {{"mSpeed", Vec(0, 0, -300)}});
     ui.Label("Text", circle, Bottom(0, 600, 90), "Please wait...", 56);
 
     Obj noVideo = ui.Box("NoVideo", panel, Center(0, -300, 900, 300), Colour(0.92, 0.27, 0.25, 0.97), PanelLook());

@@ -51,6 +51,21 @@ TEST_F(SkinRenderTest, BarWithASkinShrinksAsItFillsInsteadOfBeingCut) {
     EXPECT_TRUE(test::Near(pic.At(350, 480), 0, 0, 1)) << "the rest is not drawn";
 }
 
+TEST_F(SkinRenderTest, PlainImageTurnedInTheScreensPlaneIsDrawnTurned) {
+    Load(kBox);
+    eng::SceneObject* box = engine->Find("Box");
+    auto* image = box->GetComponent<eng::Image>();
+    image->SetSkin(eng::Skin{});
+    image->SetFillAmount(0.5f);  // the left half, so the turn shows which way it went
+    box->GetTransform().SetLocalEulerAngles({0, 0, 90});
+    const eng::Picture pic = Frame();
+    // A quarter turn counter-clockwise stands the box upright (x 170..370, y 280..680 on the
+    // screen) and brings its filled left half to the bottom.
+    EXPECT_TRUE(test::Near(pic.At(300, 620), 1, 0, 0)) << "the filled half, below the centre";
+    EXPECT_TRUE(test::Near(pic.At(200, 420), 0, 0, 1)) << "the empty half, above it";
+    EXPECT_TRUE(test::Near(pic.At(100, 480), 0, 0, 1)) << "where the unturned box stood";
+}
+
 TEST_F(SkinRenderTest, EffectOnACanvasDrawsSparksOverTheUi) {
     Load(kBox);
     eng::SceneObject* sparks = engine->CreateObject("Sparks", engine->Find("Canvas"));

@@ -11,9 +11,13 @@ class ShowScreenTest : public test::BootedGame {
 protected:
     void BootShowing(Tovric::ShowScreen::Screen screen) {
         Tovric::ShowScreen::Attach(screen);
-        Boot();
+        // The screen opens at the end of the frame the home screen first shows in, and a result
+        // panel hides the home screen again; so this waits for the screen, not the home screen.
+        eng::SceneManager::LoadScene("Start");
+        const Tovric::ShowScreen& show = engine->GetSystem<Tovric::ShowScreen>();
+        for (int frame = 0; frame < 600 && !show.Done(); ++frame) Frames(1);
+        ASSERT_TRUE(show.Done()) << "the screen never opened";
         Frames(2);
-        ASSERT_TRUE(engine->GetSystem<Tovric::ShowScreen>().Done());
     }
 };
 
@@ -27,6 +31,20 @@ TEST_F(ShowScreenTest, TheVideoRunsAsLongAsTheSettingSays) {
     EXPECT_EQ(countdown->GetText(), "Reward in 15");
     Seconds(15.2f);
     EXPECT_EQ(countdown->GetText(), "Reward granted");
+}
+
+TEST_F(ShowScreenTest, StageWinNamesTheCurrentStageAsItsWinWouldAndKeepsTheSavedProgress) {
+    BootShowing(Tovric::ShowScreen::Screen::StageWin);
+    ASSERT_TRUE(Shown(Ui().stageWinPanel));
+    // A fresh folder is on stage 1; winning it shows "Level 1" on the panel.
+    EXPECT_EQ(Ui().stageWinPanel->levelText->GetText(), "Level 1");
+    EXPECT_EQ(Data().IntData("Battle", "mStageNo"), 1);
+
+    // Next goes on from the saved progress: the stage looked at was never won.
+    Ui().stageWinPanel->OnClickNextLevel();
+    UntilLevelLoaded();
+    EXPECT_EQ(Table().mStageNo, 1);
+    EXPECT_EQ(Data().IntData("Battle", "mStageNo"), 1);
 }
 
 }  // namespace
