@@ -11,6 +11,7 @@ namespace {
 struct State {
     std::string what;
     std::function<bool()> visible;
+    bool drawn = false;  // the frame being presented shows it
     long frame = 0;
     double seconds = 0;
 };
@@ -27,9 +28,14 @@ void FirstShown::Watch(std::string what, std::function<bool()> visible) {
     s.visible = std::move(visible);
 }
 
+void FirstShown::OnDrawing() {
+    State& s = S();
+    if (s.frame == 0 && !s.drawn && s.visible) s.drawn = s.visible();
+}
+
 void FirstShown::AfterPresent(long frame, const std::function<void()>& finishDrawing) {
     State& s = S();
-    if (s.frame > 0 || !s.visible || !s.visible()) return;
+    if (s.frame > 0 || !s.drawn) return;
     if (finishDrawing) finishDrawing();
     s.frame = frame;
     s.seconds = ProcessClock::SecondsSinceStart();

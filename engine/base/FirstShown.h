@@ -9,11 +9,15 @@ namespace eng {
 
 class FirstShown {
 public:
-    // `visible` says whether the thing is on screen in the frame just drawn; it is asked after
-    // every presented frame until it first answers yes.
+    // `visible` says whether the thing is on screen; it is asked as each frame is drawn until it
+    // first answers yes.
     static void Watch(std::string what, std::function<bool()> visible);
 
-    // The window loop, once frame `frame` is presented: logs the first frame that shows it.
+    // The renderer, as it draws a frame.
+    static void OnDrawing();
+
+    // The window loop, once frame `frame` is presented: logs the first presented frame that drew
+    // it.
     // `finishDrawing` waits until that frame is drawn, so the time counts its drawing too.
     static void AfterPresent(long frame, const std::function<void()>& finishDrawing = nullptr);
 

@@ -322,6 +322,19 @@ void Engine::RunRoutines(bool endOfFrame) {
     SweepRoutines();
 }
 
+void Engine::ResumeWaitersOf(const void* operation) {
+    // Routines started by those resumed here wait for a later pass, as in RunRoutines.
+    const size_t count = mRoutines.size();
+    auto it = mRoutines.begin();
+    for (size_t i = 0; i < count && it != mRoutines.end(); ++i, ++it) {
+        RoutineEntry& e = *it;
+        if (e.stopped || e.running) continue;
+        auto owner = e.ownerAlive.lock();
+        if (!owner || static_cast<Component*>(owner.get())->IsDestroyed()) continue;
+        if (Routine::OperationFinished(e.routine.Leaf().promise().wait, operation)) StepRoutine(e);
+    }
+}
+
 void Engine::SweepRoutines() {
     mRoutines.remove_if([](const RoutineEntry& e) { return e.stopped && !e.running; });
 }

@@ -101,6 +101,9 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopRoutinesOf(const Component* owner);
     size_t RunningRoutineCount() const;
+    // `operation` has finished its work: the routines waiting on it (OperationDone) whose
+    // condition now holds go on at once, in the order they were started.
+    void ResumeWaitersOf(const void* operation);
 
 private:
     struct RoutineEntry {

@@ -44,6 +44,7 @@ bool Routine::Ready(const WaitState& w, long frame, double time, bool endOfFrame
         case K::Seconds:
             return frame > w.frame && time + 1e-9 >= w.until;
         case K::Until:
+        case K::Operation:
             return frame > w.frame && w.condition();
         case K::EndOfFrame:
             return false;
@@ -51,6 +52,10 @@ bool Routine::Ready(const WaitState& w, long frame, double time, bool endOfFrame
             return false;
     }
     return false;
+}
+
+bool Routine::OperationFinished(const WaitState& w, const void* operation) {
+    return w.kind == WaitState::Kind::Operation && w.operation == operation && w.condition();
 }
 
 bool Routine::ChildAwaiter::await_suspend(Handle parent) {
@@ -86,6 +91,10 @@ WaitAwaiter Seconds::operator co_await() const {
 
 WaitAwaiter Until::operator co_await() const {
     return {{WaitState::Kind::Until, Time::FrameCount(), 0, condition}, condition()};
+}
+
+WaitAwaiter OperationDone::operator co_await() const {
+    return {{WaitState::Kind::Operation, Time::FrameCount(), 0, done, operation}, done()};
 }
 
 WaitAwaiter EndOfFrame::operator co_await() const {

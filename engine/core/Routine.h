@@ -5,11 +5,14 @@
 //       co_await eng::Seconds{0.5f};
 //       co_await eng::NextFrame{};
 //       co_await eng::Until{[&] { return done; }};
+//       co_await eng::OperationDone{op.get(), [&] { return op->isDone(); }};
 //       co_await OtherRoutine();     // runs the nested routine to its end
 //   }
 //
 // Every wait resumes at the earliest in the routine pass of the next frame, except EndOfFrame
-// (the end of this frame) and a condition that already holds when awaited (no wait at all).
+// (the end of this frame), a condition that already holds when awaited (no wait at all), and
+// OperationDone, which the engine operation itself resumes as soon as its work is done, so that
+// the next step of a chain of scene loads is not held back a frame.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -20,11 +23,12 @@ namespace eng {
 using RoutineHandle = int;
 
 struct WaitState {
-    enum class Kind { None, NextFrame, Seconds, Until, EndOfFrame, Child };
+    enum class Kind { None, NextFrame, Seconds, Until, EndOfFrame, Child, Operation };
     Kind kind = Kind::None;
     long frame = 0;    // frame in which the wait began
     double until = 0;  // running time to reach, for Seconds
     std::function<bool()> condition;
+    const void* operation = nullptr;  // for Operation: the engine operation waited on
 };
 
 class Routine {
@@ -65,6 +69,8 @@ public:
     bool Step();
     // True when the innermost running routine may go on in this pass of the scheduler.
     static bool Ready(const WaitState& w, long frame, double time, bool endOfFrame);
+    // True when the innermost running routine waits for `operation` and it is now done.
+    static bool OperationFinished(const WaitState& w, const void* operation);
 
     // Nested routines: the awaiting routine goes on once the nested one has ended.
     struct ChildAwaiter;
@@ -109,6 +115,13 @@ struct Until {
     WaitAwaiter operator co_await() const;
 };
 struct EndOfFrame {
+    WaitAwaiter operator co_await() const;
+};
+// Until `done` holds; checked in every routine pass from the next frame on, as Until is, and
+// also when `operation` reports its work finished (Engine::ResumeWaitersOf).
+struct OperationDone {
+    const void* operation;
+    std::function<bool()> done;
     WaitAwaiter operator co_await() const;
 };
 

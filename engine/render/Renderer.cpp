@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/base/FirstShown.h"
 
 #include <epoxy/gl.h>
 
@@ -37,6 +38,9 @@ size_t Renderer::LastWidgetCount() const {
 }
 
 void Renderer::OnDraw() {
+    // What this frame draws is the state now: the end-of-frame pass may change it before the
+    // frame is presented.
+    FirstShown::OnDrawing();
     // The time from one drawn frame to the next: everything the frame cost, drawing included.
     const auto now = std::chrono::steady_clock::now();
     if (mLastDraw) DebugOverlay::RecordFrameTime(std::chrono::duration<float, std::milli>(now - *mLastDraw).count());

@@ -134,7 +134,10 @@ bool SceneManager::Attempt(const Operation& o, Fn&& fn) {
 }
 
 void SceneManager::OnEndOfFrame() {
-    // Operations requested while these run wait for the next frame.
+    // Operations requested while these run (say by a loaded object's Awake) wait for the next
+    // frame, but those that the waiters of a finished unload ask for join this pass, so that
+    // unloading one scene and loading the next cost one frame, not two. A loaded scene's
+    // waiters go on in the next routine pass, after its objects' Start.
     auto batch = std::move(mQueue);
     mQueue.clear();
     for (size_t i = 0; i < batch.size(); ++i) {
@@ -149,7 +152,16 @@ void SceneManager::OnEndOfFrame() {
             mQueue = std::move(waiting);
             return;
         }
-        if (Attempt(o, [&] { Perform(o); }) && o.op) o.op->mDone = true;
+        if (!Attempt(o, [&] { Perform(o); }) || !o.op) continue;
+        o.op->mDone = true;
+        if (o.isLoad) continue;
+        const size_t before = mQueue.size();
+        Engine::Current().ResumeWaitersOf(o.op.get());
+        std::vector<Operation> next(std::make_move_iterator(mQueue.begin() + long(before)),
+                                    std::make_move_iterator(mQueue.end()));
+        mQueue.erase(mQueue.begin() + long(before), mQueue.end());
+        batch.insert(batch.begin() + long(i) + 1, std::make_move_iterator(next.begin()),
+                     std::make_move_iterator(next.end()));
     }
 }
 

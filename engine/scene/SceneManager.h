@@ -47,9 +47,11 @@ struct SceneDocument {
     nlohmann::json doc;
 };
 
-// Routines can wait for an operation: `co_await SceneManager::LoadSceneAsync(...)`.
+// Routines can wait for an operation: `co_await SceneManager::LoadSceneAsync(...)`. A finished
+// unload's waiter goes on in the same end-of-frame pass; a finished load's in the next frame's
+// routine pass, once the new objects have started.
 inline WaitAwaiter operator co_await(const std::shared_ptr<AsyncOperation>& op) {
-    return Until{[op] { return op->isDone(); }}.operator co_await();
+    return OperationDone{op.get(), [op] { return op->isDone(); }}.operator co_await();
 }
 
 class SceneManager : public System {

@@ -89,7 +89,7 @@ eng::Routine GameManager::LoadOrUnloadScene(SceneOperationCall operation) {
         eng::Log::Info("【卸载场景】" + operation.sceneName);
         op = eng::SceneManager::UnloadSceneAsync(operation.sceneName);
     }
-    while (!op->isDone()) co_await eng::NextFrame{};
+    co_await op;
     if (operation.callback) operation.callback();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/base/FirstShown.h"
 
+#include <functional>
 #include <thread>
 
 #include "engine/base/ProcessClock.h"
@@ -9,7 +10,16 @@ namespace {
 
 using FirstShownTest = test::EngineTest;
 
-TEST_F(FirstShownTest, TheFirstPresentedFrameThatShowsItIsKeptAndLaterFramesChangeNothing) {
+// One frame: drawn with the state as it is at `visibleWhenDrawn`, then changed to
+// `visibleAfter` (the end-of-frame pass) before it is presented.
+void Frame(long n, bool& visible, bool visibleWhenDrawn, bool visibleAfter, const std::function<void()>& finish) {
+    visible = visibleWhenDrawn;
+    eng::FirstShown::OnDrawing();
+    visible = visibleAfter;
+    eng::FirstShown::AfterPresent(n, finish);
+}
+
+TEST_F(FirstShownTest, TheFirstPresentedFrameThatDrewItIsKeptAndLaterFramesChangeNothing) {
     bool visible = false;
     int asked = 0, finished = 0;
     eng::FirstShown::Watch("START", [&] {
@@ -17,19 +27,16 @@ TEST_F(FirstShownTest, TheFirstPresentedFrameThatShowsItIsKeptAndLaterFramesChan
         return visible;
     });
     const auto finish = [&] { ++finished; };
-    eng::FirstShown::AfterPresent(1, finish);
-    eng::FirstShown::AfterPresent(2, finish);
+    Frame(1, visible, false, false, finish);
+    Frame(2, visible, false, true, finish);  // shown only after this frame was drawn
     EXPECT_FALSE(eng::FirstShown::Seen());
     EXPECT_EQ(eng::FirstShown::Line(), "");
     EXPECT_EQ(finished, 0) << "a frame that does not show it is not waited for";
 
     const double before = eng::ProcessClock::SecondsSinceStart();
-    visible = true;
-    eng::FirstShown::AfterPresent(3, finish);
-    visible = false;
-    eng::FirstShown::AfterPresent(4, finish);
-    visible = true;
-    eng::FirstShown::AfterPresent(5, finish);
+    Frame(3, visible, true, false, finish);
+    Frame(4, visible, false, false, finish);
+    Frame(5, visible, true, true, finish);
 
     EXPECT_TRUE(eng::FirstShown::Seen());
     EXPECT_EQ(eng::FirstShown::Frame(), 3);

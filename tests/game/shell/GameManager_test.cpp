@@ -41,11 +41,12 @@ TEST_F(GameManagerTest, OperationsOfOneListRunInOrderEachAfterThePreviousCallbac
     EXPECT_TRUE(Loaded("B"));
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(eng::Log::Contains("【卸载场景】A"));
+    // The load reports back in the next frame's routine pass (after B's objects started); the
+    // unload it then requests is done in that frame's end-of-frame pass, whose waiter goes on
+    // at once rather than a frame later.
     Frames(1);
-    EXPECT_EQ(calls, std::vector<std::string>{"B in, A 1"});
-    EXPECT_TRUE(eng::Log::Contains("【卸载场景】A"));
-    Frames(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"B in, A 1", "A out, B 1"}));
+    EXPECT_TRUE(eng::Log::Contains("【卸载场景】A"));
     EXPECT_FALSE(Loaded("A"));
     EXPECT_TRUE(eng::Log::Contains("【加载场景】B"));
 }
