@@ -462,6 +462,14 @@ SceneBuilder MainUIScene() {
     Obj trainStore = TrainStorePanel(ui, canvas);
     Obj treasure = TreasureChestPanel(ui, canvas);
 
+    // Last on the canvas, so the crash shows over the fail panel that opens with it.
+    Obj crashFlash = ui.Rect("CrashFlash", canvas, Fill());
+    Obj tint = ui.Image("Tint", crashFlash, Fill(), Colour(0.95, 0.12, 0.1, 0));
+    tint.Active(false);
+    Obj burst = ui.Picture("Burst", crashFlash, Center(0, 0, 420, 420), "burst");
+    burst.Active(false);
+    crashFlash.Add("CrashFlash", {{"mTint", tint.Ref("Image")}, {"mBurst", burst.Ref("Image")}});
+
     canvas.Add("MainUI", {{"homePanel", home.Ref("HomePanel")},
                           {"battleProgressPanels", json::array({stageProgress.Ref("BattleProgressPanel"),
                                                                 goldProgress.Ref("BattleProgressPanel")})},
