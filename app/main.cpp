@@ -11,6 +11,7 @@
 #include "game/shell/AssetBundleLauncher.h"
 #include "game/shell/BundleLevel.h"
 #include "game/ui/ShowScreen.h"
+#include "game/ui/StartShown.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"quorbel: steer a growing train through curved tracks"};
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
             if (careless >= 0) player.SetCareless(static_cast<uint32_t>(careless));
         }
         Tovric::GameDebugView::Attach();
+        Tovric::StartShown::Watch();
         if (screen) Tovric::ShowScreen::Attach(*screen);
     };
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/base/FirstShown.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
@@ -117,6 +118,7 @@ private:
                 // overlaps this one's drawing.
                 if (mOffscreen) KeepOneFrameInFlight();
             }
+            FirstShown::AfterPresent(engine.FrameCount(), [] { glFinish(); });
             busySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (mOptions.frames > 0 && engine.FrameCount() >= mOptions.frames) break;
         }
@@ -129,14 +131,16 @@ private:
             busySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - waited).count();
         }
         const long frames = engine.FrameCount();
-        std::printf("window run: %ld frames at %dx%d, %.1f frames/s, %.2f ms per frame (%s, %s)\n", frames,
+        std::printf("window run: %ld frames at %dx%d, %.1f frames/s, %.2f ms per frame (%s, %s)%s\n", frames,
                     Screen::Width(), Screen::Height(),
                     busySeconds > 0 ? static_cast<double>(frames) / busySeconds : 0.0,
                     frames > 0 ? busySeconds * 1000.0 / static_cast<double>(frames) : 0.0,
-                    Window::VideoDriver().c_str(), GlString(GL_RENDERER).c_str());
+                    Window::VideoDriver().c_str(), GlString(GL_RENDERER).c_str(), FirstShownSummary().c_str());
         std::fflush(stdout);
         return Startup::Failed() ? 1 : 0;
     }
+
+    static std::string FirstShownSummary() { return FirstShown::Seen() ? "; " + FirstShown::Line() : ""; }
 
     void KeepOneFrameInFlight() {
         GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);

@@ -49,6 +49,24 @@ TEST_F(WindowBinaryTest, ScreenshotOfAChosenFrameAndTheWindowSizeRemembered) {
     EXPECT_EQ(prefs.value("window_height", 0), 960);
 }
 
+TEST_F(WindowBinaryTest, TheSummaryGivesTheFrameThatFirstShowedStartAndOnlyWhenItShowed) {
+    test::CommandResult game = RunWindowed("--data-dir " + dir + "/game --screenshot " + dir + "/a.png --frames 12");
+    if (game.code != 0 && game.out.find("OpenGL") != std::string::npos) GTEST_SKIP() << "no OpenGL here";
+    ASSERT_EQ(game.code, 0) << game.out;
+    const auto at = game.out.find("; START first shown in frame ");
+    ASSERT_NE(at, std::string::npos) << game.out;
+    const long frame = std::atol(game.out.c_str() + at + std::string("; START first shown in frame ").size());
+    EXPECT_GE(frame, 1);
+    EXPECT_LE(frame, 12);
+    EXPECT_NE(game.out.find(" ms after process start", at), std::string::npos) << game.out;
+
+    // The showcase has no home screen: nothing to report.
+    test::CommandResult show = RunWindowed("--settings " + dir + "/show.json --data-dir " + dir +
+                                           "/show --screenshot " + dir + "/b.png --frames 12");
+    ASSERT_EQ(show.code, 0) << show.out;
+    EXPECT_EQ(show.out.find("first shown"), std::string::npos) << show.out;
+}
+
 TEST_F(WindowBinaryTest, ClosingTheWindowEndsTheGameCleanly) {
     // SDL turns the terminate signal into the same quit event as the window's close button.
     test::CommandResult r = RunWindowed("--settings " + dir + "/show.json --data-dir " + dir + "/data",

@@ -9,6 +9,7 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/Assets.h"
+#include "engine/base/FirstShown.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
@@ -64,6 +65,7 @@ void EngineTest::SetUp() {
     eng::Log::Clear();
     eng::WriteFailures::Clear();
     eng::Startup::Reset();
+    eng::FirstShown::Reset();
     eng::Prefs::Open(dataDir);
     // Off, and nothing pending from an earlier test.
     eng::DebugDraw::SetEnabled(false);

@@ -1,0 +1,31 @@
+#pragma once
+// What the player waits for at start-up (the game names it, say its start button) and when it
+// was first on screen: the presented frame's number and the time since the process started,
+// so start-up can be measured to what the player actually sees rather than to a log line.
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class FirstShown {
+public:
+    // `visible` says whether the thing is on screen in the frame just drawn; it is asked after
+    // every presented frame until it first answers yes.
+    static void Watch(std::string what, std::function<bool()> visible);
+
+    // The window loop, once frame `frame` is presented: logs the first frame that shows it.
+    // `finishDrawing` waits until that frame is drawn, so the time counts its drawing too.
+    static void AfterPresent(long frame, const std::function<void()>& finishDrawing = nullptr);
+
+    static bool Seen();
+    static const std::string& What();
+    static long Frame();                       // 0 until seen
+    static double SecondsAfterProcessStart();  // 0 until seen
+    // "<what> first shown in frame <n>, <ms> ms after process start", or "" until seen.
+    static std::string Line();
+
+    // A new run starts (the runner and tests).
+    static void Reset();
+};
+
+}  // namespace eng
