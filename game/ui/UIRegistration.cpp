@@ -5,6 +5,7 @@
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/BattleResultPanel.h"
 #include "game/ui/CountdownRing.h"
+#include "game/ui/CrashFlash.h"
 #include "game/ui/CustomAttachPanel.h"
 #include "game/ui/CustomSlider.h"
 #include "game/ui/CustomSliderHandle.h"
@@ -41,6 +42,7 @@ void RegisterUI() {
     Registry::AddComponent<TrainStoreSubPanel>();
     Registry::AddComponent<TrainUI>();
     Registry::AddComponent<SwipeHint>();
+    Registry::AddComponent<CrashFlash>();
     eng::StateBehaviourRegistry::Add<ShowTrainsOnEnter>();
     // What buttons of other screens may be wired to.
     Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);

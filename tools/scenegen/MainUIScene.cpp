@@ -349,13 +349,16 @@ SceneBuilder MainUIScene() {
 
     // Start screen.
     Obj home = Panel(ui, "HomePanel", canvas, "HomePanel");
-    // Below the progress display, which shows over the home screen too.
+    // Right below the progress display, which shows over the home screen too, and no taller than
+    // leaves the train in view: it waits at the middle of the screen, and in the squattest area
+    // (3:4, 1440 units tall) the header ends about 355 units down, so the card has to end well
+    // above 720 there.
     Look titleLook = PanelLook();
     titleLook.outlineColour = Colour(1, 0.86, 0.4, 0.95);
-    Obj icon = ui.Box("GameIcon", home, Top(600, 880, 330), Colour(0.09, 0.42, 0.3, 0.95), titleLook);
-    ui.Picture("TrainBadge", icon, Center(-300, 50, 170, 170), "train_owned");
-    ui.Label("Title", icon, Center(90, 50, 600, 170), "quorbel", 150, kGold);
-    ui.Label("Tagline", icon, Center(0, -100, 840, 70), "steer the train, clear the forest", 46);
+    Obj icon = ui.Box("GameIcon", home, Top(505, 800, 250), Colour(0.09, 0.42, 0.3, 0.95), titleLook);
+    ui.Picture("TrainBadge", icon, Center(-275, 38, 136, 136), "train_owned");
+    ui.Label("Title", icon, Center(75, 38, 540, 140), "quorbel", 124, kGold);
+    ui.Label("Tagline", icon, Center(0, -78, 760, 60), "steer the train, clear the forest", 40);
     Obj start = ui.Button("StartButton", home, Bottom(400, 640, 210), kGreen, "START", 100, "play");
     // A slow, gentle pulse that asks to be pressed.
     start.Add("ScaleLoop", {{"mScale", 1.06}, {"mTime", 0.6}});
@@ -461,6 +464,14 @@ SceneBuilder MainUIScene() {
     Obj settings = SettingPanel(ui, canvas);
     Obj trainStore = TrainStorePanel(ui, canvas);
     Obj treasure = TreasureChestPanel(ui, canvas);
+
+    // Last on the canvas, so the crash shows over the fail panel that opens with it.
+    Obj crashFlash = ui.Rect("CrashFlash", canvas, Fill());
+    Obj tint = ui.Image("Tint", crashFlash, Fill(), Colour(0.95, 0.12, 0.1, 0));
+    tint.Active(false);
+    Obj burst = ui.Picture("Burst", crashFlash, Center(0, 0, 420, 420), "burst");
+    burst.Active(false);
+    crashFlash.Add("CrashFlash", {{"mTint", tint.Ref("Image")}, {"mBurst", burst.Ref("Image")}});
 
     canvas.Add("MainUI", {{"homePanel", home.Ref("HomePanel")},
                           {"battleProgressPanels", json::array({stageProgress.Ref("BattleProgressPanel"),

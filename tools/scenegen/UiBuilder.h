@@ -46,7 +46,7 @@ Look PillLook();                      // bars and counters: fully rounded ends
 
 // The game's pictures, under assets/ui/: "coin", "key", "key_missing", "chest_closed",
 // "chest_open", "train_owned", "train_missing", "gear", "speaker_on", "speaker_off",
-// "vibration_on", "vibration_off", "check", "back", "play", "ring", "ring_track", "hand", "crash".
+// "vibration_on", "vibration_off", "check", "back", "play", "ring", "ring_track", "hand", "crash", "burst".
 std::string PicturePath(const std::string& name);
 
 // Text alignments, as the engine numbers them.

@@ -148,9 +148,10 @@ TEST(SvgRaster, SizesComeInPowersOfTwoWithinBounds) {
 }
 
 TEST(SvgRaster, EveryPictureOfTheSkinIsThereAndDrawsSomething) {
-    for (const char* name : {"coin", "key", "key_missing", "chest_closed", "chest_open", "train_owned", "train_missing",
-                             "gear", "speaker_on", "speaker_off", "vibration_on", "vibration_off", "check", "back",
-                             "play", "ring", "ring_track", "hand", "crash"}) {
+    for (const char* name :
+         {"coin", "key",        "key_missing", "chest_closed", "chest_open",    "train_owned", "train_missing",
+          "gear", "speaker_on", "speaker_off", "vibration_on", "vibration_off", "check",       "back",
+          "play", "ring",       "ring_track",  "hand",         "crash",         "burst"}) {
         const eng::RgbaPixels p = eng::RasteriseSvg(test::SourceDir() + "/assets/ui/" + name + ".svg", 64, 64);
         int opaque = 0;
         // The "missing" pictures are see-through on purpose.

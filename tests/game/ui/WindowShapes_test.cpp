@@ -3,7 +3,10 @@
 // keep their widgets inside it and in their order.
 #include "engine/core/GameArea.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/gameplay/PlayerController.h"
+#include "game/gameplay/TrainNodeHead.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/game/BootedGame.h"
 
@@ -81,6 +84,21 @@ TEST_P(WindowShapesTest, GameAreaKeepsAPortraitAspectBetweenPlainBars) {
     const auto& home = *Ui().homePanel;
     EXPECT_TRUE(Inside(At(home.startBtn.Get())) && Inside(At(home.gameIcon.Get())));
     EXPECT_TRUE(Above(At(home.gameIcon.Get()), At(home.startBtn.Get())));
+}
+
+TEST_P(WindowShapesTest, TheTitleCardLeavesTheTrainWaitingOnTheHomeScreenInView) {
+    Boot();
+    Seconds(0.5f);
+    const Tovric::PlayerController* controller = Tovric::PlayerController::mInstance.Get();
+    ASSERT_TRUE(controller && controller->mTrainHead);
+    const glm::vec3 head = eng::Camera::Main()->WorldToScreenPoint(controller->mTrainHead->GetTransform().Position());
+    const eng::Rect card = At(Ui().homePanel->gameIcon.Get());
+    // The head car and the arrows beside it reach about this far from its centre.
+    const float reach = 0.04f * float(eng::Screen::Height());
+    const bool clear = head.y + reach <= card.min.y || head.y - reach >= card.min.y + card.size.y ||
+                       head.x + reach <= card.min.x || head.x - reach >= card.min.x + card.size.x;
+    EXPECT_TRUE(clear) << "head at " << head.x << "," << head.y << "; card " << card.min.x << "," << card.min.y
+                       << " size " << card.size.x << "x" << card.size.y;
 }
 
 TEST_P(WindowShapesTest, ResultPanelsKeepTheirButtonsInOrderAndInsideTheArea) {
