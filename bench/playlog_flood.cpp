@@ -3,8 +3,6 @@
 // slowest frame and how far its memory grew. Every record gets the huge answer, so this shows
 // that a response is read only up to its bound and that frames never wait for the network.
 //   bench_playlog_flood [frames]
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/LoopbackListener.h"
 #include "engine/base/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/host/Runner.h"
@@ -33,15 +32,9 @@ constexpr long long kBodyBytes = 1LL << 30;
 class HugeAnswerServer {
 public:
     HugeAnswerServer() {
-        mFd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(mFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        listen(mFd, 64);
-        socklen_t len = sizeof addr;
-        getsockname(mFd, reinterpret_cast<sockaddr*>(&addr), &len);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/h5/send";
+        const bench::LoopbackListener l = bench::ListenOnLoopback(64);
+        mFd = l.fd;
+        url = l.url;
         mThread = std::thread([this] { Serve(); });
     }
     ~HugeAnswerServer() {

@@ -1,8 +1,6 @@
 // What the outside services cost a frame: polling play-log requests that the server never
 // answers, the hand-over to the ad network's thread, and building one play-log record.
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/LoopbackListener.h"
 #include "engine/base/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/services/AdNetwork.h"
@@ -22,15 +21,9 @@ namespace {
 // or answers: every request to it stays in flight.
 struct SilentServer {
     SilentServer() {
-        fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        listen(fd, 1024);
-        socklen_t len = sizeof addr;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/h5/send";
+        const bench::LoopbackListener l = bench::ListenOnLoopback(1024);
+        fd = l.fd;
+        url = l.url;
     }
     ~SilentServer() { close(fd); }
     int fd;
