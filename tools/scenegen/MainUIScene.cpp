@@ -374,7 +374,7 @@ SceneBuilder MainUIScene() {
     Obj hint = ui.Box("HintBox", guide, Bottom(230, 960, 240), kPlate, PlateLook());
     ui.Picture("Hand", hint, Place{0, 0.5, 130, 0, 170, 170}, "hand");
     ui.FittedLabel("HintText", hint, Place{0.5, 0.5, 90, 0, 740, 240},
-                   "Swipe up, down, left or right\nat a junction to steer", 54, 30);
+                   "Swipe up, down, left or right\nat a junction to steer", 50, 30);
 
     // The first lesson: a hand swiping towards a way on at the first level's first junction.
     Obj swipeHint = ui.Rect("SwipeHint", canvas, Fill());
