@@ -16,6 +16,8 @@ public:
     virtual void Stop(int voice) = 0;
     // 0 (silent) to 1.
     virtual void SetVolume(int voice, float volume) = 0;
+    // Once a frame on the main thread: a backend finishes here what it started in the background.
+    virtual void Poll() {}
 };
 
 }  // namespace eng

@@ -59,6 +59,7 @@ size_t AudioSystem::PlayingCount() const {
 }
 
 void AudioSystem::OnEndOfFrame() {
+    mBackend->Poll();
     for (auto it = mVoices.begin(); it != mVoices.end();) {
         if (Playing(it->second)) {
             ++it;

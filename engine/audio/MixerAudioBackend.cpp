@@ -4,76 +4,59 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <stdexcept>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/core/Time.h"
 
 namespace eng {
 
 namespace {
-// With no sound card, ALSA prints its complaints straight to the standard error while SDL
-// tries it; SDL's own error says enough, and goes to the log.
-class QuietStderr {
-public:
-    QuietStderr() : mSaved(dup(STDERR_FILENO)) {
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDERR_FILENO);
-            close(null);
-        }
-    }
-    ~QuietStderr() {
-        if (mSaved < 0) return;
-        dup2(mSaved, STDERR_FILENO);
-        close(mSaved);
-    }
-
-private:
-    int mSaved;
-};
-
-bool OpenDevice() {
-    const QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    // Our mix writes 16-bit stereo: let the device choose only its rate.
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0) return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-}
-
-void MixHook(void* backend, Uint8* stream, int bytes) {
-    static_cast<MixerAudioBackend*>(backend)->Mixer().Mix(reinterpret_cast<int16_t*>(stream), bytes / 4);
+void MixHook(void* mixer, Uint8* stream, int bytes) {
+    static_cast<VoiceMixer*>(mixer)->Mix(reinterpret_cast<int16_t*>(stream), bytes / 4);
 }
 }  // namespace
 
-MixerAudioBackend::MixerAudioBackend() {
-    if (!OpenDevice()) {
-        const std::string why = SDL_GetError();
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (!OpenDevice())
-            throw std::runtime_error("cannot start sound, not even silently: " + std::string(SDL_GetError()));
-        Log::Info(LogCategory::Audio, "no sound device (" + why + "): clips play silently");
-    }
-    const char* driver = SDL_GetCurrentAudioDriver();
-    mDriver = driver ? driver : "";
-    int rate = 44100, channels = 2;
-    Uint16 format = AUDIO_S16SYS;
-    Mix_QuerySpec(&rate, &format, &channels);
-    mMixer = std::make_unique<VoiceMixer>(rate);
-    Mix_HookMusic(&MixHook, this);
-    Log::Info(LogCategory::Audio, "sound through " + mDriver + " at " + std::to_string(rate) + " Hz");
-}
+MixerAudioBackend::MixerAudioBackend(Opener open) : mOpening(std::async(std::launch::async, std::move(open))) {}
 
 MixerAudioBackend::~MixerAudioBackend() {
+    WaitUntilOpened();
+    if (!mDevice.open) return;
     Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    CloseAudioDevice();
+}
+
+bool MixerAudioBackend::Opened() {
+    if (!mOpened && mOpening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishOpening();
+    return mOpened;
+}
+
+void MixerAudioBackend::WaitUntilOpened() {
+    if (mOpened) return;
+    mOpening.wait();
+    FinishOpening();
+}
+
+void MixerAudioBackend::FinishOpening() {
+    mOpened = true;
+    mDevice = mOpening.get();
+    if (!mDevice.open) {
+        // The game plays on without sound; the engine still times every clip.
+        Log::Error(LogCategory::Audio, mDevice.error);
+        mKept.clear();
+        return;
+    }
+    if (!mDevice.noDeviceWhy.empty())
+        Log::Info(LogCategory::Audio, "no sound device (" + mDevice.noDeviceWhy + "): clips play silently");
+    mMixer = std::make_unique<VoiceMixer>(mDevice.rate);
+    mMixer->SetPaused(mPaused);
+    for (const auto& [voice, kept] : mKept) StartOnMixer(voice, kept.clip, kept.volume, kept.loop, kept.startedAt);
+    mKept.clear();
+    // Voices go in before the device starts pulling the mix, so they all begin together.
+    Mix_HookMusic(&MixHook, mMixer.get());
+    Log::Info(LogCategory::Audio, "sound through " + mDevice.driver + " at " + std::to_string(mDevice.rate) + " Hz");
 }
 
 VoiceMixer::Samples MixerAudioBackend::SamplesFor(const AudioClip& clip) {
@@ -93,24 +76,61 @@ VoiceMixer::Samples MixerAudioBackend::SamplesFor(const AudioClip& clip) {
     return mSamples[clip.Path()] = samples;
 }
 
-void MixerAudioBackend::Start(int voice, const AudioClip& clip, float volume, bool loop) {
+void MixerAudioBackend::StartOnMixer(int voice, const AudioClip& clip, float volume, bool loop, double startedAt) {
     VoiceMixer::Samples samples = clip ? SamplesFor(clip) : nullptr;
-    if (samples) mMixer->Start(voice, std::move(samples), volume, loop);
+    if (!samples) return;
+    const double late = std::max(0.0, Time::RunningTime() - startedAt);
+    mMixer->Start(voice, std::move(samples), volume, loop, static_cast<size_t>(std::llround(late * mDevice.rate)));
+}
+
+void MixerAudioBackend::Start(int voice, const AudioClip& clip, float volume, bool loop) {
+    if (!Opened())
+        mKept[voice] = KeptVoice{clip, volume, loop, Time::RunningTime()};
+    else if (mMixer)
+        StartOnMixer(voice, clip, volume, loop, Time::RunningTime());
 }
 
 void MixerAudioBackend::Stop(int voice) {
-    mMixer->Stop(voice);
+    if (!Opened())
+        mKept.erase(voice);
+    else if (mMixer)
+        mMixer->Stop(voice);
 }
 
 void MixerAudioBackend::SetVolume(int voice, float volume) {
-    mMixer->SetVolume(voice, volume);
+    if (!Opened()) {
+        if (auto it = mKept.find(voice); it != mKept.end()) it->second.volume = volume;
+    } else if (mMixer) {
+        mMixer->SetVolume(voice, volume);
+    }
+}
+
+void MixerAudioBackend::Poll() {
+    Opened();
 }
 
 void MixerAudioBackend::Pause(bool paused) {
-    mMixer->SetPaused(paused);
+    mPaused = paused;
+    if (Opened() && mMixer) mMixer->SetPaused(paused);
+}
+
+const std::string& MixerAudioBackend::Driver() {
+    WaitUntilOpened();
+    return mDevice.driver;
+}
+
+bool MixerAudioBackend::IsPlaying(int voice) {
+    WaitUntilOpened();
+    return mMixer && mMixer->IsPlaying(voice);
+}
+
+VoiceMixer& MixerAudioBackend::Mixer() {
+    WaitUntilOpened();
+    return *mMixer;
 }
 
 void MixerAudioBackend::LockDevice(bool locked) {
+    WaitUntilOpened();
     if (locked)
         SDL_LockAudio();
     else

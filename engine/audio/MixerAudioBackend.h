@@ -1,24 +1,30 @@
 #pragma once
 // The window's sound: SDL2_mixer opens the device and decodes the clips (once per path, kept
 // while the backend lives); the voices are mixed by our own VoiceMixer, whose limiter keeps
-// overlapping effects from clipping. When no sound device opens (a server, CI) it falls back
-// to SDL's "dummy" driver, so clips still play, silently, with their real lengths; what the
-// sound libraries print on the way there is kept off the console (the log says why).
+// overlapping effects from clipping. With no sound device (a server, CI) SDL's "dummy" driver
+// plays instead, so clips still play, silently, with their real lengths.
+//
+// The device opens on a worker thread so that the first frames do not wait for it. Voices the
+// engine starts meanwhile are kept, and begin when the device is ready at the point they would
+// have reached by then, so what is heard keeps to the engine's clock.
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/VoiceMixer.h"
 
 namespace eng {
 
 class MixerAudioBackend final : public AudioBackend {
 public:
-    // Throws std::runtime_error when not even the dummy driver starts.
-    MixerAudioBackend();
+    using Opener = std::function<AudioDeviceInfo()>;
+    // Starts opening the device with `open` (tests pass their own to hold the device back).
+    explicit MixerAudioBackend(Opener open = OpenAudioDevice);
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
@@ -26,22 +32,40 @@ public:
     void Start(int voice, const AudioClip& clip, float volume, bool loop) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
+    void Poll() override;
 
     // While the window is minimised nothing should be heard, and the engine's clock stands.
     void Pause(bool paused);
-    // "pulseaudio", "alsa", "dummy", ...
-    const std::string& Driver() const { return mDriver; }
-    bool IsPlaying(int voice) const { return mMixer->IsPlaying(voice); }
-    // The mix the device plays (its thread calls Mix); tests may mix by hand while holding
-    // the device with LockDevice.
-    VoiceMixer& Mixer() { return *mMixer; }
+    // True once the device opened (or failed to); the voices kept until then are playing.
+    bool Opened();
+
+    // For tests and diagnostics; each waits for the device first.
+    // "pulseaudio", "alsa", "dummy", ...; empty when no device started at all.
+    const std::string& Driver();
+    bool IsPlaying(int voice);
+    // The mix the device plays (its thread calls Mix); tests may mix by hand while holding the
+    // device with LockDevice. Only valid when a device opened.
+    VoiceMixer& Mixer();
     void LockDevice(bool locked);
 
 private:
+    struct KeptVoice {
+        AudioClip clip;
+        float volume;
+        bool loop;
+        double startedAt;  // engine running time
+    };
+    void WaitUntilOpened();
+    void FinishOpening();
+    void StartOnMixer(int voice, const AudioClip& clip, float volume, bool loop, double startedAt);
     VoiceMixer::Samples SamplesFor(const AudioClip& clip);
 
-    std::string mDriver;
-    std::unique_ptr<VoiceMixer> mMixer;
+    std::future<AudioDeviceInfo> mOpening;
+    AudioDeviceInfo mDevice;
+    bool mOpened = false;
+    std::unique_ptr<VoiceMixer> mMixer;  // null until the device is open, and when none opened
+    std::map<int, KeptVoice> mKept;      // started before the device was ready
+    bool mPaused = false;
     std::map<std::string, VoiceMixer::Samples> mSamples;
     std::set<std::string> mUnreadable;  // logged once each
 };

@@ -13,11 +13,14 @@ constexpr float kFullScale = 32768.0f;
 VoiceMixer::VoiceMixer(int sampleRate)
     : mRelease(1.0f - std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(std::max(1, sampleRate))))) {}
 
-void VoiceMixer::Start(int voice, Samples samples, float volume, bool loop) {
+void VoiceMixer::Start(int voice, Samples samples, float volume, bool loop, size_t fromFrame) {
     if (!samples || samples->size() < 2) return;
+    const size_t length = samples->size() / 2;
+    if (loop) fromFrame %= length;
+    if (fromFrame >= length) return;  // it would have ended already
     std::lock_guard lock(mMutex);
     std::erase_if(mVoices, [voice](const Voice& v) { return v.id == voice; });
-    mVoices.push_back(Voice{voice, std::move(samples), 0, std::clamp(volume, 0.0f, 1.0f), loop});
+    mVoices.push_back(Voice{voice, std::move(samples), fromFrame, std::clamp(volume, 0.0f, 1.0f), loop});
 }
 
 void VoiceMixer::Stop(int voice) {

@@ -18,7 +18,9 @@ public:
 
     explicit VoiceMixer(int sampleRate);
 
-    void Start(int voice, Samples samples, float volume, bool loop);
+    // `fromFrame` skips into the clip (wrapping when it loops): a voice that starts late plays
+    // from where it would be by now.
+    void Start(int voice, Samples samples, float volume, bool loop, size_t fromFrame = 0);
     void Stop(int voice);
     void SetVolume(int voice, float volume);
     bool IsPlaying(int voice) const;

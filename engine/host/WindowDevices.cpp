@@ -13,19 +13,18 @@ namespace eng {
 
 WindowDevices::WindowDevices(Window& window) : mWindow(window), mInput(std::make_shared<WindowInput>()) {
     InputSystem::Current().AddBackend(mInput);
-    try {
-        auto audio = std::make_unique<MixerAudioBackend>();
-        mAudio = audio.get();
-        AudioSystem::Current().SetBackend(std::move(audio));
-    } catch (const std::exception& e) {
-        // The game plays on without sound; the engine still times every clip.
-        Log::Error(LogCategory::Host, e.what());
-    }
+    // Haptics opened first, as a member: SDL's subsystems are not started from two threads at
+    // once, and the sound device now opens on the backend's worker thread.
+    auto audio = std::make_unique<MixerAudioBackend>();
+    mAudio = audio.get();
+    AudioSystem::Current().SetBackend(std::move(audio));
     Application::SetBackgroundHandler([this] { mWindow.Minimise(); });
     if (mHaptics.Available()) Application::SetVibrateHandler([this](int ms) { mHaptics.Vibrate(ms); });
 }
 
 WindowDevices::~WindowDevices() {
+    // The sound device closes (waiting for it to have opened) before haptics shut down.
+    AudioSystem::Current().SetBackend(nullptr);
     Application::SetBackgroundHandler(nullptr);
     Application::SetVibrateHandler(nullptr);
     InputSystem::Current().RemoveBackend(mInput.get());

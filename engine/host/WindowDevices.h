@@ -31,7 +31,7 @@ private:
     Window& mWindow;
     Haptics mHaptics;
     std::shared_ptr<WindowInput> mInput;
-    MixerAudioBackend* mAudio = nullptr;  // owned by the engine's audio system
+    MixerAudioBackend* mAudio = nullptr;  // owned by the engine's audio system until we go
     bool mPaused = false;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // One page of the train store: the cards of one kind of offer. Opening the page opens every
-// card at once; ShowTrains reveals them again row by row, three at a time, half a second apart,
-// for the page's presentation (the page's appear state starts it, see ShowTrainsOnEnter).
+// card at once, which is how the shipped pages come into view. ShowTrains opens them row by
+// row instead, three at a time, half a second apart, for a page laid out to reveal its cards so;
+// started on a page that Open already showed, it would only pop the later rows a second time.
 #include <cstdint>
 #include <vector>
 

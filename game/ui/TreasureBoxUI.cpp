@@ -51,6 +51,10 @@ void TreasureBoxUI::GetGold(int num) {
     goldNum->SetText(std::to_string(num));
     goldRoot->SetActive(true);
     goldNum->GetObject()->SetActive(true);
+    // Saved before anything flies: the game may be closed before the coins land.
+    DataManager& data = DataManager::Require();
+    data.RefreshGold(data.Gold() + num);
+    mGoldInFlight += num;
     TreasureChestPanel& panel = *MainUI::Require().treasureChestPanel;
     auto sequence = eng::Sequence::Create();
     sequence.SetId(kGoldMoveTweenId).SetTarget(this);
@@ -62,10 +66,10 @@ void TreasureBoxUI::GetGold(int num) {
             if (landed) landed->SetActive(false);
         }));
     }
-    // Several boxes may fly at once; each credits its own amount when its last coin lands.
-    sequence.AppendCallback([num] {
-        DataManager& data = DataManager::Require();
-        data.RefreshGold(data.Gold() + num);
+    // Several boxes may fly at once; the total on the screen takes in each box's gold, and shows
+    // the key it cost, when that box's last coin lands. The sequence dies with the box.
+    sequence.AppendCallback([this, num] {
+        mGoldInFlight -= num;
         if (MainUI* ui = MainUI::instance()) ui->treasureChestPanel->Refresh();
     });
 }

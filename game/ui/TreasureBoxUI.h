@@ -1,7 +1,9 @@
 #pragma once
 // One box of the treasure chest screen. A key opens it: it plays its effect, asks the panel for
 // the reward and spends the key; gold shows over the box and its coins fly one after another to
-// the gold total, which is credited when the last coin lands.
+// the gold total. The gold is the player's, and saved, the moment the box gives it: a player who
+// leaves or closes the game while the coins are still in the air keeps it. The flight is only
+// the picture, and the total on the screen takes the box's gold in when the last coin lands.
 #include <vector>
 
 #include "engine/anim/ParticleEffect.h"
@@ -35,8 +37,13 @@ public:
     void OnClick();
     void GetGold(int num);
     void GetTrain();
+    // Gold this box has credited whose coins have not landed yet.
+    int GoldInFlight() const { return mGoldInFlight; }
 
     void Visit(eng::FieldVisitor& v) override;
+
+private:
+    int mGoldInFlight = 0;
 };
 
 }  // namespace Tovric

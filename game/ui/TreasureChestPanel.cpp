@@ -38,7 +38,11 @@ void TreasureChestPanel::Refresh() {
     btnGetKey->GetObject()->SetActive(opened < total && k == 0);
     btnBack->GetObject()->SetActive(opened < total && k == 0);
     btnNextLevel->GetObject()->SetActive(opened >= total);
-    goldNumText->SetText(std::to_string(data.Gold()));
+    // The gold of boxes whose coins are still flying is already saved, but the total shows it
+    // only as they land.
+    int inFlight = 0;
+    for (const auto& box : boxes) inFlight += box->GoldInFlight();
+    goldNumText->SetText(std::to_string(data.Gold() - inFlight));
     for (size_t i = 0; i < keys.size(); ++i) keys[i].ShowHideSwitch(static_cast<int>(i) < k);
     choosBoxTips->GetObject()->SetActive(k > 0);
 }

@@ -1,4 +1,3 @@
-#include "engine/anim/StateBehaviourRegistry.h"
 #include "engine/scene/Registry.h"
 #include "game/GameRegistration.h"
 #include "game/ui/BasePanel.h"
@@ -12,7 +11,6 @@
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/SettingPanel.h"
-#include "game/ui/ShowTrainsOnEnter.h"
 #include "game/ui/ShrinkText.h"
 #include "game/ui/SwipeHint.h"
 #include "game/ui/TrainStorePanel.h"
@@ -43,7 +41,6 @@ void RegisterUI() {
     Registry::AddComponent<TrainUI>();
     Registry::AddComponent<SwipeHint>();
     Registry::AddComponent<CrashFlash>();
-    eng::StateBehaviourRegistry::Add<ShowTrainsOnEnter>();
     // What buttons of other screens may be wired to.
     Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);
     Registry::AddMethod<BasePanel>("Close", &BasePanel::Close);

@@ -251,16 +251,10 @@ Obj TrainCard(UiBuilder& ui, const Obj& page, int index, bool pieces, double x, 
     return card;
 }
 
-// One page of the store: six cards of one kind of offer. Its animator's default state is the
-// page's appear, which starts the row-by-row reveal each time the page comes into view.
+// One page of the store: six cards of one kind of offer, which pop in together each time the
+// page comes into view.
 Obj StorePage(UiBuilder& ui, const Obj& content, int type, const std::string& title) {
     Obj page = ui.Rect("Page" + std::to_string(type), content, Fill());
-    page.Add("Animator", {{"defaultState", "appear"},
-                          {"states", json::array({{{"name", "appear"},
-                                                   {"length", 0.1},
-                                                   {"next", "Idle"},
-                                                   {"behaviours", json::array({{{"type", "ShowTrainsOnEnter"}}})}},
-                                                  {{"name", "Idle"}, {"loop", true}}})}});
     ui.Label("Title", page, Top(45, 900, 100), title, 64, kGold);
     json cards = json::array();
     for (int i = 0; i < 6; ++i)
@@ -380,7 +374,7 @@ SceneBuilder MainUIScene() {
     Obj hint = ui.Box("HintBox", guide, Bottom(230, 960, 240), kPlate, PlateLook());
     ui.Picture("Hand", hint, Place{0, 0.5, 130, 0, 170, 170}, "hand");
     ui.FittedLabel("HintText", hint, Place{0.5, 0.5, 90, 0, 740, 240},
-                   "Swipe up, down, left or right\nat a junction to steer", 54, 30);
+                   "Swipe up, down, left or right\nat a junction to steer", 50, 30);
 
     // The first lesson: a hand swiping towards a way on at the first level's first junction.
     Obj swipeHint = ui.Rect("SwipeHint", canvas, Fill());

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -75,6 +77,40 @@ TEST_F(MixerAudioBackendTest, EveryEffectOfTheGameAtOnceDoesNotClip) {
     for (int16_t s : out) peak = std::max(peak, std::abs(int(s)));
     EXPECT_LT(peak, 32767) << "no sample at full scale";
     EXPECT_GT(peak, 16000) << "and the mix is still loud";
+}
+
+TEST_F(MixerAudioBackendTest, VoicesStartedWhileTheDeviceOpensPlayFromWhereTheyWouldBeByThen) {
+    std::promise<void> gate;
+    std::shared_future<void> held = gate.get_future().share();
+    auto backend = std::make_unique<eng::MixerAudioBackend>([held] {
+        held.wait();
+        return eng::OpenAudioDevice();
+    });
+    eng::MixerAudioBackend* late = backend.get();
+    eng::AudioSystem& audio = eng::AudioSystem::Current();
+    audio.SetBackend(std::move(backend));
+    const eng::AudioClip beep = eng::AudioClip::Load("audio/beep.wav");  // 0.4 s
+    const int kept = audio.Play(beep, 1, false);
+    const int stopped = audio.Play(beep, 1, false);
+    audio.Stop(stopped);
+    Frames(18);  // 0.3 s go by before the device is there
+    EXPECT_FALSE(late->Opened());
+
+    gate.set_value();
+    late->LockDevice(true);  // waits for the device, which takes the kept voices
+    EXPECT_TRUE(late->Mixer().IsPlaying(kept));
+    EXPECT_FALSE(late->Mixer().IsPlaying(stopped));
+    const int rate = 44100;
+    std::vector<int16_t> out(rate / 5 * 2);  // 0.2 s
+    late->Mixer().Mix(out.data(), rate / 5);
+    late->LockDevice(false);
+    int lastLoud = -1;
+    for (size_t i = 0; i < out.size(); ++i)
+        if (std::abs(int(out[i])) > 1000) lastLoud = static_cast<int>(i / 2);
+    // About 0.1 s of the clip was left; the device may have pulled a buffer or two of it
+    // before the lock, never more. From its beginning it would have sounded all 0.2 s.
+    EXPECT_GT(lastLoud, rate / 10 - 2 * 1024 - 200);
+    EXPECT_LT(lastLoud, rate / 10 + 200);
 }
 
 TEST_F(MixerAudioBackendTest, AClipTheMixerCannotReadIsLoggedOnceAndSkipped) {

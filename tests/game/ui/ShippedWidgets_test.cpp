@@ -1,5 +1,6 @@
 // The behaviours and widgets as the shipped main UI uses them: the start button pulses, the
-// gold panel's coins turn, and a long amount shrinks to fit its box.
+// gold panel's coins turn, a long amount shrinks to fit its box, and every label keeps the lines
+// it was written in.
 #include "engine/render/TextLayout.h"
 #include "engine/render/UiFont.h"
 #include "engine/ui/RectTransform.h"
@@ -58,6 +59,26 @@ TEST_F(ShippedWidgetsTest, ALargeAmountShrinksToFitItsBox) {
     style.pixelHeight = px;
     EXPECT_TRUE(
         eng::LayoutText(*eng::UiFont::Measuring(), total->GetText(), {0, 0, box.x, box.y}, style).FitsIn(box.x, box.y));
+}
+
+TEST_F(ShippedWidgetsTest, NoLabelWrapsAWordOntoALineOfItsOwn) {
+    Boot();
+    // Every label of every screen, shown or not, as it lays out in its box: a label that wraps
+    // leaves a word dangling under the line it was written on.
+    int checked = 0;
+    for (eng::Text* text : Ui().GetObject()->GetComponentsInChildren<eng::Text>(true)) {
+        if (auto* fitted = dynamic_cast<Tovric::ShrinkText*>(text)) fitted->Refit();
+        const glm::vec2 box = text->Rect()->Size();
+        eng::TextStyle style;
+        style.wrap = true;
+        style.pixelHeight = text->LaidOutFontSize();
+        const std::string& written = text->GetText();
+        const int lines = 1 + static_cast<int>(std::count(written.begin(), written.end(), '\n'));
+        EXPECT_EQ(eng::LayoutText(*eng::UiFont::Measuring(), written, {0, 0, box.x, box.y}, style).lines, lines)
+            << text->GetObject()->Name() << ": \"" << written << "\"";
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
 }
 
 }  // namespace

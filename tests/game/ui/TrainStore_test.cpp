@@ -1,5 +1,5 @@
 // The train store: the page in view is the one open, page changes reopen it, the cards' layers
-// and piece counters, the staggered reveal, and a drag on the pager that never reaches the level.
+// and piece counters, how the cards appear, and a drag on the pager that never reaches the level.
 #include "game/ui/TrainStorePanel.h"
 
 #include "engine/input/InputSystem.h"
@@ -137,13 +137,28 @@ TEST_F(TrainStoreTest, ShowTrainsOpensSevenCardsThreeAtOnceThenThreeThenOneHalfA
     EXPECT_EQ(shown(), "1111111");
 }
 
-TEST_F(TrainStoreTest, EachPageComingIntoViewRevealsItsCardsRowByRow) {
+TEST_F(TrainStoreTest, EveryCardOfAPageComingIntoViewPopsInOnceWithTheOthers) {
+    // How many times each card of a page enters its appear animation over the next 1.5 s.
+    auto appearsOver = [&](int pageIndex) {
+        std::vector<int> appears(6, 0);
+        std::vector<std::string> last(6);
+        for (int frame = 0; frame < 90; ++frame) {
+            for (int i = 0; i < 6; ++i) {
+                const std::string& state = Page(pageIndex).trains[i]->mAnimator->CurrentStateName();
+                if (state == "show" && last[i] != "show") ++appears[i];
+                last[i] = state;
+            }
+            Frames(1);
+        }
+        return appears;
+    };
     OpenStore();
-    // The page's appear state started the reveal: the second row replays its appear animation
-    // half a second after the first.
-    Seconds(0.55f);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(Page(0).trains[i]->mAnimator->CurrentStateName(), i < 3 ? "Idle" : "show") << "card " << i;
+    EXPECT_EQ(appearsOver(0), std::vector<int>(6, 1)) << "no row pops in a second time";
+    for (const auto& card : Page(0).trains) EXPECT_EQ(card->mAnimator->CurrentStateName(), "Idle");
+
+    Store().scrollSnap->ChangePage(1);
+    Frames(1);
+    EXPECT_EQ(appearsOver(1), std::vector<int>(6, 1));
 }
 
 TEST_F(TrainStoreTest, ADragOnThePagerTurnsThePageWithItsDotsAndNeverStartsTheLevel) {

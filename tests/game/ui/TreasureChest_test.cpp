@@ -36,6 +36,11 @@ protected:
         for (const auto& key : Chest().keys) n += Shown(key.image);
         return n;
     }
+    // The gold as the save file on disk holds it: what a player who quits now keeps.
+    static int SavedGold() {
+        auto saved = Tovric::DataManager::LoadDataItemFullPath("Money", Tovric::DataManager::SavePath("Money.txt"));
+        return std::stoi(Tovric::DataManager::GetDataItemInList("Gold", saved)->mValue);
+    }
     // Long enough for every coin of a box to land.
     void UntilCoinsLand() { Seconds(TreasureBoxUI::kCoinFlightSeconds * 5 + 0.1f); }
     void ExpectView(bool hint, bool refill, bool next) {
@@ -59,7 +64,7 @@ TEST_F(TreasureChestTest, TheShippedChestHasNineBoxesThreeKeysAndFiveCoinsABox) 
     ExpectView(true, false, false);
 }
 
-TEST_F(TreasureChestTest, AGoldBoxCreditsItsGoldAndSpendsTheKeyOnScreenOnlyWhenItsCoinsLand) {
+TEST_F(TreasureChestTest, AGoldBoxSavesItsGoldAtOnceAndTheTotalTakesItInWhenItsCoinsLand) {
     OpenChest(3, 40);
     eng::Random::Seed(7);
     Tap(Box(4).btn);
@@ -70,6 +75,9 @@ TEST_F(TreasureChestTest, AGoldBoxCreditsItsGoldAndSpendsTheKeyOnScreenOnlyWhenI
     EXPECT_TRUE(Shown(Box(4).clickEffect));
     EXPECT_TRUE(Box(4).clickEffect->isPlaying());
     EXPECT_EQ(Data().Key(), 2) << "the key is spent at once";
+    EXPECT_EQ(Data().Gold(), 140) << "the gold is the player's as soon as the box gives it";
+    EXPECT_EQ(SavedGold(), 140) << "and saved: quitting while the coins fly keeps it";
+    EXPECT_EQ(Chest().goldNumText->GetText(), "40") << "the total waits for the coins";
     EXPECT_TRUE(eng::Tween::IsTweening(TreasureBoxUI::kGoldMoveTweenId));
     for (const auto& coin : Box(4).moveGolds) EXPECT_TRUE(coin->ActiveSelf());
 
@@ -78,7 +86,6 @@ TEST_F(TreasureChestTest, AGoldBoxCreditsItsGoldAndSpendsTheKeyOnScreenOnlyWhenI
     EXPECT_FALSE(Box(4).moveGolds[0]->ActiveSelf());
     EXPECT_TRUE(Box(4).moveGolds[1]->ActiveSelf());
     Seconds(TreasureBoxUI::kCoinFlightSeconds * 3);
-    EXPECT_EQ(Data().Gold(), 40);
     EXPECT_EQ(Chest().goldNumText->GetText(), "40");
     EXPECT_EQ(KeyIconsShown(), 3) << "the screen shows the spent key with the gold";
 
@@ -87,6 +94,25 @@ TEST_F(TreasureChestTest, AGoldBoxCreditsItsGoldAndSpendsTheKeyOnScreenOnlyWhenI
     EXPECT_EQ(Chest().goldNumText->GetText(), "140");
     EXPECT_EQ(KeyIconsShown(), 2);
     for (const auto& coin : Box(4).moveGolds) EXPECT_FALSE(coin->ActiveSelf());
+}
+
+TEST_F(TreasureChestTest, BoxesFlyingTogetherEachAddToTheTotalAsTheyLandWhateverRefreshesMeanwhile) {
+    OpenChest(3, 40);
+    eng::Random::Seed(7);
+    Tap(Box(0).btn);
+    Seconds(TreasureBoxUI::kCoinFlightSeconds * 2);
+    Tap(Box(1).btn);
+    ASSERT_TRUE(GaveGold(0) && GaveGold(1));
+    EXPECT_EQ(SavedGold(), 240);
+    // A refresh while both are in the air (as a train box or a refill does) shows neither yet.
+    Chest().Refresh();
+    EXPECT_EQ(Chest().goldNumText->GetText(), "40");
+
+    Seconds(TreasureBoxUI::kCoinFlightSeconds * 3 + 0.05f);
+    EXPECT_EQ(Chest().goldNumText->GetText(), "140") << "the first box's coins are in";
+    Seconds(TreasureBoxUI::kCoinFlightSeconds * 2);
+    EXPECT_EQ(Chest().goldNumText->GetText(), "240");
+    EXPECT_EQ(Data().Gold(), 240);
 }
 
 TEST_F(TreasureChestTest, ThreeKeysOpenThreeBoxesThenRefillOrBackAndARefillGivesExactlyThree) {
