@@ -307,7 +307,6 @@ Obj ProgressPanel(UiBuilder& ui, const std::string& name, const Obj& canvas, int
                   const json& colour) {
     Obj panel = ui.Rect(name, canvas, Top(230, 940, 250));
     panel.Active(false);
-    panel.Add("Animator");
     // On tall levels trees and track reach up under the header; a dark band that fades out
     // below the score line keeps the header readable on whatever passes beneath. The band is
     // the soft shadow of a box that sits wholly above the screen, dropped down into it, so it
@@ -317,14 +316,18 @@ Obj ProgressPanel(UiBuilder& ui, const std::string& name, const Obj& canvas, int
     bandLook.shadowDrop = 440;
     bandLook.shadowColour = Colour(0, 0, 0, 1);
     ui.Box("HeaderBand", panel, Top(-430, 3000, 600), Colour(0.02, 0.05, 0.04, 0.6), bandLook);
-    Obj plate = ui.Box("LevelPlate", panel, Top(55, 420, 110), kPlate, PillLook());
+    // Only the pill, bar and score pop in as the header opens with each level: popped with them,
+    // the band would shrink onto the screen and show its hard edges for a few frames.
+    Obj content = ui.Rect("Content", panel, Fill());
+    panel.Add("Animator", {{"motionTarget", content.Ref()}});
+    Obj plate = ui.Box("LevelPlate", content, Top(55, 420, 110), kPlate, PillLook());
     Obj level = ui.FittedLabel("LevelNo", plate, Fill(), label, 68, 34);
-    Obj back = ui.Box("BarBack", panel, Center(0, -30, 840, 56), kPlate, PillLook());
+    Obj back = ui.Box("BarBack", content, Center(0, -30, 840, 56), kPlate, PillLook());
     Look barLook = PillLook();
     barLook.shade = 0.3;
     Obj fill = ui.Box("BarFill", back, Fill(), colour, barLook);
     fill.Get("Image").Set("mFillAmount", 0);
-    Obj score = ui.FittedLabel("ProgressText", panel, Bottom(30, 940, 70), "0/0", 52, 26);
+    Obj score = ui.FittedLabel("ProgressText", content, Bottom(30, 940, 70), "0/0", 52, 26);
     panel.Add("BattleProgressPanel", {{"battleType", battleType},
                                       {"mAnimator", panel.Ref("Animator")},
                                       {"levelNoText", level.Ref("ShrinkText")},
