@@ -39,6 +39,14 @@ std::vector<AnimatorTransition> BuiltInAnyState() {
     return out;
 }
 
+// Where a state behaviour's hook runs, for the log should it fail. Built only then: the update
+// hook runs every frame. The type is taken before the hook runs, which may change the states.
+auto StateHookWhere(const StateBehaviourSlot& slot, const SceneObject* object, const char* hook) {
+    return [type = slot.behaviour->TypeName(), object, hook] {
+        return std::string(type) + hook + " on '" + object->Name() + "'";
+    };
+}
+
 }  // namespace
 
 const std::vector<AnimatorState>& Animator::Machine() const {
@@ -107,7 +115,7 @@ void Animator::Enter(int index) {
     const AnimatorStateInfo info = GetCurrentStateInfo();
     const long change = mChanges;
     for (const StateBehaviourSlot& slot : s.behaviours) {
-        Guard::Run(std::string(slot.behaviour->TypeName()) + ".OnStateEnter on '" + GetObject()->Name() + "'",
+        Guard::Run(StateHookWhere(slot, GetObject(), ".OnStateEnter"),
                    [&] { slot.behaviour->OnStateEnter(*this, info); });
         if (mChanges != change) return;
     }
@@ -126,7 +134,7 @@ bool Animator::Exit() {
     mCurrent = -1;
     mClip.End(MotionTransform());
     for (const StateBehaviourSlot& slot : s.behaviours)
-        Guard::Run(std::string(slot.behaviour->TypeName()) + ".OnStateExit on '" + GetObject()->Name() + "'",
+        Guard::Run(StateHookWhere(slot, GetObject(), ".OnStateExit"),
                    [&] { slot.behaviour->OnStateExit(*this, info); });
     return mChanges == change;
 }
@@ -136,7 +144,7 @@ bool Animator::ShowCurrent() {
     const AnimatorStateInfo info = GetCurrentStateInfo();
     const long change = mChanges;
     for (const StateBehaviourSlot& slot : s.behaviours) {
-        Guard::Run(std::string(slot.behaviour->TypeName()) + ".OnStateUpdate on '" + GetObject()->Name() + "'",
+        Guard::Run(StateHookWhere(slot, GetObject(), ".OnStateUpdate"),
                    [&] { slot.behaviour->OnStateUpdate(*this, info); });
         if (mChanges != change || mCurrent < 0) return false;
     }

@@ -42,8 +42,20 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    const Transform* p = Parent();
-    return p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    if (mWorldAt == 0 || ChangedSince(mWorldAt)) {
+        const Transform* p = Parent();
+        mWorld = p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        mWorldAt = sClock;
+    }
+    return mWorld;
+}
+
+glm::mat4 Transform::WorldToLocal() const {
+    if (mWorldInverseAt == 0 || ChangedSince(mWorldInverseAt)) {
+        mWorldInverse = glm::inverse(LocalToWorld());
+        mWorldInverseAt = sClock;
+    }
+    return mWorldInverse;
 }
 
 glm::vec3 Transform::Position() const {

@@ -51,7 +51,7 @@ public:
 
     glm::mat4 LocalMatrix() const;
     glm::mat4 LocalToWorld() const;
-    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    glm::mat4 WorldToLocal() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const { return Rotation() * d; }
@@ -91,6 +91,11 @@ private:
     uint64_t mChanged = ++sClock;
     uint64_t mSubtreeChanged = mChanged;
     uint64_t mStructureChanged = mChanged;
+    // World matrices are asked for far more often than transforms change (every position write
+    // below a parent inverts the parent's, every collider reads its own each pass), so each is
+    // kept, with the clock it was computed at, until a transform of the chain changes.
+    mutable uint64_t mWorldAt = 0, mWorldInverseAt = 0;  // 0: not computed
+    mutable glm::mat4 mWorld{1}, mWorldInverse{1};
 
     static inline uint64_t sClock = 0;  // main thread only, like every scene object
 };

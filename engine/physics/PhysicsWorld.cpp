@@ -18,12 +18,13 @@ void Tell(Collider* self, Collider* other, bool enter) {
     auto comps = obj->Components();  // a callback may add components
     for (auto& c : comps) {
         if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
-        Guard::Run(c->Describe(enter ? "OnTriggerEnter" : "OnTriggerExit"), [&] {
-            if (enter)
-                c->OnTriggerEnter(other);
-            else
-                c->OnTriggerExit(other);
-        });
+        Guard::Run([&] { return c->Describe(enter ? "OnTriggerEnter" : "OnTriggerExit"); },
+                   [&] {
+                       if (enter)
+                           c->OnTriggerEnter(other);
+                       else
+                           c->OnTriggerExit(other);
+                   });
     }
 }
 

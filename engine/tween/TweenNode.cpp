@@ -20,11 +20,11 @@ std::string TweenNode::Where() const {
 }
 
 void TweenNode::Call(const std::function<void()>& fn) {
-    if (fn) Guard::Run(Where(), fn);
+    if (fn) Guard::Run([this] { return Where(); }, fn);
 }
 
 void TweenNode::CallOrKill(const std::function<void()>& fn) {
-    if (fn && !Guard::Run(Where(), fn)) mKilled = true;
+    if (fn && !Guard::Run([this] { return Where(); }, fn)) mKilled = true;
 }
 
 void TweenNode::Restart() {

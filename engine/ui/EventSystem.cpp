@@ -106,7 +106,7 @@ void Send(const Ref<SceneObject>& target, const char* hook, F&& call) {
     auto comps = o->Components();  // a handler may add or remove components
     for (const auto& c : comps)
         if (auto* h = dynamic_cast<H*>(c.get()); h && c->IsActiveAndEnabled())
-            Guard::Run(c->Describe(hook), [&] { call(*h); });
+            Guard::Run([&] { return c->Describe(hook); }, [&] { call(*h); });
 }
 
 }  // namespace

@@ -27,14 +27,17 @@ void PullBackFromDeadEnd(const VeltraData& data, Train& train) {
     head.Progress = head.Reverse ? 0.0f : data.DictBranches.At(head._BranchKey).BranchDistance;
 }
 
-// How a step moves each wagon of a train.
-struct Motion {
-    bool moves;    // the train's mode advances it (and writes its objects)
-    bool advance;  // progress changes (not at a dead end)
-    float d;       // by how much
-};
+using Motion = TrainClass::Motion;
 
-Motion MotionOf(const VeltraData& data, Train& train) {
+void Move(Follower& w, const Motion& m) {
+    if (!m.moves) return;
+    if (m.advance) w.Progress += w.Reverse ? -m.d : m.d;
+    WagonPlacement::Write(w);
+}
+
+}  // namespace
+
+TrainClass::Motion TrainClass::MotionOf(const VeltraData& data, Train& train) {
     float rate;
     switch (train._FollowerAnimation) {
         case FollowerAnimation::AutoAnimated:
@@ -50,14 +53,6 @@ Motion MotionOf(const VeltraData& data, Train& train) {
     // Every wagon moves by the same amount, set by the speed factor under the head.
     return {true, true, rate * FollowerClass::SpeedFactorAt(data, train.Head()) * train.Speed * eng::Time::DeltaTime()};
 }
-
-void Move(Follower& w, const Motion& m) {
-    if (!m.moves) return;
-    if (m.advance) w.Progress += w.Reverse ? -m.d : m.d;
-    WagonPlacement::Write(w);
-}
-
-}  // namespace
 
 void TrainClass::Follow(VeltraData& veltraData) {
     for (Train& train : veltraData.Trains) {

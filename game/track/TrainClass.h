@@ -50,6 +50,15 @@ public:
         int i;
     };
 
+    // How a step moves each wagon of a train: set by the train's mode, speed and throttle, the
+    // frame time and the speed factor under the head (its DistanceData.Index).
+    struct Motion {
+        bool moves;    // the train's mode advances it (and writes its objects)
+        bool advance;  // progress changes (not at a dead end)
+        float d;       // by how much
+    };
+    static Motion MotionOf(const VeltraData& veltraData, Train& train);
+
     // One movement step of every train whose IsActive is set; a stopped train is neither moved
     // nor re-placed. Wagons without an object are skipped.
     static void Follow(VeltraData& veltraData);

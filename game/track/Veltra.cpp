@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "game/track/KeyboardThrottle.h"
+#include "game/track/QuietSteps.h"
 #include "game/track/WagonPlacement.h"
 
 void Veltra::Awake() {
@@ -38,7 +39,12 @@ void Veltra::MoveFrame(bool placeOnce) {
     KeyboardThrottle::Update(VeltraData, KeyboardThrottle::ReadKeys(), eng::Time::DeltaTime());
     if (!VeltraData.Trains.empty()) VeltraData.Trains[0].Speed = 0.5f;
     auto steps = [this] {
-        for (int i = 0; i < 2 * mTrainClassSpeed; ++i) MovementStep();
+        const int n = 2 * mTrainClassSpeed;
+        for (int i = 0; i < n; ++i) {
+            // Steps that only move the wagons along run together (placement deferred only).
+            i += QuietSteps::Run(VeltraData, n - i);
+            if (i < n) MovementStep();
+        }
     };
     // Nothing outside the track looks at a wagon between the steps of a frame, unless an event
     // is raised, so each wagon can be placed once, after them (or before the event).

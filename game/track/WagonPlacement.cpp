@@ -39,17 +39,6 @@ void FlushWagon(const VeltraData& data, const Train& train, Follower& w) {
     }
 }
 
-// BranchOf for a wagon about to be placed: a branch it cannot be placed on throws here, in the
-// step that would place it, as placing it would.
-const Branch& PlaceableBranchOf(const VeltraData& data, const Follower& w) {
-    const Branch& b = BranchOf(data, w);
-    if (!w.Cursor.placeable) {
-        DistanceDataClass::CheckPlaceable(b, w._BranchKey);
-        w.Cursor.placeable = true;
-    }
-    return b;
-}
-
 bool Below(const eng::SceneObject* o, const std::vector<const eng::SceneObject*>& objects) {
     for (const eng::SceneObject* p = o->Parent(); p; p = p->Parent())
         if (std::binary_search(objects.begin(), objects.end(), p)) return true;
@@ -68,6 +57,17 @@ const Branch& BranchOf(const VeltraData& data, const Follower& w) {
         c.placeable = false;
     }
     return *c.branch;
+}
+
+// A branch a wagon cannot be placed on throws here, in the step that would place it, as placing
+// it would.
+const Branch& PlaceableBranchOf(const VeltraData& data, const Follower& w) {
+    const Branch& b = BranchOf(data, w);
+    if (!w.Cursor.placeable) {
+        DistanceDataClass::CheckPlaceable(b, w._BranchKey);
+        w.Cursor.placeable = true;
+    }
+    return b;
 }
 
 void Extract(const VeltraData& data, const Train& train, Follower& w, bool writeFollows) {

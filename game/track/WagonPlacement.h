@@ -30,6 +30,10 @@ namespace WagonPlacement {
 // std::out_of_range for an unknown key, as the map does.
 const Branch& BranchOf(const VeltraData& data, const Follower& wagon);
 
+// BranchOf, checked once per branch to have vertices to place on (throws std::runtime_error,
+// as placing on it would, when it has not).
+const Branch& PlaceableBranchOf(const VeltraData& data, const Follower& wagon);
+
 // The train step's placement of the wagon from its current progress (DataExtraction), or,
 // while deferring, the note of it; the head's DistanceData.Index is kept current either way,
 // since the speed factor of the following steps reads it.

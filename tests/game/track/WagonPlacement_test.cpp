@@ -14,7 +14,9 @@ static void PrintTo(const WagonSnapshot& s, std::ostream* os) {
 
 namespace {
 
-enum class Shape { Plain, ReverseList, LooksAtAWagon, NestedObjects };
+// SpeedFactors: the speed changes under the head in the middle of a frame, so the wagons the
+// steps visit before the head move by another distance than the head and those after it.
+enum class Shape { Plain, ReverseList, LooksAtAWagon, NestedObjects, SpeedFactors };
 
 class WagonPlacementTest : public test::TrackTest, public testing::WithParamInterface<Shape> {
 protected:
@@ -29,6 +31,10 @@ protected:
         d.DictBranches.Add(3, Branch{}).Nodes = {Free(j), Smooth(Point({20, 0, 20}), {15, 0, 15}, {25, 0, 25}),
                                                  Free(glm::vec3(30, 0, 40))};
         AddJunction(d, Free(j), {1, 2, 3});
+        if (GetParam() == Shape::SpeedFactors) {
+            d.DictBranches.At(1).Nodes[1].SpeedFactor = 400;
+            d.DictBranches.At(3).Nodes[0].SpeedFactor = 400;
+        }
         Train t;
         t.IsActive = true;
         t.IsForward = GetParam() != Shape::ReverseList;
@@ -96,7 +102,8 @@ TEST_P(WagonPlacementTest, PlacingOnceAFrameShowsWhatPlacingEveryStepShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trains, WagonPlacementTest,
-                         testing::Values(Shape::Plain, Shape::ReverseList, Shape::LooksAtAWagon, Shape::NestedObjects));
+                         testing::Values(Shape::Plain, Shape::ReverseList, Shape::LooksAtAWagon, Shape::NestedObjects,
+                                         Shape::SpeedFactors));
 
 using WagonPlacementDeferTest = test::TrackTest;
 
