@@ -108,9 +108,10 @@ SwitchWidgets Switch(UiBuilder& ui, const Obj& card, const std::string& name, co
 Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
     Obj panel = Panel(ui, "SettingPanel", canvas, "SettingPanel");
     panel.Active(true);
-    panel.Add("Animator");
     ui.Image("Back", panel, Fill(), kDim, true);
     Obj card = ui.Box("Card", panel, Center(0, 0, 900, 1000), kCard, PanelLook(), true);
+    // As on the result screens, only the card pops in over the dim.
+    panel.Add("Animator", {{"motionTarget", card.Ref()}});
     Obj ribbon = ui.Box("Ribbon", card, Top(0, 640, 160), kBlue, ButtonLook(kBlue));
     ui.Label("Title", ribbon, Fill(), "SETTINGS", 92);
     Obj close = ui.Button("CloseButton", card, TopRight(40, 40, 130, 130), kRed, "", 0, "back");
