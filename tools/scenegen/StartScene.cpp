@@ -53,8 +53,10 @@ void AddLoadingOverlay(SceneBuilder& s) {
     UiBuilder ui(s);
     Obj canvas = ui.Canvas("LoadingCanvas", 100);
     canvas.Add("DonotDestory");
-    Obj panel = ui.Image("LoadingPanel", canvas, Fill(), Colour(0.07, 0.2, 0.17, 1), true);
-    panel.Get("Image").Set("mSkin", Look{.shade = 0.45}.Skin());
+    const json backdrop = Colour(0.07, 0.2, 0.17, 1);
+    const json backdropSkin = Look{.shade = 0.45}.Skin();
+    Obj panel = ui.Image("LoadingPanel", canvas, Fill(), backdrop, true);
+    panel.Get("Image").Set("mSkin", backdropSkin);
     Obj logo = ui.Rect("Logo", panel, Center(0, 260, 900, 520));
     ui.Picture("Train", logo, Center(0, 90, 300, 300), "train_owned");
     ui.Label("Title", logo, Center(0, -140, 900, 180), "quorbel", 150, Colour(1, 0.78, 0.15));
@@ -85,6 +87,13 @@ void AddLoadingOverlay(SceneBuilder& s) {
                                {"mProgressText", caption.Ref("Text")},
                                {"mCircleRoot", circle.Ref()},
                                {"mNoVideoRoot", noVideo.Ref()}});
+
+    // After a level swap the backdrop fades off the new screen instead of vanishing at once.
+    Obj fade = ui.Rect("LoadingFade", canvas, Fill());
+    Obj curtain = ui.Image("Curtain", fade, Fill(), backdrop, false);
+    curtain.Get("Image").Set("mSkin", backdropSkin);
+    curtain.Active(false);
+    fade.Add("LoadingFade", {{"mCurtain", curtain.Ref("Image")}});
 }
 
 }  // namespace
