@@ -153,6 +153,11 @@ Obj TreasureBox(UiBuilder& ui, const Obj& grid, int index, double x, double y) {
     goldRoot.Active(false);
     Obj goldNum = ui.Label("GoldNum", box, Center(30, -92, 120, 72), "100", 50, kWhite, Align::MiddleLeft);
     goldNum.Active(false);
+    // Or the train it gave, on a tag of its own.
+    Obj trainRoot = ui.Box("TrainTag", box, Center(0, -92, 200, 72), kPlate, PillLook());
+    ui.Picture("Train", trainRoot, Place{0, 0.5, 48, 0, 76, 64}, "train_owned");
+    ui.Label("TrainLabel", trainRoot, Place{0, 0.5, 136, 0, 110, 72}, "NEW", 44, kGold);
+    trainRoot.Active(false);
     json coins = json::array();
     for (int i = 0; i < 5; ++i) {
         Obj coin = ui.Picture("MoveGold" + std::to_string(i), box, Center(0, 0, 68, 68), "coin");
@@ -164,6 +169,7 @@ Obj TreasureBox(UiBuilder& ui, const Obj& grid, int index, double x, double y) {
                               {"boxImg", closed.Ref("Image")},
                               {"goldRoot", goldRoot.Ref()},
                               {"goldNum", goldNum.Ref("Text")},
+                              {"trainRoot", trainRoot.Ref()},
                               {"moveGolds", coins}});
     return box;
 }
