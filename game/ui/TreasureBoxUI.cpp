@@ -20,6 +20,7 @@ void TreasureBoxUI::Open() {
 void TreasureBoxUI::Refresh() {
     goldRoot->SetActive(false);
     goldNum->GetObject()->SetActive(false);
+    if (trainRoot) trainRoot->SetActive(false);
     const bool open = boxUIStattus == TreasureBoxUIStattus::Open;
     boxImg->SetEnabled(!open);
     btn->SetInteractable(!open);
@@ -75,6 +76,7 @@ void TreasureBoxUI::GetGold(int num) {
 }
 
 void TreasureBoxUI::GetTrain() {
+    if (trainRoot) trainRoot->SetActive(true);
     TreasureChestPanel& panel = *MainUI::Require().treasureChestPanel;
     panel.hasGetBestReward = true;
     panel.Refresh();
@@ -87,6 +89,7 @@ void TreasureBoxUI::Visit(eng::FieldVisitor& v) {
     v.Field("boxImg", boxImg);
     v.Field("goldRoot", goldRoot);
     v.Field("goldNum", goldNum);
+    v.Field("trainRoot", trainRoot);
     v.Field("moveGolds", moveGolds);
 }
 

@@ -28,6 +28,9 @@ public:
     eng::Ref<eng::Image> boxImg;                // the closed box; disabled while open
     eng::Ref<eng::SceneObject> goldRoot;
     eng::Ref<eng::Text> goldNum;
+    // Optional: what the box shows when it gave the train. Without it the open box alone would
+    // read as one more gold box whose gold never arrives.
+    eng::Ref<eng::SceneObject> trainRoot;
     std::vector<eng::Ref<eng::SceneObject>> moveGolds;  // the coins that fly to the total
 
     void Init();

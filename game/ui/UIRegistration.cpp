@@ -9,6 +9,7 @@
 #include "game/ui/CustomSlider.h"
 #include "game/ui/CustomSliderHandle.h"
 #include "game/ui/HomePanel.h"
+#include "game/ui/LoadingFade.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/ShrinkText.h"
@@ -41,6 +42,7 @@ void RegisterUI() {
     Registry::AddComponent<TrainUI>();
     Registry::AddComponent<SwipeHint>();
     Registry::AddComponent<CrashFlash>();
+    Registry::AddComponent<LoadingFade>();
     // What buttons of other screens may be wired to.
     Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);
     Registry::AddMethod<BasePanel>("Close", &BasePanel::Close);

@@ -108,9 +108,10 @@ SwitchWidgets Switch(UiBuilder& ui, const Obj& card, const std::string& name, co
 Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
     Obj panel = Panel(ui, "SettingPanel", canvas, "SettingPanel");
     panel.Active(true);
-    panel.Add("Animator");
     ui.Image("Back", panel, Fill(), kDim, true);
     Obj card = ui.Box("Card", panel, Center(0, 0, 900, 1000), kCard, PanelLook(), true);
+    // As on the result screens, only the card pops in over the dim.
+    panel.Add("Animator", {{"motionTarget", card.Ref()}});
     Obj ribbon = ui.Box("Ribbon", card, Top(0, 640, 160), kBlue, ButtonLook(kBlue));
     ui.Label("Title", ribbon, Fill(), "SETTINGS", 92);
     Obj close = ui.Button("CloseButton", card, TopRight(40, 40, 130, 130), kRed, "", 0, "back");
@@ -152,6 +153,11 @@ Obj TreasureBox(UiBuilder& ui, const Obj& grid, int index, double x, double y) {
     goldRoot.Active(false);
     Obj goldNum = ui.Label("GoldNum", box, Center(30, -92, 120, 72), "100", 50, kWhite, Align::MiddleLeft);
     goldNum.Active(false);
+    // Or the train it gave, on a tag of its own.
+    Obj trainRoot = ui.Box("TrainTag", box, Center(0, -92, 200, 72), kPlate, PillLook());
+    ui.Picture("Train", trainRoot, Place{0, 0.5, 48, 0, 76, 64}, "train_owned");
+    ui.Label("TrainLabel", trainRoot, Place{0, 0.5, 136, 0, 110, 72}, "NEW", 44, kGold);
+    trainRoot.Active(false);
     json coins = json::array();
     for (int i = 0; i < 5; ++i) {
         Obj coin = ui.Picture("MoveGold" + std::to_string(i), box, Center(0, 0, 68, 68), "coin");
@@ -163,6 +169,7 @@ Obj TreasureBox(UiBuilder& ui, const Obj& grid, int index, double x, double y) {
                               {"boxImg", closed.Ref("Image")},
                               {"goldRoot", goldRoot.Ref()},
                               {"goldNum", goldNum.Ref("Text")},
+                              {"trainRoot", trainRoot.Ref()},
                               {"moveGolds", coins}});
     return box;
 }
@@ -218,27 +225,49 @@ Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
     return panel;
 }
 
-// The tints that give each card of a store page its own train, and the trains' names.
-const json kTrainTints[] = {Colour(0.95, 0.3, 0.25), Colour(0.3, 0.55, 1), Colour(1, 0.8, 0.2),
-                            Colour(0.35, 0.85, 0.4), Colour(1, 0.5, 0.75), Colour(0.6, 0.45, 1)};
-const char* const kTrainNames[] = {"Red Express", "Blue Comet", "Sun Runner", "Green Arrow", "Rose Liner", "Night Owl"};
+// The trains of the store, a row of six per page in page order: each card has a train of its
+// own, painted in its colour, under its name.
+struct StoreTrain {
+    const char* name;
+    json tint;
+};
+const StoreTrain kStoreTrains[3][6] = {
+    {{"Red Express", Colour(0.95, 0.3, 0.25)},
+     {"Blue Comet", Colour(0.3, 0.55, 1)},
+     {"Sun Runner", Colour(1, 0.8, 0.2)},
+     {"Green Arrow", Colour(0.35, 0.85, 0.4)},
+     {"Rose Liner", Colour(1, 0.5, 0.75)},
+     {"Night Owl", Colour(0.6, 0.45, 1)}},
+    {{"Coal Baron", Colour(0.42, 0.42, 0.48)},
+     {"Copper Pot", Colour(0.88, 0.52, 0.28)},
+     {"Mint Flyer", Colour(0.55, 0.95, 0.8)},
+     {"Ice Hopper", Colour(0.75, 0.9, 1)},
+     {"Cherry Bolt", Colour(0.85, 0.12, 0.3)},
+     {"Lime Zip", Colour(0.7, 0.95, 0.25)}},
+    {{"Gold Rush", Colour(1, 0.72, 0.1)},
+     {"Ruby Royal", Colour(0.7, 0.08, 0.15)},
+     {"Jade Star", Colour(0.12, 0.6, 0.45)},
+     {"Deep Sea", Colour(0.15, 0.3, 0.75)},
+     {"Plum Duke", Colour(0.55, 0.22, 0.62)},
+     {"Pearl Mist", Colour(0.93, 0.92, 0.96)}},
+};
 
 // One card of the store: its background, the train's owned and missing layers, its name and,
 // for a train collected in pieces, the piece counter.
-Obj TrainCard(UiBuilder& ui, const Obj& page, int index, bool pieces, double x, double y) {
+Obj TrainCard(UiBuilder& ui, const Obj& page, int index, const StoreTrain& train, bool pieces, double x, double y) {
     Obj card = ui.Rect("Card" + std::to_string(index), page, Center(x, y, 300, 360));
     card.Add("Animator");
     Obj bg = ui.Box("Background", card, Fill(), kCard, PanelLook());
     // The train stands on a little scene: sky and grass, then the train painted in its colour.
     Obj sky = ui.Box("Sky", card, Center(0, 40, 250, 230), Colour(0.5, 0.78, 1), PanelLook());
     ui.Box("Grass", sky, Bottom(30, 250, 60), Colour(0.36, 0.72, 0.36), PillLook());
-    Obj owned = ui.Picture("Owned", card, Center(0, 30, 250, 250), "train_paint", kTrainTints[index]);
+    Obj owned = ui.Picture("Owned", card, Center(0, 30, 250, 250), "train_paint", train.tint);
     Obj missing = ui.Picture("Missing", card, Center(105, 145, 80, 80), "train_missing");
-    ui.Label("Name", card, Bottom(62, 280, 60), kTrainNames[index], 40);
+    ui.Label("Name", card, Bottom(62, 280, 60), train.name, 40);
     // The piece counter is a badge on the top left corner, facing the missing train's. Nothing
     // counts pieces yet, so it reads what a new player has: none.
     Obj piece = ui.Box("Pieces", card, Center(-62, 148, 190, 66), Colour(0.08, 0.1, 0.16, 0.9), PillLook());
-    Obj pieceImg = ui.Picture("PieceIcon", piece, Place{0, 0.5, 36, 0, 56, 56}, "train_paint", kTrainTints[index]);
+    Obj pieceImg = ui.Picture("PieceIcon", piece, Place{0, 0.5, 36, 0, 56, 56}, "train_paint", train.tint);
     Obj pieceNum = ui.Label("PieceNum", piece, Place{0.5, 0.5, 24, 0, 130, 60}, "0/10", 40, kGold);
     piece.Active(false);
     card.Add("TrainUI", {{"trainMakeUpType", pieces ? 1 : 0},
@@ -258,7 +287,9 @@ Obj StorePage(UiBuilder& ui, const Obj& content, int type, const std::string& ti
     ui.Label("Title", page, Top(45, 900, 100), title, 64, kGold);
     json cards = json::array();
     for (int i = 0; i < 6; ++i)
-        cards.push_back(TrainCard(ui, page, i, type == 1, (i % 3 - 1) * 330.0, i < 3 ? 190.0 : -200.0).Ref("TrainUI"));
+        cards.push_back(
+            TrainCard(ui, page, i, kStoreTrains[type][i], type == 1, (i % 3 - 1) * 330.0, i < 3 ? 190.0 : -200.0)
+                .Ref("TrainUI"));
     page.Add("TrainStoreSubPanel", {{"panelType", type}, {"trains", cards}});
     return page;
 }
@@ -307,7 +338,6 @@ Obj ProgressPanel(UiBuilder& ui, const std::string& name, const Obj& canvas, int
                   const json& colour) {
     Obj panel = ui.Rect(name, canvas, Top(230, 940, 250));
     panel.Active(false);
-    panel.Add("Animator");
     // On tall levels trees and track reach up under the header; a dark band that fades out
     // below the score line keeps the header readable on whatever passes beneath. The band is
     // the soft shadow of a box that sits wholly above the screen, dropped down into it, so it
@@ -317,14 +347,18 @@ Obj ProgressPanel(UiBuilder& ui, const std::string& name, const Obj& canvas, int
     bandLook.shadowDrop = 440;
     bandLook.shadowColour = Colour(0, 0, 0, 1);
     ui.Box("HeaderBand", panel, Top(-430, 3000, 600), Colour(0.02, 0.05, 0.04, 0.6), bandLook);
-    Obj plate = ui.Box("LevelPlate", panel, Top(55, 420, 110), kPlate, PillLook());
+    // Only the pill, bar and score pop in as the header opens with each level: popped with them,
+    // the band would shrink onto the screen and show its hard edges for a few frames.
+    Obj content = ui.Rect("Content", panel, Fill());
+    panel.Add("Animator", {{"motionTarget", content.Ref()}});
+    Obj plate = ui.Box("LevelPlate", content, Top(55, 420, 110), kPlate, PillLook());
     Obj level = ui.FittedLabel("LevelNo", plate, Fill(), label, 68, 34);
-    Obj back = ui.Box("BarBack", panel, Center(0, -30, 840, 56), kPlate, PillLook());
+    Obj back = ui.Box("BarBack", content, Center(0, -30, 840, 56), kPlate, PillLook());
     Look barLook = PillLook();
     barLook.shade = 0.3;
     Obj fill = ui.Box("BarFill", back, Fill(), colour, barLook);
     fill.Get("Image").Set("mFillAmount", 0);
-    Obj score = ui.FittedLabel("ProgressText", panel, Bottom(30, 940, 70), "0/0", 52, 26);
+    Obj score = ui.FittedLabel("ProgressText", content, Bottom(30, 940, 70), "0/0", 52, 26);
     panel.Add("BattleProgressPanel", {{"battleType", battleType},
                                       {"mAnimator", panel.Ref("Animator")},
                                       {"levelNoText", level.Ref("ShrinkText")},

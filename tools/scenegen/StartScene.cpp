@@ -48,43 +48,65 @@ void AddAudio(SceneBuilder& s, const Obj& managers) {
     s.Add("AudioClipDictionary", managers).Add("AudioClipDictionary", {{"audioClipMsgs", clips}});
 }
 
-// The loading overlay, on a canvas of its own above the main UI; it stays for the whole run.
+// The loading screen's own look: its backdrop with the game's logo, under a view of the overlay.
+const json kBackdrop = Colour(0.07, 0.2, 0.17, 1);
+json BackdropSkin() {
+    return Look{.shade = 0.45}.Skin();
+}
+void LoadingScreen(UiBuilder& ui, const Obj& view) {
+    ui.Image("Backdrop", view, Fill(), kBackdrop).Get("Image").Set("mSkin", BackdropSkin());
+    Obj logo = ui.Rect("Logo", view, Center(0, 260, 900, 520));
+    ui.Picture("Train", logo, Center(0, 90, 300, 300), "train_owned");
+    ui.Label("Title", logo, Center(0, -140, 900, 180), "quorbel", 150, Colour(1, 0.78, 0.15));
+}
+
+// The loading overlay, on a canvas of its own above the main UI; it stays for the whole run. It
+// takes every tap while it shows; each view brings its own look. Loading and waiting for a level
+// show the loading screen, which hides the level while it is swapped. The no-video notice only
+// dims the screen under it, so the player keeps the screen they asked for a video on in view.
 void AddLoadingOverlay(SceneBuilder& s) {
     UiBuilder ui(s);
     Obj canvas = ui.Canvas("LoadingCanvas", 100);
     canvas.Add("DonotDestory");
-    Obj panel = ui.Image("LoadingPanel", canvas, Fill(), Colour(0.07, 0.2, 0.17, 1), true);
-    panel.Get("Image").Set("mSkin", Look{.shade = 0.45}.Skin());
-    Obj logo = ui.Rect("Logo", panel, Center(0, 260, 900, 520));
-    ui.Picture("Train", logo, Center(0, 90, 300, 300), "train_owned");
-    ui.Label("Title", logo, Center(0, -140, 900, 180), "quorbel", 150, Colour(1, 0.78, 0.15));
+    Obj panel = ui.Image("LoadingPanel", canvas, Fill(), Colour(0, 0, 0, 0), true);
 
     // The bar stands from the first frame, empty, so the game never opens on a bare screen.
-    Obj progress = ui.Rect("Progress", panel, Center(0, -300, 900, 240));
-    Obj back = ui.Box("BarBack", progress, Top(60, 860, 70), Colour(0, 0, 0, 0.45), PillLook());
+    Obj progress = ui.Rect("Progress", panel, Fill());
+    LoadingScreen(ui, progress);
+    Obj barArea = ui.Rect("BarArea", progress, Center(0, -300, 900, 240));
+    Obj back = ui.Box("BarBack", barArea, Top(60, 860, 70), Colour(0, 0, 0, 0.45), PillLook());
     Look barLook = PillLook();
     barLook.shade = 0.3;
     Obj bar = ui.Box("Bar", back, Fill(), Colour(0.18, 0.72, 0.33), barLook);
     bar.Get("Image").Set("mFillAmount", 0);
-    Obj caption = ui.Label("Caption", progress, Bottom(50, 900, 80), "", 52);
+    Obj caption = ui.Label("Caption", barArea, Bottom(50, 900, 80), "", 52);
 
-    Obj circle = ui.Rect("Waiting", panel, Center(0, -300, 600, 400));
+    Obj circle = ui.Rect("Waiting", panel, Fill());
     circle.Active(false);
-    Obj ring = ui.Picture("Ring", circle, Center(0, 60, 200, 200), "ring", Colour(1, 0.78, 0.15));
+    LoadingScreen(ui, circle);
+    Obj ring = ui.Picture("Ring", circle, Center(0, -240, 200, 200), "ring", Colour(1, 0.78, 0.15));
     ring.Get("Image").Set("mFillMethod", 2).Set("mFillAmount", 0.75);
     // A ring that stands still reads as a hang; clockwise, about one turn a second and a bit.
     ring.Add("RotateSelf", {{"mSpeed", Vec(0, 0, -300)}});
-    ui.Label("Text", circle, Bottom(0, 600, 90), "Please wait...", 56);
+    ui.Label("Text", circle, Center(0, -455, 600, 90), "Please wait...", 56);
 
-    Obj noVideo = ui.Box("NoVideo", panel, Center(0, -300, 900, 300), Colour(0.92, 0.27, 0.25, 0.97), PanelLook());
+    Obj noVideo = ui.Image("NoVideo", panel, Fill(), Colour(0.04, 0.06, 0.12, 0.6));
     noVideo.Active(false);
-    ui.Label("Text", noVideo, Fill(), "No video available right now.\nPlease try again later.", 56);
+    Obj notice = ui.Box("Notice", noVideo, Center(0, 0, 900, 300), Colour(0.92, 0.27, 0.25, 0.97), PanelLook());
+    ui.Label("Text", notice, Fill(), "No video available right now.\nPlease try again later.", 56);
 
     panel.Add("LoadingPanel", {{"mProgressRoot", progress.Ref()},
                                {"mProgressBar", bar.Ref("Image")},
                                {"mProgressText", caption.Ref("Text")},
                                {"mCircleRoot", circle.Ref()},
                                {"mNoVideoRoot", noVideo.Ref()}});
+
+    // After a level swap the backdrop fades off the new screen instead of vanishing at once.
+    Obj fade = ui.Rect("LoadingFade", canvas, Fill());
+    Obj curtain = ui.Image("Curtain", fade, Fill(), kBackdrop);
+    curtain.Get("Image").Set("mSkin", BackdropSkin());
+    curtain.Active(false);
+    fade.Add("LoadingFade", {{"mCurtain", curtain.Ref("Image")}});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The run's header (level pill, progress bar, score) sits over the level, where trees and track
 // of tall levels pass beneath it. A dark band behind it keeps it readable; the band must be soft
-// (its box, with its hard edge, lies off the screen), behind the header and never take a tap.
+// (its box, with its hard edge, lies off the screen), behind the header and never take a tap,
+// also while the header pops in at the start of each level.
 #include "engine/core/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,10 +11,17 @@ namespace {
 
 class ProgressHeaderTest : public test::BootedGame {};
 
+// Whether the band's box, hard edge and all, lies off the screen: across its whole width and
+// above or below it.
+bool BandEdgeOffScreen(const eng::SceneObject* band) {
+    const float w = float(eng::Screen::Width()), h = float(eng::Screen::Height());
+    const eng::Rect box = band->GetComponent<eng::RectTransform>()->ScreenRect();
+    return box.min.x <= 0 && box.Max().x >= w && (box.min.y >= h || box.Max().y <= 0);
+}
+
 TEST_F(ProgressHeaderTest, EveryHeaderHasASoftBandBehindItThatTakesNoTaps) {
     Boot();
     Seconds(1);
-    const float w = float(eng::Screen::Width()), h = float(eng::Screen::Height());
     ASSERT_EQ(Ui().battleProgressPanels.size(), 2u);
     for (const auto& panel : Ui().battleProgressPanels) {
         ASSERT_TRUE(panel);
@@ -25,10 +33,31 @@ TEST_F(ProgressHeaderTest, EveryHeaderHasASoftBandBehindItThatTakesNoTaps) {
         const auto* image = band->GetComponent<eng::Image>();
         ASSERT_NE(image, nullptr);
         EXPECT_FALSE(image->RaycastTarget());
-        const eng::Rect box = band->GetComponent<eng::RectTransform>()->ScreenRect();
-        EXPECT_LE(box.min.x, 0);
-        EXPECT_GE(box.Max().x, w);
-        EXPECT_TRUE(box.min.y >= h || box.Max().y <= 0) << "the band's hard edge shows on the screen";
+        EXPECT_TRUE(BandEdgeOffScreen(band)) << "the band's hard edge shows on the screen";
+    }
+}
+
+TEST_F(ProgressHeaderTest, TheBandStandsStillWhileTheHeaderPopsIn) {
+    Boot();
+    HoldLevel();
+    // A gold header shows only during a run.
+    Battle().isGaming = true;
+    for (const auto& panel : Ui().battleProgressPanels) {
+        const eng::SceneObject* header = panel->GetObject();
+        SCOPED_TRACE(header->Name());
+        const eng::SceneObject* band = header->FindChild("HeaderBand");
+        ASSERT_NE(band, nullptr);
+        Table().mStageType = panel->battleType;
+        panel->Close();
+        panel->Open();
+        float smallestPill = 1e9f;
+        // The "show" motion lasts 0.35 s; a few frames more see it end.
+        for (int frame = 0; frame < 30; ++frame) {
+            Frames(1);
+            EXPECT_TRUE(BandEdgeOffScreen(band)) << "frame " << frame;
+            smallestPill = std::min(smallestPill, panel->levelNoText->Rect()->ScreenRect().size.x);
+        }
+        EXPECT_LT(smallestPill, 0.5f * panel->levelNoText->Rect()->ScreenRect().size.x) << "the header still pops in";
     }
 }
 

@@ -2,6 +2,8 @@
 // and piece counters, how the cards appear, and a drag on the pager that never reaches the level.
 #include "game/ui/TrainStorePanel.h"
 
+#include <set>
+
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/ui/PageDots.h"
@@ -93,6 +95,22 @@ TEST_F(TrainStoreTest, APageChangeReopensThePageInViewAndRefreshesTheGold) {
         EXPECT_TRUE(LayersShown(*card));
         EXPECT_EQ(card->mAnimator->CurrentStateName(), "show");
     }
+}
+
+TEST_F(TrainStoreTest, EveryCardOfTheStoreShowsATrainOfItsOwn) {
+    OpenStore();
+    // The same trains on every page would read as a catalogue not filled in yet.
+    std::set<std::string> names;
+    int cards = 0;
+    for (const auto& page : Store().subPanls)
+        for (const auto& card : page->trains) {
+            const eng::SceneObject* name = card->GetObject()->FindChild("Name");
+            ASSERT_NE(name, nullptr);
+            names.insert(name->GetComponent<eng::Text>()->GetText());
+            ++cards;
+        }
+    EXPECT_EQ(cards, 18);
+    EXPECT_EQ(names.size(), 18u);
 }
 
 TEST_F(TrainStoreTest, ATargetPageOutsideTheListClosesEveryPage) {

@@ -57,7 +57,7 @@ TEST_F(TreasureChestTest, TheShippedChestHasNineBoxesThreeKeysAndFiveCoinsABox) 
     ASSERT_EQ(Chest().keys.size(), 3u);
     for (const auto& box : Chest().boxes) {
         EXPECT_EQ(box->moveGolds.size(), 5u);
-        EXPECT_TRUE(box->btn && box->clickEffect && box->boxImg && box->goldRoot && box->goldNum);
+        EXPECT_TRUE(box->btn && box->clickEffect && box->boxImg && box->goldRoot && box->goldNum && box->trainRoot);
     }
     EXPECT_TRUE(Chest().bestRewardCheck && Chest().goldNumText && Chest().goldTarget && Chest().animator);
     EXPECT_EQ(KeyIconsShown(), 3);
@@ -157,6 +157,8 @@ TEST_F(TreasureChestTest, TheLastClosedBoxAlwaysGivesTheTrainAndLeadsToTheNextLe
     Tap(Box(8).btn);
     // A train box marks the screen at once: no flight to wait for.
     EXPECT_FALSE(GaveGold(8));
+    EXPECT_TRUE(Shown(Box(8).trainRoot)) << "the box shows it gave the train";
+    for (int i = 0; i < 8; ++i) EXPECT_NE(GaveGold(i), Shown(Box(i).trainRoot)) << "box " << i;
     EXPECT_TRUE(Chest().hasGetBestReward);
     EXPECT_TRUE(Shown(Chest().bestRewardCheck));
     EXPECT_TRUE(Shown(Chest().btnNextLevel));
@@ -208,6 +210,7 @@ TEST_F(TreasureChestTest, AReopenedChestShowsEveryBoxClosedAndTheMarkCleared) {
         EXPECT_TRUE(box->btn->Interactable());
         EXPECT_FALSE(Shown(box->clickEffect));
         EXPECT_FALSE(box->goldRoot->ActiveInHierarchy());
+        EXPECT_FALSE(Shown(box->trainRoot));
         for (const auto& coin : box->moveGolds) {
             EXPECT_FALSE(coin->ActiveSelf());
             EXPECT_EQ(coin->GetTransform().LocalPosition(), glm::vec3(0));
