@@ -204,8 +204,7 @@ void EventSystem::OnInput() {
         Process(PointerEventData::kMouse, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0),
                 Input::MousePosition(), Input::MouseDelta());
         // Only drawing shows the hover, and a headless run draws nothing.
-        if (!Application::IsHeadless())
-            mHovered = HandlerObject<IPointerClickHandler>(Raycast(Input::MousePosition()));
+        if (!Application::IsHeadless()) mHovered = HandlerObject<IPointerClickHandler>(Raycast(Input::MousePosition()));
     }
     // Forget fingers that are gone (their ids are reused).
     std::erase_if(mPointers, [&](const auto& entry) {
