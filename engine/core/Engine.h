@@ -175,8 +175,14 @@ T& Engine::GetSystem() {
 
 template <class T>
 T* Engine::FindSystem() const {
+    const std::type_index wanted(typeid(T));
+    // Asked for many times a frame (the screen size, key states). The entry is nearly always
+    // the very type_info asked with, so addresses are compared first; comparing types compares
+    // their names, a string compare for every other system on the way.
     for (auto& [type, sys] : mSystems)
-        if (type == std::type_index(typeid(T))) return static_cast<T*>(sys.get());
+        if (type.name() == wanted.name()) return static_cast<T*>(sys.get());
+    for (auto& [type, sys] : mSystems)
+        if (type == wanted) return static_cast<T*>(sys.get());
     return nullptr;
 }
 
