@@ -42,6 +42,7 @@ Engine::~Engine() {
     Prefs::Flush();
     mRoutines.clear();
     mSystems.clear();
+    mFoundSystems.clear();
     mPrefabObjects.clear();
     Dispatcher::Clear();
     if (gCurrent == this) {

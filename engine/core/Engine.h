@@ -158,6 +158,10 @@ private:
     RoutineHandle mNextRoutine = 1;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> mSystems;
+    // FindSystem's answers (null for none) by type_info address, until a system is added. The
+    // screen size and key states ask many times a frame, also where their system does not exist
+    // (headless), and comparing types compares names: a string compare per system passed.
+    mutable std::vector<std::pair<const std::type_info*, System*>> mFoundSystems;
 };
 
 // Shorthands for the current engine.
@@ -170,20 +174,23 @@ T& Engine::GetSystem() {
     auto sys = std::make_unique<T>();
     T* raw = sys.get();
     mSystems.emplace_back(std::type_index(typeid(T)), std::move(sys));
+    mFoundSystems.clear();
     return *raw;
 }
 
 template <class T>
 T* Engine::FindSystem() const {
-    const std::type_index wanted(typeid(T));
-    // Asked for many times a frame (the screen size, key states). The entry is nearly always
-    // the very type_info asked with, so addresses are compared first; comparing types compares
-    // their names, a string compare for every other system on the way.
+    const std::type_info& wanted = typeid(T);
+    for (const auto& [type, sys] : mFoundSystems)
+        if (type == &wanted) return static_cast<T*>(sys);
+    System* found = nullptr;
     for (auto& [type, sys] : mSystems)
-        if (type.name() == wanted.name()) return static_cast<T*>(sys.get());
-    for (auto& [type, sys] : mSystems)
-        if (type == wanted) return static_cast<T*>(sys.get());
-    return nullptr;
+        if (type == std::type_index(wanted)) {
+            found = sys.get();
+            break;
+        }
+    mFoundSystems.emplace_back(&wanted, found);
+    return static_cast<T*>(found);
 }
 
 template <class T>
