@@ -313,13 +313,15 @@ void Engine::RunRoutines(bool endOfFrame) {
     for (size_t i = 0; i < count && it != mRoutines.end(); ++i, ++it) {
         RoutineEntry& e = *it;
         if (e.stopped) continue;
-        auto owner = e.ownerAlive.lock();
-        if (!owner || static_cast<Component*>(owner.get())->IsDestroyed()) {
+        // Read without locking, as Ref does (main thread only); most routines are still waiting.
+        if (e.ownerAlive.expired() || e.owner->IsDestroyed()) {
             e.stopped = true;
             continue;
         }
         const WaitState& w = e.routine.Leaf().promise().wait;
-        if (Routine::Ready(w, mFrame, mTime, endOfFrame)) StepRoutine(e);
+        if (!Routine::Ready(w, mFrame, mTime, endOfFrame)) continue;
+        const auto owner = e.ownerAlive.lock();  // the step may let go of its owner's last reference
+        StepRoutine(e);
     }
     SweepRoutines();
 }

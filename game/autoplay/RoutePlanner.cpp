@@ -17,6 +17,7 @@ namespace {
 // it lies ahead, so that with no way out the player at least goes on longest.
 constexpr double kCrash = 1e7;
 constexpr double kNowhere = 1e6;  // no uncollected pickup reachable at all
+constexpr float kRoundingMargin = 0.01f;
 
 class Search {
 public:
@@ -92,6 +93,8 @@ private:
         std::sort(spots.begin(), spots.end());
 
         const float start = mTravelled;
+        // The trail is what it is for this leg only.
+        mClearUntil.assign(mWagonArc.size(), -std::numeric_limits<float>::infinity());
         size_t next = 0, headCursor = 0;
         for (float along = 0;; along = std::min(length, along + RoutePlanner::kStep)) {
             mTravelled = start + along;
@@ -113,9 +116,14 @@ private:
         const int shownByScore = T.scoreNodeRate > 0 ? mScore / T.scoreNodeRate : 0;
         for (size_t c = RoutePlanner::kFirstWagonThatCrashes; c < mWagonArc.size(); ++c) {
             const bool shown = T.wagonShown[c] || static_cast<int>(c) < shownByScore;
-            if (!shown) continue;
+            if (!shown || mTravelled < mClearUntil[c]) continue;
             const glm::vec3 wagon = mTrail.At(mWagonArc[c] + mTravelled, mCursors[c]);
-            if (glm::length(wagon - head) < RoutePlanner::kClearance) return true;
+            const float d = glm::length(wagon - head);
+            if (d < RoutePlanner::kClearance) return true;
+            // Running s further along the trail moves the head, and the wagon, by s at most, so
+            // the two cannot come within the clearance before the head has run (d - clearance) / 2
+            // (less a margin far above any rounding): until then the wagon is not looked at.
+            mClearUntil[c] = mTravelled + (d - RoutePlanner::kClearance - kRoundingMargin) / 2;
         }
         return false;
     }
@@ -151,6 +159,7 @@ private:
     float mHeadArc = 0;
     std::vector<float> mWagonArc;
     std::vector<size_t> mCursors;
+    std::vector<float> mClearUntil;  // per wagon: no hit possible before the head has run this far
     std::vector<bool> mCollected;
     std::vector<size_t> mCollectedNow;
     int mScore = 0;
