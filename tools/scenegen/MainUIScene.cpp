@@ -476,8 +476,12 @@ SceneBuilder MainUIScene() {
     Obj track = ui.Picture("CountdownTrack", fail.card, Center(0, 20, 230, 230), "ring_track");
     Obj ring = ui.Picture("Countdown", fail.card, Center(0, 20, 230, 230), "ring", kGold);
     ring.Get("Image").Set("mFillMethod", 2);
-    ring.Add("CountdownRing", {{"mAnimator", fail.panel.Ref("Animator")}});
-    ui.Picture("CountdownIcon", ring, Center(8, 0, 96, 96), "play");
+    Obj playIcon = ui.Picture("CountdownIcon", ring, Center(8, 0, 96, 96), "play");
+    playIcon.Active(false);
+    Obj seconds = ui.Label("CountdownSeconds", ring, Center(0, 0, 160, 140), "5", 110);
+    ring.Add(
+        "CountdownRing",
+        {{"mAnimator", fail.panel.Ref("Animator")}, {"mSecondsText", seconds.Ref("Text")}, {"mIcon", playIcon.Ref()}});
     Obj ask = ui.Label("ContinueQuestion", fail.card, Center(0, -145, 900, 90), "Continue?", 72);
     Obj cont = ui.Button("ContinueButton", fail.card, Bottom(300, 760, 180), kGreen, "Continue", 76, "play");
     Obj decline = ui.Button("NotContinueButton", fail.card, Bottom(110, 520, 140), kGrey, "No thanks", 60);
