@@ -186,7 +186,8 @@ void Engine::DisableComponent(Component* c) {
 }
 
 void Engine::ActiveChanged(SceneObject*, const std::vector<std::pair<SceneObject*, bool>>& before) {
-    mStartCheckDue = true;
+    // Only an object that became active can make a waiting component ready, and waking its
+    // components asks for the start pass.
     for (auto& [obj, wasActive] : before) {
         const bool now = obj->ActiveInHierarchy();
         if (now == wasActive || obj->IsPrefabAsset()) continue;
@@ -201,7 +202,7 @@ void Engine::ActiveChanged(SceneObject*, const std::vector<std::pair<SceneObject
 }
 
 void Engine::ComponentEnabledChanged(Component* c) {
-    mStartCheckDue = true;
+    if (c->mEnabled) mStartCheckDue = true;  // disabling readies nothing
     if (!c->mAwoken || !c->GetObject()->ActiveInHierarchy()) return;
     if (c->mEnabled && !c->mEnableCalled) EnableComponent(c);
     if (!c->mEnabled && c->mEnableCalled) {

@@ -70,7 +70,12 @@ void Transform::SetPosition(const glm::vec3& pos) {
 
 glm::quat Transform::Rotation() const {
     const Transform* p = Parent();
-    return p ? p->Rotation() * mLocalRotation : mLocalRotation;
+    if (!p) return mLocalRotation;
+    if (mRotationAt == 0 || ChangedSince(mRotationAt)) {
+        mRotation = p->Rotation() * mLocalRotation;
+        mRotationAt = sClock;
+    }
+    return mRotation;
 }
 
 void Transform::SetRotation(const glm::quat& r) {

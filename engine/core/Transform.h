@@ -91,11 +91,12 @@ private:
     uint64_t mChanged = ++sClock;
     uint64_t mSubtreeChanged = mChanged;
     uint64_t mStructureChanged = mChanged;
-    // World matrices are asked for far more often than transforms change (every position write
-    // below a parent inverts the parent's, every collider reads its own each pass), so each is
-    // kept, with the clock it was computed at, until a transform of the chain changes.
-    mutable uint64_t mWorldAt = 0, mWorldInverseAt = 0;  // 0: not computed
+    // World values are asked for far more often than transforms change (every position write
+    // below a parent inverts the parent's matrix, every collider reads its own each pass), so
+    // each is kept, with the clock it was computed at, until a transform of the chain changes.
+    mutable uint64_t mWorldAt = 0, mWorldInverseAt = 0, mRotationAt = 0;  // 0: not computed
     mutable glm::mat4 mWorld{1}, mWorldInverse{1};
+    mutable glm::quat mRotation{1, 0, 0, 0};
 
     static inline uint64_t sClock = 0;  // main thread only, like every scene object
 };

@@ -18,6 +18,29 @@ using nlohmann::json;
 
 namespace {
 
+// While a document is built nothing runs but the building (no component is woken), so no
+// template changes: one copied for many objects of the document (a level's trees) is written
+// out once for all of them, and its written form dropped when the outermost build is done.
+struct WrittenTemplates {
+    int depth = 0;
+    std::unordered_map<const SceneObject*, json> docs;
+};
+
+WrittenTemplates& Written() {
+    static WrittenTemplates written;  // main thread only, like every scene object
+    return written;
+}
+
+class BuildScope {
+public:
+    BuildScope() { ++Written().depth; }
+    ~BuildScope() {
+        if (--Written().depth == 0) Written().docs.clear();
+    }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
 struct PendingObject {
     SceneObject* obj;
     JsonField entry;
@@ -162,6 +185,7 @@ void LoadFields(const std::vector<PendingObject>& pending, const RefResolver& re
 }  // namespace
 
 Built BuildObjects(const json& doc, const std::string& file, const BuildTarget& target, bool idsAreLive) {
+    const BuildScope scope;
     const std::string where = "scene file '" + file + "'";
     const JsonField document(doc, where);
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
@@ -202,8 +226,12 @@ Built BuildObjects(const json& doc, const std::string& file, const BuildTarget& 
 }
 
 SceneObject* CopyUnwoken(SceneObject* original, const BuildTarget& target) {
-    const json doc = WriteObjects({original}, true);
-    return BuildObjects(doc, "copy of '" + original->Name() + "'", target, true).objects.front();
+    const std::string file = "copy of '" + original->Name() + "'";
+    WrittenTemplates& written = Written();
+    if (written.depth == 0) return BuildObjects(WriteObjects({original}, true), file, target, true).objects.front();
+    auto it = written.docs.find(original);
+    if (it == written.docs.end()) it = written.docs.emplace(original, WriteObjects({original}, true)).first;
+    return BuildObjects(it->second, file, target, true).objects.front();
 }
 
 void WakeAll(const std::vector<SceneObject*>& roots) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Application.h"
 #include "engine/base/Guard.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -202,7 +203,8 @@ void EventSystem::OnInput() {
     } else {
         Process(PointerEventData::kMouse, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0),
                 Input::MousePosition(), Input::MouseDelta());
-        mHovered = HandlerObject<IPointerClickHandler>(Raycast(Input::MousePosition()));
+        // Only drawing shows the hover, and a headless run draws nothing.
+        if (!Application::IsHeadless()) mHovered = HandlerObject<IPointerClickHandler>(Raycast(Input::MousePosition()));
     }
     // Forget fingers that are gone (their ids are reused).
     std::erase_if(mPointers, [&](const auto& entry) {

@@ -1,5 +1,7 @@
 #include "game/track/QuietSteps.h"
 
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "game/track/DistanceDataClass.h"
@@ -73,27 +75,57 @@ bool PlanHead(const VeltraData& data, Train& train, TrainSteps& steps, int& n) {
     return true;
 }
 
-const std::vector<float>& DistancesOf(const Train& train, const TrainSteps& steps, int wagon) {
-    return wagon < train.HeadIndex() ? steps.beforeHead : steps.fromHead;
+// One wagon with an object, as the steps below need it side by side with the others.
+struct Lane {
+    Follower* wagon;
+    const float* d;   // what it moves by in each step: beforeHead or fromHead of its train
+    float low, high;  // it runs off its branch below the one or above the other
+    bool reverse;
+};
+
+// Kept from frame to frame, so that a frame allocates nothing.
+struct Lanes {
+    std::vector<Lane> lanes;
+    std::vector<float> before, now, next;  // progress a step ago, now, a step on
+};
+
+Lanes& LaneScratch() {
+    static Lanes lanes;
+    return lanes;
 }
 
-// The other wagons: `n` drops to the first step in which one of them runs off its branch.
-void PlanWagons(const VeltraData& data, const Train& train, const TrainSteps& steps, int& n) {
-    const int head = train.HeadIndex();
-    for (int i = 0; i < static_cast<int>(train.Wagons.size()) && n > 0; ++i) {
-        const Follower& w = train.Wagons[i];
-        if (i == head || !w.FollowerGO) continue;
-        const Branch& b = WagonPlacement::PlaceableBranchOf(data, w);
-        const std::vector<float>& d = DistancesOf(train, steps, i);
-        float p = w.Progress;
-        for (int s = 0; s < n; ++s) {
-            p += w.Reverse ? -d[s] : d[s];
-            if (OffBranch(w, p, b)) {
-                n = s;
-                break;
-            }
+// As FollowerClass::ProgressCheck: running forward, off past the branch's end; in reverse,
+// off below 0. NaN is off neither way, there as here.
+Lane LaneOf(const VeltraData& data, Train& train, const TrainSteps& steps, int i) {
+    Follower& w = train.Wagons[i];
+    const Branch& b = WagonPlacement::PlaceableBranchOf(data, w);
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float>& d = i < train.HeadIndex() ? steps.beforeHead : steps.fromHead;
+    return {&w, d.data(), w.Reverse ? 0.0f : -inf, w.Reverse ? inf : b.BranchDistance, w.Reverse};
+}
+
+// Runs the wagons' steps, every wagon's progress in one list, a step at a time (the additions
+// of a wagon do not depend on each other's, so they run side by side), and stops before the
+// first step in which one runs off its branch. Returns how many steps that leaves.
+int StepLanes(Lanes& l, int n) {
+    const size_t count = l.lanes.size();
+    l.before.resize(count);
+    l.now.resize(count);
+    l.next.resize(count);
+    for (size_t k = 0; k < count; ++k) l.now[k] = l.before[k] = l.lanes[k].wagon->Progress;
+    for (int s = 0; s < n; ++s) {
+        bool off = false;
+        for (size_t k = 0; k < count; ++k) {
+            const Lane& lane = l.lanes[k];
+            const float p = l.now[k] + (lane.reverse ? -lane.d[s] : lane.d[s]);
+            off |= (p < lane.low) | (p > lane.high);
+            l.next[k] = p;
         }
+        if (off) return s;
+        std::swap(l.before, l.now);
+        std::swap(l.now, l.next);
     }
+    return n;
 }
 
 // How many of the next `n` steps are quiet. A fault (an unknown branch, one without vertices)
@@ -103,41 +135,37 @@ int Plan(VeltraData& data, int n) {
         if (f.IsActive && f.FollowerGO) return 0;
     std::vector<TrainSteps>& scratch = Scratch();
     if (scratch.size() < data.Trains.size()) scratch.resize(data.Trains.size());
+    Lanes& l = LaneScratch();
+    l.lanes.clear();
     try {
         for (size_t t = 0; t < data.Trains.size() && n > 0; ++t) {
             Train& train = data.Trains[t];
             if (!Runs(train)) continue;
             if (!PlanHead(data, train, scratch[t], n)) return 0;
-            PlanWagons(data, train, scratch[t], n);
+            for (int i = 0; i < static_cast<int>(train.Wagons.size()); ++i)
+                if (train.Wagons[i].FollowerGO) l.lanes.push_back(LaneOf(data, train, scratch[t], i));
         }
     } catch (...) {
         return 0;
     }
-    return n;
+    return n > 0 ? StepLanes(l, n) : 0;
 }
 
 // Leaves every wagon as `n` steps leave it: moved `n` times, its placement noted from where the
 // last step found it and due for its object (WagonPlacement::Extract and Write).
 void Apply(VeltraData& data, int n) {
+    Lanes& l = LaneScratch();
+    for (size_t k = 0; k < l.lanes.size(); ++k) {
+        Follower& w = *l.lanes[k].wagon;
+        WagonCursor& c = w.Cursor;
+        c.data = {w._BranchKey, l.before[k], w.Reverse};
+        c.dataPending = c.objectPending = c.objectIsData = true;
+        w.Progress = l.now[k];
+    }
     const std::vector<TrainSteps>& scratch = Scratch();
     for (size_t t = 0; t < data.Trains.size(); ++t) {
         Train& train = data.Trains[t];
-        if (!Runs(train)) continue;
-        for (int i = 0; i < static_cast<int>(train.Wagons.size()); ++i) {
-            Follower& w = train.Wagons[i];
-            if (!w.FollowerGO) continue;
-            const std::vector<float>& d = DistancesOf(train, scratch[t], i);
-            float p = w.Progress, noted = p;
-            for (int s = 0; s < n; ++s) {
-                noted = p;
-                p += w.Reverse ? -d[s] : d[s];
-            }
-            WagonCursor& c = w.Cursor;
-            c.data = {w._BranchKey, noted, w.Reverse};
-            c.dataPending = c.objectPending = c.objectIsData = true;
-            w.Progress = p;
-            if (i == train.HeadIndex()) w.DistanceData.Index = scratch[t].headSegment[n - 1];
-        }
+        if (Runs(train) && train.Head().FollowerGO) train.Head().DistanceData.Index = scratch[t].headSegment[n - 1];
     }
 }
 
