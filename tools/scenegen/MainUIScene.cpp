@@ -487,6 +487,20 @@ SceneBuilder MainUIScene() {
     Obj decline = ui.Button("NotContinueButton", fail.card, Bottom(110, 520, 140), kGrey, "No thanks", 60);
     Obj retry = ui.Button("TryAgainButton", fail.card, Bottom(240, 660, 200), kBlue, "TRY AGAIN", 88);
     retry.Active(false);
+    // Once only the retry is left, how far the run got fills the room the offer leaves.
+    Obj progress = ui.Rect("RunProgress", fail.card, Center(0, -40, 760, 200));
+    Obj progressContent = ui.Rect("Content", progress, Fill());
+    progressContent.Active(false);
+    Obj progressLine = ui.FittedLabel("Line", progressContent, Top(40, 760, 80), "", 52, 30);
+    Obj progressBack = ui.Box("BarBack", progressContent, Bottom(45, 640, 56), kPlate, PillLook());
+    Look progressLook = PillLook();
+    progressLook.shade = 0.3;
+    Obj progressBar = ui.Box("BarFill", progressBack, Fill(), kGreen, progressLook);
+    progressBar.Get("Image").Set("mFillAmount", 0);
+    progress.Add("FailProgress", {{"mShowWith", retry.Ref()},
+                                  {"mContent", progressContent.Ref()},
+                                  {"mBar", progressBar.Ref("Image")},
+                                  {"mText", progressLine.Ref("ShrinkText")}});
     fail.panel.Get("BattleResultPanel")
         .Set("failWaitingGos", json::array({track.Ref(), ring.Ref(), ask.Ref()}))
         .Set("btnContinue", cont.Ref("Button"))
