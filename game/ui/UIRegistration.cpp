@@ -9,6 +9,7 @@
 #include "game/ui/CustomSlider.h"
 #include "game/ui/CustomSliderHandle.h"
 #include "game/ui/FailProgress.h"
+#include "game/ui/GoldStageBadge.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/LoadingFade.h"
 #include "game/ui/MainUI.h"
@@ -44,6 +45,7 @@ void RegisterUI() {
     Registry::AddComponent<SwipeHint>();
     Registry::AddComponent<CrashFlash>();
     Registry::AddComponent<FailProgress>();
+    Registry::AddComponent<GoldStageBadge>();
     Registry::AddComponent<LoadingFade>();
     // What buttons of other screens may be wired to.
     Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);

@@ -391,6 +391,15 @@ SceneBuilder MainUIScene() {
     // A slow, gentle pulse that asks to be pressed.
     start.Add("ScaleLoop", {{"mScale", 1.06}, {"mTime", 0.6}});
     Obj setting = ui.Button("SettingButton", home, TopRight(110, 110, 140, 140), kGrey, "", 0, "gear");
+    // A gold stage shows no progress display until its run starts; its badge stands there.
+    Obj goldBadgeHolder = ui.Rect("GoldStageBadge", home, Top(230, 940, 250));
+    Obj goldBadge = ui.Rect("Badge", goldBadgeHolder, Fill());
+    goldBadge.Active(false);
+    Obj goldRibbon = ui.Box("Ribbon", goldBadge, Top(60, 600, 130), kGold, ButtonLook(kGold));
+    ui.Label("Title", goldRibbon, Fill(), "GOLD LEVEL", 76);
+    Obj goldNote = ui.Box("NotePlate", goldBadge, Bottom(40, 800, 78), kPlate, PillLook());
+    ui.Label("Note", goldNote, Fill(), "A bonus level: the gold is yours!", 44);
+    goldBadgeHolder.Add("GoldStageBadge", {{"mBadge", goldBadge.Ref()}});
     Obj store = ui.Button("StoreButton", home, TopLeft(110, 110, 140, 140), kBlue, "", 0, "train_owned");
     store.Active(false);
     home.Get("HomePanel")
