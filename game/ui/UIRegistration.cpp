@@ -8,6 +8,8 @@
 #include "game/ui/CustomAttachPanel.h"
 #include "game/ui/CustomSlider.h"
 #include "game/ui/CustomSliderHandle.h"
+#include "game/ui/FailProgress.h"
+#include "game/ui/GoldStageBadge.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/LoadingFade.h"
 #include "game/ui/MainUI.h"
@@ -42,6 +44,8 @@ void RegisterUI() {
     Registry::AddComponent<TrainUI>();
     Registry::AddComponent<SwipeHint>();
     Registry::AddComponent<CrashFlash>();
+    Registry::AddComponent<FailProgress>();
+    Registry::AddComponent<GoldStageBadge>();
     Registry::AddComponent<LoadingFade>();
     // What buttons of other screens may be wired to.
     Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);

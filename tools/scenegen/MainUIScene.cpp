@@ -391,6 +391,15 @@ SceneBuilder MainUIScene() {
     // A slow, gentle pulse that asks to be pressed.
     start.Add("ScaleLoop", {{"mScale", 1.06}, {"mTime", 0.6}});
     Obj setting = ui.Button("SettingButton", home, TopRight(110, 110, 140, 140), kGrey, "", 0, "gear");
+    // A gold stage shows no progress display until its run starts; its badge stands there.
+    Obj goldBadgeHolder = ui.Rect("GoldStageBadge", home, Top(230, 940, 250));
+    Obj goldBadge = ui.Rect("Badge", goldBadgeHolder, Fill());
+    goldBadge.Active(false);
+    Obj goldRibbon = ui.Box("Ribbon", goldBadge, Top(60, 600, 130), kGold, ButtonLook(kGold));
+    ui.Label("Title", goldRibbon, Fill(), "GOLD LEVEL", 76);
+    Obj goldNote = ui.Box("NotePlate", goldBadge, Bottom(40, 800, 78), kPlate, PillLook());
+    ui.Label("Note", goldNote, Fill(), "A bonus level: the gold is yours!", 44);
+    goldBadgeHolder.Add("GoldStageBadge", {{"mBadge", goldBadge.Ref()}});
     Obj store = ui.Button("StoreButton", home, TopLeft(110, 110, 140, 140), kBlue, "", 0, "train_owned");
     store.Active(false);
     home.Get("HomePanel")
@@ -476,13 +485,31 @@ SceneBuilder MainUIScene() {
     Obj track = ui.Picture("CountdownTrack", fail.card, Center(0, 20, 230, 230), "ring_track");
     Obj ring = ui.Picture("Countdown", fail.card, Center(0, 20, 230, 230), "ring", kGold);
     ring.Get("Image").Set("mFillMethod", 2);
-    ring.Add("CountdownRing", {{"mAnimator", fail.panel.Ref("Animator")}});
-    ui.Picture("CountdownIcon", ring, Center(8, 0, 96, 96), "play");
+    Obj playIcon = ui.Picture("CountdownIcon", ring, Center(8, 0, 96, 96), "play");
+    playIcon.Active(false);
+    Obj seconds = ui.Label("CountdownSeconds", ring, Center(0, 0, 160, 140), "5", 110);
+    ring.Add(
+        "CountdownRing",
+        {{"mAnimator", fail.panel.Ref("Animator")}, {"mSecondsText", seconds.Ref("Text")}, {"mIcon", playIcon.Ref()}});
     Obj ask = ui.Label("ContinueQuestion", fail.card, Center(0, -145, 900, 90), "Continue?", 72);
     Obj cont = ui.Button("ContinueButton", fail.card, Bottom(300, 760, 180), kGreen, "Continue", 76, "play");
     Obj decline = ui.Button("NotContinueButton", fail.card, Bottom(110, 520, 140), kGrey, "No thanks", 60);
     Obj retry = ui.Button("TryAgainButton", fail.card, Bottom(240, 660, 200), kBlue, "TRY AGAIN", 88);
     retry.Active(false);
+    // Once only the retry is left, how far the run got fills the room the offer leaves.
+    Obj progress = ui.Rect("RunProgress", fail.card, Center(0, -40, 760, 200));
+    Obj progressContent = ui.Rect("Content", progress, Fill());
+    progressContent.Active(false);
+    Obj progressLine = ui.FittedLabel("Line", progressContent, Top(40, 760, 80), "", 52, 30);
+    Obj progressBack = ui.Box("BarBack", progressContent, Bottom(45, 640, 56), kPlate, PillLook());
+    Look progressLook = PillLook();
+    progressLook.shade = 0.3;
+    Obj progressBar = ui.Box("BarFill", progressBack, Fill(), kGreen, progressLook);
+    progressBar.Get("Image").Set("mFillAmount", 0);
+    progress.Add("FailProgress", {{"mShowWith", retry.Ref()},
+                                  {"mContent", progressContent.Ref()},
+                                  {"mBar", progressBar.Ref("Image")},
+                                  {"mText", progressLine.Ref("ShrinkText")}});
     fail.panel.Get("BattleResultPanel")
         .Set("failWaitingGos", json::array({track.Ref(), ring.Ref(), ask.Ref()}))
         .Set("btnContinue", cont.Ref("Button"))

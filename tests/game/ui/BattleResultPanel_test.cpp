@@ -3,6 +3,7 @@
 #include "game/ui/BattleResultPanel.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/base/Settings.h"
@@ -15,6 +16,7 @@
 #include "game/services/ADItem.h"
 #include "game/services/AdManager.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/FailProgress.h"
 #include "tests/game/BootedGame.h"
 
 namespace {
@@ -87,6 +89,34 @@ TEST_F(ResultPanelTest, WithRate100TheContinueOfferAlwaysShows) {
     Fail().OnClickNotContinue();
     EXPECT_TRUE(Shown(Fail().btnTryAgain));
     EXPECT_FALSE(Shown(Fail().btnContinue));
+}
+
+TEST_F(ResultPanelTest, OnceOnlyTheRetryIsLeftThePanelShowsHowFarTheRunGot) {
+    Boot();
+    HoldLevel();
+    const int pass = Table().mPassScore;
+    ASSERT_GT(pass, 3);
+    Table().mResurrectionPageRate = 100;
+    Battle().OnBattleStart();
+    Battle().AddScore(pass / 3);
+    Battle().Fail();
+    Frames(1);
+    auto* progress = Fail().GetObject()->GetComponentInChildren<Tovric::FailProgress>(true);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FALSE(Shown(progress->mContent)) << "not while the continue offer stands";
+
+    Fail().OnClickNotContinue();
+    Frames(1);
+    ASSERT_TRUE(Shown(progress->mContent));
+    const float rate = float(pass / 3) / float(pass);
+    EXPECT_FLOAT_EQ(progress->mBar->FillAmount(), rate);
+    EXPECT_EQ(progress->mText->GetText(),
+              "You cleared " + std::to_string(int(std::floor(rate * 100))) + "% of the level");
+
+    // One short of the pass score has not cleared the whole level.
+    Battle().AddScore(pass - pass / 3 - 1);
+    Frames(1);
+    EXPECT_EQ(progress->mText->GetText().find("100%"), std::string::npos) << progress->mText->GetText();
 }
 
 TEST_F(ResultPanelTest, NoVideoShowsTheTipUntilTheWatchdogHidesIt) {

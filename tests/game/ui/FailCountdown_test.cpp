@@ -32,6 +32,12 @@ protected:
         auto* ring = Fail().GetObject()->GetComponentInChildren<Tovric::CountdownRing>(true);
         return ring->GetComponent<eng::Image>()->FillAmount();
     }
+    Tovric::CountdownRing& Ring() { return *Fail().GetObject()->GetComponentInChildren<Tovric::CountdownRing>(true); }
+    // What the middle of the ring shows: the seconds left, "icon", or "" for nothing.
+    std::string Middle() {
+        if (Shown(Ring().mSecondsText)) return Ring().mSecondsText->GetText();
+        return Shown(Ring().mIcon) ? "icon" : "";
+    }
     static int Count(const std::string& fragment) {
         int n = 0;
         for (const auto& line : eng::Log::Lines()) n += line.text.find(fragment) != std::string::npos;
@@ -41,7 +47,10 @@ protected:
 
 TEST_F(FailCountdownTest, WithNoTapTheOfferRunsOutOnceWhenTheCountdownHasPlayedThrough) {
     Crash();
+    Frames(1);
+    EXPECT_EQ(Middle(), "5") << "the whole offer's seconds from the start";
     Seconds(0.35f + 2.5f);
+    EXPECT_EQ(Middle(), "3") << "2.5 s left";
     EXPECT_TRUE(Fail().WaitingForClick());
     EXPECT_TRUE(Shown(Fail().btnContinue));
     EXPECT_TRUE(Logged("【OnStateEnter】"));
@@ -73,6 +82,7 @@ TEST_F(FailCountdownTest, AfterTappingContinueTheCountdownNoLongerDeclines) {
     EXPECT_EQ(Count("【OnStateUpdate】1."), 0);
     EXPECT_FALSE(Shown(Fail().btnTryAgain)) << "the player still chooses";
     EXPECT_TRUE(Shown(Fail().btnContinue));
+    EXPECT_EQ(Middle(), "icon") << "no time left to count down";
 }
 
 TEST_F(FailCountdownTest, TheNextCrashStartsAFreshCountdownWithAFullRing) {
@@ -89,6 +99,7 @@ TEST_F(FailCountdownTest, TheNextCrashStartsAFreshCountdownWithAFullRing) {
     Battle().Fail();
     Frames(1);
     EXPECT_FLOAT_EQ(RingFill(), 1);
+    EXPECT_EQ(Middle(), "5");
     Seconds(5.5f);
     EXPECT_EQ(Count("【OnStateUpdate】1."), 2);
 }

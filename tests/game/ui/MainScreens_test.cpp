@@ -91,6 +91,20 @@ TEST_F(MainScreensTest, GoldDisplayWaitsForTheGoldRunAndOtherKindsShowNoDisplay)
     EXPECT_TRUE(Shown(&StageDisplay()));
 }
 
+TEST_F(MainScreensTest, AGoldStagesHomeScreenSaysItIsAGoldLevelUntilItsRunStarts) {
+    Boot();
+    eng::SceneObject* badge = Ui().homePanel->GetObject()->FindChild("GoldStageBadge/Badge");
+    ASSERT_NE(badge, nullptr);
+    Frames(1);
+    EXPECT_FALSE(Shown(badge)) << "a normal stage has its progress display";
+    Table().mStageType = BattleStageType::Gold;
+    Frames(1);
+    EXPECT_TRUE(Shown(badge));
+    Battle().OnBattleStart();
+    Frames(1);
+    EXPECT_FALSE(Shown(badge)) << "the gold display takes over";
+}
+
 TEST_F(MainScreensTest, StoreAndSettingsOpenFromTheHomeScreen) {
     Boot();
     Ui().homePanel->settingBtn->OnClick().Invoke();
