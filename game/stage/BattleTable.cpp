@@ -120,6 +120,7 @@ std::string BattleTable::GetLoadedSceneName() const {
 
 void BattleTable::OnBattleSceneLoaded() {
     mLoadedStage = ClampStageNo(GetNeedLoadStageType());
+    mLoadedStageNo = mStageNo;
     SaveData();
     eng::Log::Info("【已经加载】" + std::to_string(mLoadedStage));
 }
@@ -151,6 +152,7 @@ void BattleTable::Visit(eng::FieldVisitor& v) {
     v.Field("mStageType", mStageType);
     v.Field("mStageNo", mStageNo);
     v.Field("mLoadedStage", mLoadedStage);
+    v.Field("mLoadedStageNo", mLoadedStageNo);
     v.Field("mMaxStageNo", mMaxStageNo);
     v.Field("mMaxGoldStageNo", mMaxGoldStageNo);
 }

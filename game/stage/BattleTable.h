@@ -21,6 +21,9 @@ public:
     BattleStageType mStageType = BattleStageType::NotInitYet;
     int mStageNo = 1;
     int mLoadedStage = 1;
+    // The counter of the level whose scene is loaded. `mStageNo` moves on the moment a run is
+    // won, while the won level is still on the screen; what names the level played reads this.
+    int mLoadedStageNo = 1;
     int mMaxStageNo = 10;
     int mMaxGoldStageNo = 6;
 

@@ -25,7 +25,8 @@ void BattleProgressPanel::Refresh() {
     const BattleManager& battle = *BattleManager::instance();
     if (table.mStageType != battleType) return;
     if (battleType == BattleStageType::Gold) levelNoText->SetText("Gold Level");
-    if (battleType == BattleStageType::Stage) levelNoText->SetText("Level " + std::to_string(table.mStageNo));
+    // The level on the screen, not the counter that a win has already moved on to the next one.
+    if (battleType == BattleStageType::Stage) levelNoText->SetText("Level " + std::to_string(table.mLoadedStageNo));
     gameProgressImg->SetFillAmount(battle.GetCurrentRate());
     gameProgressText->SetText(std::to_string(battle.GetCurrentScore()) + "/" + std::to_string(table.mPassScore));
 }

@@ -94,6 +94,18 @@ TEST_F(LevelsTest, ScriptedSwipesWinStage1) {
     EXPECT_TRUE(Shown(Ui().stageWinPanel));
     EXPECT_EQ(Table().mStageNo, 2);
     EXPECT_EQ(Ui().stageWinPanel->levelText->GetText(), "Level 1");
+    // The header, refreshed through the celebration and left behind the panel, still names the
+    // level just won; only the next level's home screen names the next number.
+    const Tovric::BattleProgressPanel& header = *Ui().battleProgressPanels[0];
+    EXPECT_TRUE(Shown(&header));
+    EXPECT_EQ(header.levelNoText->GetText(), "Level 1");
+    const Tovric::PlayerController* wonLevel = &Controller();
+    Ui().stageWinPanel->btnNextLevel->OnClick().Invoke();
+    for (int frame = 0; frame < 600 && (Tovric::PlayerController::mInstance.Get() == wonLevel || !HomeShown()); ++frame)
+        Frames(1);
+    ASSERT_TRUE(HomeShown());
+    ASSERT_EQ(Table().GetLoadedSceneName(), "Stage_2");
+    EXPECT_EQ(header.levelNoText->GetText(), "Level 2");
 }
 
 TEST_F(LevelsTest, TheHeadRunningIntoAWagonOnceRoundTheEyeFailsTheRun) {

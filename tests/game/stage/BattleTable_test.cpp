@@ -115,6 +115,19 @@ TEST_F(BattleTableTest, FirstRunSetsUpStage1AndSavesWhatWasLoaded) {
     EXPECT_EQ(OnDisk("mStageNo"), "1");
 }
 
+TEST_F(BattleTableTest, TheLoadedLevelKeepsItsNumberPastTheWrapAndThroughTheWin) {
+    Boot("10,1,0,-1\n");
+    table->mMaxStageNo = 30;
+    Saved("mStageNo", 31);
+    table->SetupBattleTable();
+    table->OnBattleSceneLoaded();
+    EXPECT_EQ(table->GetLoadedSceneName(), "Stage_10");
+    EXPECT_EQ(table->mLoadedStageNo, 31) << "the player is on level 31, whichever scene it replays";
+    table->NextStage();
+    EXPECT_EQ(table->mStageNo, 32);
+    EXPECT_EQ(table->mLoadedStageNo, 31) << "the won level is still the one loaded";
+}
+
 TEST_F(BattleTableTest, WonLastGoldStageSavesItsSuccessorAndReplaysTheLastGoldScene) {
     Boot("1,1,0,-1\n5,1,0,99\n");
     table->mMaxGoldStageNo = 6;
