@@ -1,5 +1,7 @@
 #include "game/track/QuietSteps.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -116,34 +118,61 @@ void AddGroup(const VeltraData& data, Train& train, const TrainSteps& steps, boo
     if (l.wagons.size() > begin) l.groups.push_back({begin, l.wagons.size(), d.data(), reverse});
 }
 
-// Runs the wagons' steps a step at a time, every wagon's progress side by side (a wagon's
-// additions do not depend on another's), and stops before the first step in which one runs
-// off its branch. Returns how many steps that leaves.
-int StepLanes(Lanes& l, int n) {
+// The lanes' progress after `steps` steps from where the wagons stand (`now`) and a step before
+// (`before`): a wagon's additions do not depend on another's, so they run side by side.
+void Advance(Lanes& l, int steps) {
     const size_t count = l.wagons.size();
     l.before.resize(count);
     l.now.resize(count);
     l.next.resize(count);
     for (size_t k = 0; k < count; ++k) l.now[k] = l.before[k] = l.wagons[k]->Progress;
-    const float* low = l.low.data();
-    const float* high = l.high.data();
-    for (int s = 0; s < n; ++s) {
+    for (int s = 0; s < steps; ++s) {
         const float* now = l.now.data();
         float* next = l.next.data();
-        bool off = false;
         for (const Group& g : l.groups) {
             const float add = g.reverse ? -g.d[s] : g.d[s];
-            for (size_t k = g.begin; k < g.end; ++k) {
-                const float p = now[k] + add;
-                off |= (p < low[k]) | (p > high[k]);
-                next[k] = p;
-            }
+            for (size_t k = g.begin; k < g.end; ++k) next[k] = now[k] + add;
         }
-        if (off) return s;
         std::swap(l.before, l.now);
         std::swap(l.now, l.next);
     }
+}
+
+bool Off(const Lanes& l, size_t k, float progress) {
+    return progress < l.low[k] || progress > l.high[k];
+}
+
+// The first of `n` steps after which the lane is off its branch (n: none).
+int FirstOff(const Lanes& l, const Group& g, size_t k, int n) {
+    float p = l.wagons[k]->Progress;
+    for (int s = 0; s < n; ++s) {
+        p += g.reverse ? -g.d[s] : g.d[s];
+        if (Off(l, k, p)) return s;
+    }
     return n;
+}
+
+// Whether every distance is finite and not negative: then no lane's progress turns back, so a
+// lane off its branch after the last step got off in the step FirstOff finds and stays off, and
+// a lane on it after the last step was on it after every step.
+bool OneWay(const Lanes& l, int n) {
+    for (const Group& g : l.groups)
+        for (int s = 0; s < n; ++s)
+            if (!(std::isfinite(g.d[s]) && g.d[s] >= 0)) return false;
+    return true;
+}
+
+// Runs the wagons' steps and stops before the first step in which one runs off its branch.
+// Returns how many steps that leaves: 0 also where a distance is negative or not finite.
+int StepLanes(Lanes& l, int n) {
+    if (!OneWay(l, n)) return 0;  // a train running backwards: the ordinary steps
+    Advance(l, n);
+    int quiet = n;
+    for (const Group& g : l.groups)
+        for (size_t k = g.begin; k < g.end; ++k)
+            if (Off(l, k, l.now[k])) quiet = std::min(quiet, FirstOff(l, g, k, quiet));
+    if (quiet < n) Advance(l, quiet);
+    return quiet;
 }
 
 // How many of the next `n` steps are quiet. A fault (an unknown branch, one without vertices)
