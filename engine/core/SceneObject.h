@@ -61,6 +61,9 @@ public:
     // Template objects loaded from prefab files: never woken, never updated.
     bool IsPrefabAsset() const { return mIsPrefabAsset; }
     const std::string& PrefabPath() const { return mPrefabPath; }
+    // Changes whenever any object's active flag, parent or prefab mark changes, so that what
+    // is worked out from the hierarchy can be kept until then.
+    static uint64_t HierarchyRevision() { return sHierarchyRevision; }
 
 private:
     friend class Engine;

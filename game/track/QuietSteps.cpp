@@ -1,5 +1,7 @@
 #include "game/track/QuietSteps.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -75,18 +77,21 @@ bool PlanHead(const VeltraData& data, Train& train, TrainSteps& steps, int& n) {
     return true;
 }
 
-// One wagon with an object, as the steps below need it side by side with the others.
-struct Lane {
-    Follower* wagon;
-    const float* d;   // what it moves by in each step: beforeHead or fromHead of its train
-    float low, high;  // it runs off its branch below the one or above the other
+// Wagons that move alike: by the same distances (their train's, before or from the head), the
+// same way. Their lanes lie side by side, so each step adds one value to all of them.
+struct Group {
+    size_t begin, end;  // lanes
+    const float* d;
     bool reverse;
 };
 
-// Kept from frame to frame, so that a frame allocates nothing.
+// A lane for each wagon with an object. Kept from frame to frame, so that a frame allocates
+// nothing.
 struct Lanes {
-    std::vector<Lane> lanes;
+    std::vector<Follower*> wagons;
+    std::vector<float> low, high;          // the wagon runs off its branch below the one or above the other
     std::vector<float> before, now, next;  // progress a step ago, now, a step on
+    std::vector<Group> groups;
 };
 
 Lanes& LaneScratch() {
@@ -94,38 +99,80 @@ Lanes& LaneScratch() {
     return lanes;
 }
 
-// As FollowerClass::ProgressCheck: running forward, off past the branch's end; in reverse,
-// off below 0. NaN is off neither way, there as here.
-Lane LaneOf(const VeltraData& data, Train& train, const TrainSteps& steps, int i) {
-    Follower& w = train.Wagons[i];
-    const Branch& b = WagonPlacement::PlaceableBranchOf(data, w);
+// The train's wagons that move alike, as one group of lanes. A wagon runs off its branch as
+// FollowerClass::ProgressCheck has it: forward, past the branch's end; in reverse, below 0.
+// NaN is off neither way, there as here.
+void AddGroup(const VeltraData& data, Train& train, const TrainSteps& steps, bool beforeHead, bool reverse, Lanes& l) {
+    const int head = train.HeadIndex();
     const float inf = std::numeric_limits<float>::infinity();
-    const std::vector<float>& d = i < train.HeadIndex() ? steps.beforeHead : steps.fromHead;
-    return {&w, d.data(), w.Reverse ? 0.0f : -inf, w.Reverse ? inf : b.BranchDistance, w.Reverse};
+    const size_t begin = l.wagons.size();
+    for (int i = 0; i < static_cast<int>(train.Wagons.size()); ++i) {
+        Follower& w = train.Wagons[i];
+        if ((i < head) != beforeHead || w.Reverse != reverse || !w.FollowerGO) continue;
+        const Branch& b = WagonPlacement::PlaceableBranchOf(data, w);
+        l.wagons.push_back(&w);
+        l.low.push_back(reverse ? 0.0f : -inf);
+        l.high.push_back(reverse ? inf : b.BranchDistance);
+    }
+    const std::vector<float>& d = beforeHead ? steps.beforeHead : steps.fromHead;
+    if (l.wagons.size() > begin) l.groups.push_back({begin, l.wagons.size(), d.data(), reverse});
 }
 
-// Runs the wagons' steps, every wagon's progress in one list, a step at a time (the additions
-// of a wagon do not depend on each other's, so they run side by side), and stops before the
-// first step in which one runs off its branch. Returns how many steps that leaves.
-int StepLanes(Lanes& l, int n) {
-    const size_t count = l.lanes.size();
+// The lanes' progress after `steps` steps from where the wagons stand (`now`) and a step before
+// (`before`): a wagon's additions do not depend on another's, so they run side by side.
+void Advance(Lanes& l, int steps) {
+    const size_t count = l.wagons.size();
     l.before.resize(count);
     l.now.resize(count);
     l.next.resize(count);
-    for (size_t k = 0; k < count; ++k) l.now[k] = l.before[k] = l.lanes[k].wagon->Progress;
-    for (int s = 0; s < n; ++s) {
-        bool off = false;
-        for (size_t k = 0; k < count; ++k) {
-            const Lane& lane = l.lanes[k];
-            const float p = l.now[k] + (lane.reverse ? -lane.d[s] : lane.d[s]);
-            off |= (p < lane.low) | (p > lane.high);
-            l.next[k] = p;
+    for (size_t k = 0; k < count; ++k) l.now[k] = l.before[k] = l.wagons[k]->Progress;
+    for (int s = 0; s < steps; ++s) {
+        const float* now = l.now.data();
+        float* next = l.next.data();
+        for (const Group& g : l.groups) {
+            const float add = g.reverse ? -g.d[s] : g.d[s];
+            for (size_t k = g.begin; k < g.end; ++k) next[k] = now[k] + add;
         }
-        if (off) return s;
         std::swap(l.before, l.now);
         std::swap(l.now, l.next);
     }
+}
+
+bool Off(const Lanes& l, size_t k, float progress) {
+    return progress < l.low[k] || progress > l.high[k];
+}
+
+// The first of `n` steps after which the lane is off its branch (n: none).
+int FirstOff(const Lanes& l, const Group& g, size_t k, int n) {
+    float p = l.wagons[k]->Progress;
+    for (int s = 0; s < n; ++s) {
+        p += g.reverse ? -g.d[s] : g.d[s];
+        if (Off(l, k, p)) return s;
+    }
     return n;
+}
+
+// Whether every distance is finite and not negative: then no lane's progress turns back, so a
+// lane off its branch after the last step got off in the step FirstOff finds and stays off, and
+// a lane on it after the last step was on it after every step.
+bool OneWay(const Lanes& l, int n) {
+    for (const Group& g : l.groups)
+        for (int s = 0; s < n; ++s)
+            if (!(std::isfinite(g.d[s]) && g.d[s] >= 0)) return false;
+    return true;
+}
+
+// Runs the wagons' steps and stops before the first step in which one runs off its branch.
+// Returns how many steps that leaves: 0 also where a distance is negative or not finite.
+int StepLanes(Lanes& l, int n) {
+    if (!OneWay(l, n)) return 0;  // a train running backwards: the ordinary steps
+    Advance(l, n);
+    int quiet = n;
+    for (const Group& g : l.groups)
+        for (size_t k = g.begin; k < g.end; ++k)
+            if (Off(l, k, l.now[k])) quiet = std::min(quiet, FirstOff(l, g, k, quiet));
+    if (quiet < n) Advance(l, quiet);
+    return quiet;
 }
 
 // How many of the next `n` steps are quiet. A fault (an unknown branch, one without vertices)
@@ -136,14 +183,17 @@ int Plan(VeltraData& data, int n) {
     std::vector<TrainSteps>& scratch = Scratch();
     if (scratch.size() < data.Trains.size()) scratch.resize(data.Trains.size());
     Lanes& l = LaneScratch();
-    l.lanes.clear();
+    l.wagons.clear();
+    l.low.clear();
+    l.high.clear();
+    l.groups.clear();
     try {
         for (size_t t = 0; t < data.Trains.size() && n > 0; ++t) {
             Train& train = data.Trains[t];
             if (!Runs(train)) continue;
             if (!PlanHead(data, train, scratch[t], n)) return 0;
-            for (int i = 0; i < static_cast<int>(train.Wagons.size()); ++i)
-                if (train.Wagons[i].FollowerGO) l.lanes.push_back(LaneOf(data, train, scratch[t], i));
+            for (bool beforeHead : {true, false})
+                for (bool reverse : {false, true}) AddGroup(data, train, scratch[t], beforeHead, reverse, l);
         }
     } catch (...) {
         return 0;
@@ -155,8 +205,8 @@ int Plan(VeltraData& data, int n) {
 // last step found it and due for its object (WagonPlacement::Extract and Write).
 void Apply(VeltraData& data, int n) {
     Lanes& l = LaneScratch();
-    for (size_t k = 0; k < l.lanes.size(); ++k) {
-        Follower& w = *l.lanes[k].wagon;
+    for (size_t k = 0; k < l.wagons.size(); ++k) {
+        Follower& w = *l.wagons[k];
         WagonCursor& c = w.Cursor;
         c.data = {w._BranchKey, l.before[k], w.Reverse};
         c.dataPending = c.objectPending = c.objectIsData = true;

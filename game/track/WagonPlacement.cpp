@@ -106,14 +106,24 @@ void Flush(VeltraData& data) {
 }
 
 bool CanDefer(const VeltraData& data) {
-    std::vector<const eng::SceneObject*> objects;
+    // Asked every frame. Whether one object is below another changes only with the hierarchy,
+    // so the answer for the same objects is kept until then.
+    static std::vector<const eng::SceneObject*> objects, known, sorted;  // in wagon order; sorted
+    static uint64_t knownAt = 0;                                         // hierarchy revision; 0: none
+    static bool answer = false;
+    objects.clear();
     for (const Train& train : data.Trains)
         for (const Follower& w : train.Wagons) {
             if (w.Rot && w.LookAtGO) return false;
             if (const eng::SceneObject* o = w.FollowerGO.Get()) objects.push_back(o);
         }
-    std::sort(objects.begin(), objects.end());
-    return std::none_of(objects.begin(), objects.end(), [&](const eng::SceneObject* o) { return Below(o, objects); });
+    if (knownAt == eng::SceneObject::HierarchyRevision() && objects == known) return answer;
+    known.swap(objects);
+    knownAt = eng::SceneObject::HierarchyRevision();
+    sorted = known;
+    std::sort(sorted.begin(), sorted.end());
+    answer = std::none_of(sorted.begin(), sorted.end(), [&](const eng::SceneObject* o) { return Below(o, sorted); });
+    return answer;
 }
 
 void Deferred(VeltraData& data, const std::function<void()>& steps) {

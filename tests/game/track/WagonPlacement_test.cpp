@@ -16,7 +16,8 @@ namespace {
 
 // SpeedFactors: the speed changes under the head in the middle of a frame, so the wagons the
 // steps visit before the head move by another distance than the head and those after it.
-enum class Shape { Plain, ReverseList, LooksAtAWagon, NestedObjects, SpeedFactors };
+// Backwards: the lead-in is drawn from J, so the train runs it against its direction.
+enum class Shape { Plain, ReverseList, LooksAtAWagon, NestedObjects, SpeedFactors, Backwards };
 
 class WagonPlacementTest : public test::TrackTest, public testing::WithParamInterface<Shape> {
 protected:
@@ -26,7 +27,9 @@ protected:
         Veltra* track = engine->CreateObject("Track")->AddComponent<Veltra>();
         VeltraData& d = track->VeltraData;
         eng::SceneObject* j = Point({0, 0, 10});
+        const bool backwards = GetParam() == Shape::Backwards;
         d.DictBranches.Add(1, Branch{}).Nodes = {Free(glm::vec3(0)), Free(j)};
+        if (backwards) std::swap(d.DictBranches.At(1).Nodes[0], d.DictBranches.At(1).Nodes[1]);
         d.DictBranches.Add(2, Branch{}).Nodes = {Free(j), Free(glm::vec3(0, 0, 40), 50)};
         d.DictBranches.Add(3, Branch{}).Nodes = {Free(j), Smooth(Point({20, 0, 20}), {15, 0, 15}, {25, 0, 25}),
                                                  Free(glm::vec3(30, 0, 40))};
@@ -41,7 +44,8 @@ protected:
         for (int i = 0; i < 5; ++i) {
             // The list runs from tail to head, or from head to tail when not IsForward.
             const int fromTail = t.IsForward ? i : 4 - i;
-            t.Wagons.push_back(Wagon(1, 6.0f + 0.5f * static_cast<float>(fromTail)));
+            const float along = 6.0f + 0.5f * static_cast<float>(fromTail);  // from the lead-in's start
+            t.Wagons.push_back(backwards ? Wagon(1, 10 - along, true) : Wagon(1, along));
         }
         if (GetParam() == Shape::LooksAtAWagon) t.Wagons[1].LookAtGO = t.Wagons[3].FollowerGO;
         if (GetParam() == Shape::NestedObjects)
@@ -103,7 +107,7 @@ TEST_P(WagonPlacementTest, PlacingOnceAFrameShowsWhatPlacingEveryStepShows) {
 
 INSTANTIATE_TEST_SUITE_P(Trains, WagonPlacementTest,
                          testing::Values(Shape::Plain, Shape::ReverseList, Shape::LooksAtAWagon, Shape::NestedObjects,
-                                         Shape::SpeedFactors));
+                                         Shape::SpeedFactors, Shape::Backwards));
 
 using WagonPlacementDeferTest = test::TrackTest;
 
