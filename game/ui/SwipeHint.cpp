@@ -13,6 +13,7 @@
 #include "game/gameplay/Pointer.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
+#include "game/ui/MainUI.h"
 
 namespace Tovric {
 
@@ -48,6 +49,11 @@ bool SwipeHint::ArrowDirection(glm::vec2& direction, glm::vec2& junction) const 
     return false;
 }
 
+bool SwipeHint::IdleHintShown() {
+    const MainUI* ui = MainUI::instance();
+    return ui && ui->guiderPanel && ui->guiderPanel->GetObject()->ActiveInHierarchy();
+}
+
 void SwipeHint::Update() {
     PlayerController* controller = PlayerController::mInstance.Get();
     const BattleTable* table = BattleTable::instance();
@@ -69,6 +75,12 @@ void SwipeHint::Update() {
     }
     if (!mShown) mTime = 0;
     mShown = true;
+    // The idle hint teaches the same swipe in words: the hand steps aside, and the lesson still
+    // counts as given, so the train going on from here ends it.
+    if (IdleHintShown()) {
+        Hide();
+        return;
+    }
     mTime += eng::Time::DeltaTime();
     eng::SceneObject* hand = mHand->GetObject();
     hand->SetActive(true);

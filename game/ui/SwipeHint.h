@@ -2,7 +2,8 @@
 // The first lesson of the game: on the first level, while the train waits at its first
 // junction, a hand on the screen swipes towards one of the ways on (an arrow that is shown),
 // again and again until the player steers. It never shows after that junction, nor on any
-// other level; the idle hint of the guide panel is a separate thing and stays as it is.
+// other level. The idle hint of the guide panel keeps its own timing; when it opens, the hand
+// steps aside for it, so that one lesson shows at a time and the panel's words follow the hand.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,7 @@ private:
     // false when no arrow shows.
     bool ArrowDirection(glm::vec2& direction, glm::vec2& junction) const;
     void Hide();
+    static bool IdleHintShown();
 
     eng::Ref<PlayerController> mDoneFor;  // the level's controller whose first junction is past
     bool mShown = false;

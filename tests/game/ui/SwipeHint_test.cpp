@@ -41,6 +41,34 @@ TEST_F(SwipeHintTest, AHandSwipesAtTheFirstLevelsFirstJunctionUntilThePlayerStee
     }
 }
 
+TEST_F(SwipeHintTest, WhenTheIdleHintOpensTheHandStepsAsideForIt) {
+    Boot();
+    Ui().homePanel->startBtn->OnClick().Invoke();
+    ASSERT_TRUE(UntilWaiting());
+    Frames(2);
+    ASSERT_TRUE(Hint().Showing());
+    // The idle hint keeps its own timing; never are both on the screen.
+    int together = 0;
+    for (int frame = 0; frame < 600 && !Shown(Ui().guiderPanel); ++frame) {
+        Frames(1);
+        together += Hint().Showing() && Shown(Ui().guiderPanel);
+    }
+    ASSERT_TRUE(Shown(Ui().guiderPanel));
+    Frames(30);
+    together += Hint().Showing();
+    EXPECT_EQ(together, 0);
+
+    // Steering closes the idle hint; the lesson is over, the hand does not come back.
+    Tovric::PlayerController::mInstance.Get()->TryToTrunLeft();
+    Frames(2);
+    EXPECT_FALSE(Shown(Ui().guiderPanel));
+    EXPECT_FALSE(Hint().Showing());
+    if (UntilWaiting()) {
+        Frames(2);
+        EXPECT_FALSE(Hint().Showing());
+    }
+}
+
 TEST_F(SwipeHintTest, NoHandOnLaterLevels) {
     Boot();
     Table().mStageNo = 2;
