@@ -10,6 +10,7 @@
 #include "game/ui/CustomSliderHandle.h"
 #include "game/ui/FailProgress.h"
 #include "game/ui/GoldStageBadge.h"
+#include "game/ui/HomeExitFade.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/LoadingFade.h"
 #include "game/ui/MainUI.h"
@@ -47,6 +48,7 @@ void RegisterUI() {
     Registry::AddComponent<FailProgress>();
     Registry::AddComponent<GoldStageBadge>();
     Registry::AddComponent<LoadingFade>();
+    Registry::AddComponent<HomeExitFade>();
     // What buttons of other screens may be wired to.
     Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);
     Registry::AddMethod<BasePanel>("Close", &BasePanel::Close);

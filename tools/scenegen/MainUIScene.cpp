@@ -402,6 +402,10 @@ SceneBuilder MainUIScene() {
     goldBadgeHolder.Add("GoldStageBadge", {{"mBadge", goldBadge.Ref()}});
     Obj store = ui.Button("StoreButton", home, TopLeft(110, 110, 140, 140), kBlue, "", 0, "train_owned");
     store.Active(false);
+    // START, the gear, the title card and a gold stage's badge fade out as the run starts.
+    Obj homeExit = ui.Rect("HomeExitFade", home, Fill());
+    homeExit.Add("HomeExitFade",
+                 {{"mWidgets", json::array({icon.Ref(), start.Ref(), setting.Ref(), goldBadge.Ref()})}});
     home.Get("HomePanel")
         .Set("settingBtn", setting.Ref("Button"))
         .Set("storeBtn", store.Ref("Button"))
