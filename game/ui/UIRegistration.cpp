@@ -15,6 +15,7 @@
 #include "game/ui/LoadingFade.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/ShortScreenFit.h"
 #include "game/ui/ShrinkText.h"
 #include "game/ui/SwipeHint.h"
 #include "game/ui/TrainStorePanel.h"
@@ -49,6 +50,7 @@ void RegisterUI() {
     Registry::AddComponent<GoldStageBadge>();
     Registry::AddComponent<LoadingFade>();
     Registry::AddComponent<HomeExitFade>();
+    Registry::AddComponent<ShortScreenFit>();
     // What buttons of other screens may be wired to.
     Registry::AddMethod<BasePanel>("Open", &BasePanel::Open);
     Registry::AddMethod<BasePanel>("Close", &BasePanel::Close);

@@ -387,6 +387,8 @@ SceneBuilder MainUIScene() {
     ui.Picture("TrainBadge", icon, Center(-275, 38, 136, 136), "train_owned");
     ui.Label("Title", icon, Center(75, 38, 540, 140), "quorbel", 124, kGold);
     ui.Label("Tagline", icon, Center(0, -78, 760, 60), "steer the train, clear the forest", 40);
+    // In the squattest area that is still tight: there it is a fifth smaller, its top edge staying.
+    icon.Add("ShortScreenFit", {{"mShortHeight", 1440}, {"mShortScale", 0.8}});
     Obj start = ui.Button("StartButton", home, Bottom(400, 640, 210), kGreen, "START", 100, "play");
     // A slow, gentle pulse that asks to be pressed.
     start.Add("ScaleLoop", {{"mScale", 1.06}, {"mTime", 0.6}});

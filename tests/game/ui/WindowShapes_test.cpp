@@ -93,9 +93,10 @@ TEST_P(WindowShapesTest, TheTitleCardLeavesTheTrainWaitingOnTheHomeScreenInView)
     ASSERT_TRUE(controller && controller->mTrainHead);
     const glm::vec3 head = eng::Camera::Main()->WorldToScreenPoint(controller->mTrainHead->GetTransform().Position());
     const eng::Rect card = At(Ui().homePanel->gameIcon.Get());
-    // The head car and the arrows beside it reach about this far from its centre.
-    const float reach = 0.04f * float(eng::Screen::Height());
-    const bool clear = head.y + reach <= card.min.y || head.y - reach >= card.min.y + card.size.y ||
+    // The head car and the arrows beside it reach about this far from its centre; an arrow up
+    // (Stage_20's first junction has one) about half as far again, and it needs some air.
+    const float reach = 0.04f * float(eng::Screen::Height()), reachUp = 0.08f * float(eng::Screen::Height());
+    const bool clear = head.y + reachUp <= card.min.y || head.y - reach >= card.min.y + card.size.y ||
                        head.x + reach <= card.min.x || head.x - reach >= card.min.x + card.size.x;
     EXPECT_TRUE(clear) << "head at " << head.x << "," << head.y << "; card " << card.min.x << "," << card.min.y
                        << " size " << card.size.x << "x" << card.size.y;
