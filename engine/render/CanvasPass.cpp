@@ -154,8 +154,10 @@ void CanvasPass::DrawTurnedImage(Image& image, const UiRect& rect, float turn, c
 
 void CanvasPass::DrawText(Text& text, const UiRect& rect, const glm::vec4& color, float scale) {
     if (!mFont || text.GetText().empty()) return;
-    // The size on the screen follows the canvas's scale and any pop-in scaling of the widget.
-    const int px = static_cast<int>(std::lround(static_cast<float>(text.LaidOutFontSize()) * scale));
+    // The size on the screen follows the canvas's scale and any pop-in scaling of the widget,
+    // rounded down: widths grow with the size, so a text fitted to its rectangle in canvas units
+    // stays inside it on the screen (rounded up, a tight fit wrapped its last character).
+    const int px = static_cast<int>(std::floor(static_cast<float>(text.LaidOutFontSize()) * scale));
     if (px < 1) return;
     TextStyle style;
     style.pixelHeight = px;

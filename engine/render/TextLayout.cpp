@@ -38,7 +38,9 @@ std::u32string TrimEnd(std::u32string s) {
     return s;
 }
 
-std::vector<Line> SplitLines(Font& font, const std::u32string& text, float maxWidth, const TextStyle& style) {
+// Also counts the words it had to cut in two because they alone were wider than the line.
+std::vector<Line> SplitLines(Font& font, const std::u32string& text, float maxWidth, const TextStyle& style,
+                             int& brokenWords) {
     std::vector<Line> lines;
     std::u32string current;
     auto flush = [&](std::u32string s) {
@@ -57,12 +59,16 @@ std::vector<Line> SplitLines(Font& font, const std::u32string& text, float maxWi
         if (!style.wrap || maxWidth <= 0 || current.size() < 2) continue;
         if (Width(font, TrimEnd(current), style.pixelHeight) <= maxWidth) continue;
         // Break after the last space, or before the last character that may start a line.
-        size_t cut = current.size() - 1;
+        size_t cut = 0;
         for (size_t i = current.size() - 1; i > 0; --i) {
             if (current[i - 1] == U' ' || BreaksAnywhere(current[i]) || BreaksAnywhere(current[i - 1])) {
                 cut = i;
                 break;
             }
+        }
+        if (cut == 0) {
+            cut = current.size() - 1;
+            ++brokenWords;
         }
         flush(current.substr(0, cut));
         current.erase(0, cut);
@@ -95,7 +101,7 @@ bool TextLayout::FitsIn(float boxWidth, float boxHeight) const {
 TextLayout LayoutText(Font& font, std::string_view utf8, const TextBox& box, const TextStyle& style) {
     TextLayout out;
     const int px = std::max(1, style.pixelHeight);
-    const std::vector<Line> lines = SplitLines(font, DecodeUtf8(utf8), box.width, style);
+    const std::vector<Line> lines = SplitLines(font, DecodeUtf8(utf8), box.width, style, out.brokenWords);
     const float lineHeight = font.LineHeight(px) * style.lineSpacing;
     out.lines = static_cast<int>(lines.size());
     out.height = lineHeight * static_cast<float>(lines.size());

@@ -33,6 +33,7 @@ struct TextLayout {
     float width = 0;   // of the widest line
     float height = 0;  // of all lines
     int lines = 0;
+    int brokenWords = 0;  // words cut over two lines, wrapping, because alone they overflow a line
 
     // Whether every line lies wholly inside a box of this size, so no character is cut off.
     bool FitsIn(float boxWidth, float boxHeight) const;

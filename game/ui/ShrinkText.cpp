@@ -32,11 +32,15 @@ void ShrinkText::Refit() {
         return;
     }
     if (mResizeTextMaxSize < mResizeTextMinSize) return;  // no size to try: keep the last layout
-    for (int px = mResizeTextMaxSize; px >= mResizeTextMinSize; --px) {
-        const eng::TextLayout layout = layoutAt(px);
-        mLaidOutSize = px;
-        mVisibleLines = layout.lines;
-        if (layout.FitsIn(size.x, size.y)) return;
+    // First the sizes at which wrapping keeps every word whole: a number or a name cut over two
+    // lines ("999999" over "9") reads as two values. Only when no size does that may a word break.
+    for (const bool wholeWords : {true, false}) {
+        for (int px = mResizeTextMaxSize; px >= mResizeTextMinSize; --px) {
+            const eng::TextLayout layout = layoutAt(px);
+            mLaidOutSize = px;
+            mVisibleLines = layout.lines;
+            if (layout.FitsIn(size.x, size.y) && (!wholeWords || layout.brokenWords == 0)) return;
+        }
     }
 }
 

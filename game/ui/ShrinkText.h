@@ -1,7 +1,8 @@
 #pragma once
 // A text that shrinks its font until the whole text fits its rectangle: with best fit on, it
 // tries every size from the largest allowed down and keeps the first at which no character is
-// cut off; when none fits it stays at the smallest, cut off as any text is. With best fit off it
+// cut off and no word is broken over two lines; when no size keeps the words whole, the first at
+// which no character is cut off; when none fits it stays at the smallest, cut off as any text is. With best fit off it
 // is drawn at its font size like a plain Text.
 #include <string>
 

@@ -50,9 +50,15 @@ TEST_F(TextTest, WrapsAtSpacesAndBetweenChineseCharacters) {
     eng::TextLayout words = eng::LayoutText(*font, "Level Level Level", {0, 0, wordWidth * 1.5f, 500}, style);
     EXPECT_EQ(words.lines, 3);
     EXPECT_LE(words.width, wordWidth * 1.5f);
+    EXPECT_EQ(words.brokenWords, 0);
+    // A word wider than the line is cut where it overflows, and counted as cut.
+    eng::TextLayout cut = eng::LayoutText(*font, "Level LevelLevel", {0, 0, wordWidth * 1.5f, 500}, style);
+    EXPECT_EQ(cut.lines, 3);
+    EXPECT_EQ(cut.brokenWords, 1);
 
     eng::TextLayout chinese = eng::LayoutText(*font, "关卡关卡关卡", {0, 0, 45, 500}, style);
     EXPECT_EQ(chinese.lines, 3);
+    EXPECT_EQ(chinese.brokenWords, 0) << "Chinese may break between any two characters";
     EXPECT_EQ(eng::LayoutText(*font, "one\ntwo", {}, style).lines, 2);
     style.wrap = false;
     EXPECT_EQ(eng::LayoutText(*font, "Level Level Level", {0, 0, 10, 500}, style).lines, 1);

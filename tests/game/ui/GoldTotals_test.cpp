@@ -3,6 +3,7 @@
 // its first digit; and the pill has to stand clear of the screen's title beside it.
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/ShrinkText.h"
 #include "tests/game/BootedGame.h"
 
 namespace {
@@ -24,6 +25,18 @@ protected:
         EXPECT_GE(text.min.x, box.min.x);
         EXPECT_LE(text.Max().x, box.Max().x);
         EXPECT_GT(text.size.x, icon.size.x) << "room for more than a digit";
+
+        // The largest amount a player may hold reads as one number on one line, at a size
+        // still readable beside the coin.
+        auto* fitted = dynamic_cast<Tovric::ShrinkText*>(amount.Get());
+        ASSERT_NE(fitted, nullptr) << "the amount fits itself to its pill";
+        const std::string shown = fitted->GetText();
+        fitted->SetText("9999999");
+        fitted->Refit();
+        EXPECT_EQ(fitted->VisibleLines(), 1) << "the amount broke over two lines";
+        EXPECT_GE(fitted->LaidOutFontSize() * 2, fitted->mResizeTextMaxSize) << "shrunk past half its size";
+        fitted->SetText(shown);
+        fitted->Refit();
     }
     void Open(Tovric::BattleResultPanel& panel) {
         Ui().Close();

@@ -56,6 +56,26 @@ TEST_F(ShrinkTextTest, ALongTextTakesTheLargestSizeThatFits) {
     }
 }
 
+TEST_F(ShrinkTextTest, ANumberShrinksOntoOneLineRatherThanBreakingOverTwo) {
+    // A box two lines tall: at a larger size the digits would fit as "999999" over "9".
+    ShrinkText* t = Make("9999999", {190, 100}, 20, 64);
+    const int px = t->LaidOutFontSize();
+    EXPECT_EQ(t->VisibleLines(), 1);
+    EXPECT_TRUE(FitsAt(*t, px));
+    eng::TextStyle style;
+    style.pixelHeight = px + 1;
+    EXPECT_GT(eng::LayoutText(*eng::UiFont::Measuring(), "9999999", {0, 0, 190, 100}, style).width, 190)
+        << "one size larger would still fit on one line";
+
+    // Words stay whole when the text wraps at its spaces.
+    t->SetText("Collect 9999999 coins");
+    t->Rect()->SetSizeDelta({190, 300});
+    Frames(1);
+    style.pixelHeight = t->LaidOutFontSize();
+    EXPECT_LE(eng::LayoutText(*eng::UiFont::Measuring(), "9999999", {0, 0, 190, 300}, style).width, 190);
+    EXPECT_TRUE(FitsAt(*t, t->LaidOutFontSize()));
+}
+
 TEST_F(ShrinkTextTest, ATextThatFitsAtNoSizeIsDrawnAtTheMinimum) {
     ShrinkText* t = Make("a line far too long for this tiny box at any size", {60, 20}, 12, 40);
     EXPECT_EQ(t->LaidOutFontSize(), 12);
