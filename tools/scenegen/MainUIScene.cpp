@@ -350,7 +350,19 @@ Obj ProgressPanel(UiBuilder& ui, const std::string& name, const Obj& canvas, int
     // Only the pill, bar and score pop in as the header opens with each level: popped with them,
     // the band would shrink onto the screen and show its hard edges for a few frames.
     Obj content = ui.Rect("Content", panel, Fill());
-    panel.Add("Animator", {{"motionTarget", content.Ref()}});
+    // The stage display is opened again when the run starts on its home screen; popped again
+    // there, the header shrank to nothing and grew back under the player's first swipe. Once it
+    // has popped in it stays: a "show" while shown is used up by "Shown" entering itself, which
+    // moves nothing. Closed (the object inactive), it starts from "Idle" again and pops.
+    panel.Add("Animator",
+              {{"motionTarget", content.Ref()},
+               {"states", json::array({{{"name", "Idle"},
+                                        {"loop", true},
+                                        {"transitions", json::array({{{"trigger", "show"}, {"to", "show"}}})}},
+                                       {{"name", "show"}, {"length", 0.35}, {"next", "Shown"}},
+                                       {{"name", "Shown"},
+                                        {"loop", true},
+                                        {"transitions", json::array({{{"trigger", "show"}, {"to", "Shown"}}})}}})}});
     Obj plate = ui.Box("LevelPlate", content, Top(55, 420, 110), kPlate, PillLook());
     Obj level = ui.FittedLabel("LevelNo", plate, Fill(), label, 68, 34);
     Obj back = ui.Box("BarBack", content, Center(0, -30, 840, 56), kPlate, PillLook());

@@ -61,4 +61,40 @@ TEST_F(ProgressHeaderTest, TheBandStandsStillWhileTheHeaderPopsIn) {
     }
 }
 
+TEST_F(ProgressHeaderTest, StartingTheRunLeavesTheHeaderShownOnTheHomeScreenStanding) {
+    Boot();
+    HoldLevel();
+    Table().mStageType = Tovric::BattleStageType::Stage;
+    Tovric::BattleProgressPanel* header = nullptr;
+    for (const auto& panel : Ui().battleProgressPanels)
+        if (panel->battleType == Tovric::BattleStageType::Stage) header = panel.Get();
+    ASSERT_NE(header, nullptr);
+    Seconds(1);
+    ASSERT_TRUE(header->GetObject()->ActiveInHierarchy()) << "the home screen shows the stage display";
+    auto pillWidth = [&] { return header->levelNoText->Rect()->ScreenRect().size.x; };
+    const float shown = pillWidth();
+
+    // The run starts on the home screen, which opens the display again.
+    Battle().OnBattleStart();
+    float smallest = shown;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        smallest = std::min(smallest, pillWidth());
+    }
+    EXPECT_GE(smallest, 0.99f * shown) << "the header popped in a second time as the run started";
+    EXPECT_TRUE(header->GetObject()->ActiveInHierarchy());
+
+    // Closed and opened (the store in between) it pops in again.
+    header->Close();
+    Frames(1);
+    header->Open();
+    smallest = shown;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        smallest = std::min(smallest, pillWidth());
+    }
+    EXPECT_LT(smallest, 0.5f * shown) << "a reopened header pops in";
+    EXPECT_NEAR(pillWidth(), shown, 0.01f * shown);
+}
+
 }  // namespace
