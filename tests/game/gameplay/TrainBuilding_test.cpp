@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/TrainInitializer.h"
@@ -68,6 +73,38 @@ TEST_F(TrainBuildingTest, TheInitializerSpacesWagonsTwiceItsGab) {
     ASSERT_EQ(controller->mTrainWeagons.size(), 4u);
     EXPECT_EQ(controller->mTrainWeagons[0]->GetObject()->Parent(), FollowerObject(6));
     EXPECT_EQ(controller->mTrainWeagons[3]->GetObject()->Parent(), FollowerObject(0));
+}
+
+// How far along Z a car's shapes reach in the world. Every primitive fits the unit cube, so its
+// eight corners bound it. Shadows (flat discs on the ground) are left out: they may run into
+// each other, the cars' bodies may not.
+std::pair<float, float> BodySpanAlongZ(eng::SceneObject* car) {
+    std::pair<float, float> span{1e9f, -1e9f};
+    for (eng::MeshRenderer* shape : car->GetComponentsInChildren<eng::MeshRenderer>(true)) {
+        if (shape->Mesh() == eng::MeshKind::Disc) continue;
+        const glm::mat4 world = shape->GetTransform().LocalToWorld();
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec4 p =
+                world * glm::vec4(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f, 1);
+            span = {std::min(span.first, p.z), std::max(span.second, p.z)};
+        }
+    }
+    return span;
+}
+
+TEST_F(TrainBuildingTest, TheShippedCarsStandApartWhereTheLevelsSpaceThem) {
+    // The levels' spacing: followers half a unit apart, a car on every fourth (gab 2).
+    Build(13);
+    controller->InitTrain(HeadPrefab(), WagonPrefab(), 4);
+    std::vector<std::pair<float, float>> spans{BodySpanAlongZ(controller->mTrainHead->GetObject())};
+    for (const auto& wagon : controller->mTrainWeagons) spans.push_back(BodySpanAlongZ(wagon->GetObject()));
+    std::sort(spans.begin(), spans.end());
+    ASSERT_EQ(spans.size(), 4u);
+    for (size_t i = 1; i < spans.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "cars " << i - 1 << " and " << i << " from the tail");
+        // A gap on the straight leaves room for the bodies to turn on a bend before they meet.
+        EXPECT_GT(spans[i].first - spans[i - 1].second, 0.05f);
+    }
 }
 
 TEST_F(TrainBuildingTest, TheHeadCarriesTheTagPickupsAndWagonsLookFor) {

@@ -28,10 +28,11 @@ TEST_F(ShowcasePictureTest, GroundTrainAndLevelLabelWhereTheyBelong) {
         }
     EXPECT_GT(green, samples * 9 / 10);
 
-    // The head car's red body, found where the camera projects the top of its nose.
+    // The head car's red body, found where the camera projects the top of its bonnet, between
+    // the chimney and the front.
     eng::SceneObject* head = engine->Find("Head");
     ASSERT_NE(head, nullptr);
-    const glm::vec3 s = eng::Camera::Main()->WorldToScreenPoint(head->GetTransform().TransformPoint({0, 0.95f, 0.5f}));
+    const glm::vec3 s = eng::Camera::Main()->WorldToScreenPoint(head->GetTransform().TransformPoint({0, 0.95f, 0.65f}));
     const auto car = pic.At(static_cast<int>(s.x), 959 - static_cast<int>(s.y));
     EXPECT_GT(car.r, 170) << "at " << s.x << "," << s.y;
     EXPECT_LT(car.g, 110);
