@@ -96,9 +96,10 @@ struct SwitchWidgets {
 };
 SwitchWidgets Switch(UiBuilder& ui, const Obj& card, const std::string& name, const std::string& label,
                      const std::string& picture, double y) {
-    ui.Label(name + "Label", card, Center(-200, y, 400, 120), label, 64, kWhite, Align::MiddleLeft);
-    Obj on = ui.Button(name + "OnButton", card, Center(200, y, 340, 150), kGreen, "ON", 60, picture + "_on");
-    Obj off = ui.Button(name + "OffButton", card, Center(200, y, 340, 150), kGrey, "OFF", 60, picture + "_off");
+    // The label runs from the card's margin to just short of the switch, room for "Sound effects".
+    ui.Label(name + "Label", card, Center(-165, y, 470, 120), label, 64, kWhite, Align::MiddleLeft);
+    Obj on = ui.Button(name + "OnButton", card, Center(225, y, 320, 150), kGreen, "ON", 60, picture + "_on");
+    Obj off = ui.Button(name + "OffButton", card, Center(225, y, 320, 150), kGrey, "OFF", 60, picture + "_off");
     off.Active(false);
     return {on, off};
 }
@@ -115,7 +116,7 @@ Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
     Obj ribbon = ui.Box("Ribbon", card, Top(0, 640, 160), kBlue, ButtonLook(kBlue));
     ui.Label("Title", ribbon, Fill(), "SETTINGS", 92);
     Obj close = ui.Button("CloseButton", card, TopRight(40, 40, 130, 130), kRed, "", 0, "back");
-    SwitchWidgets sound = Switch(ui, card, "Sound", "Sound", "speaker", 200);
+    SwitchWidgets sound = Switch(ui, card, "Sound", "Sound effects", "speaker", 200);
     SwitchWidgets shake = Switch(ui, card, "Vibration", "Vibration", "vibration", -10);
     Obj quit = ui.Button("QuitButton", card, Bottom(150, 560, 160), kRed, "QUIT", 72);
     quit.Get("Button").Set("mOnClick", Call(panel, "QuitGame"));
