@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -17,6 +18,15 @@ namespace Tovric {
 namespace {
 // Below the main UI's panels (sort order 0), over the level.
 constexpr int kSortOrder = -1;
+
+// The label of the current streak. A weak handle: it reads as absent once the label is gone,
+// with its engine too.
+struct Streak {
+    eng::Ref<eng::Text> label;
+    int total = 0;
+    double lastAt = 0;
+};
+Streak sStreak;
 
 eng::SceneObject* PopCanvas() {
     eng::Engine& engine = eng::Engine::Current();
@@ -33,9 +43,22 @@ void ScorePop::Show(int score, const glm::vec3& worldPosition) {
     const glm::vec3 screen = camera->WorldToScreenPoint(worldPosition + glm::vec3(0, 1.2f, 0));
     if (screen.z <= 0) return;
     eng::SceneObject* canvas = PopCanvas();
-    eng::SceneObject* object = eng::Engine::Current().CreateObject("+" + std::to_string(score), canvas);
-    auto* text = object->AddComponent<eng::Text>();
-    text->SetText("+" + std::to_string(score));
+    const double now = eng::Time::RunningTime();
+    eng::Text* text = sStreak.label.Get();
+    eng::SceneObject* object = nullptr;
+    const bool joins = text && now - sStreak.lastAt < kStreakSeconds;
+    if (joins) {
+        // It joins the streak: the label stops rising and starts again from this pickup.
+        object = text->GetObject();
+        eng::Tween::KillTarget(object);
+        sStreak.total += score;
+    } else {
+        object = eng::Engine::Current().CreateObject("ScorePop", canvas);
+        text = object->AddComponent<eng::Text>();
+        sStreak = {eng::Ref<eng::Text>(text), score};
+    }
+    sStreak.lastAt = now;
+    text->SetText("+" + std::to_string(sStreak.total));
     text->SetFontSize(80);
     text->SetShadow(true);
     text->SetAlignment(eng::Text::Alignment::MiddleCenter);
@@ -47,7 +70,8 @@ void ScorePop::Show(int score, const glm::vec3& worldPosition) {
     object->GetTransform().SetPosition({screen.x, screen.y, 0});
     const float scale = canvas->GetComponent<eng::Canvas>()->ScaleFactor();
     const glm::vec3 top{screen.x, screen.y + kRise * scale, 0};
-    object->GetTransform().SetLocalScale(glm::vec3(0.6f));
+    // A new label pops up from small; a growing one only bumps, so the count stays readable.
+    object->GetTransform().SetLocalScale(glm::vec3(joins ? 0.85f : 0.6f));
     eng::Ref<eng::Text> label(text);
     eng::Sequence::Create()
         .Append(eng::Tween::Scale(object, 1.0f, kSeconds * 0.25f).SetEase(eng::Ease::OutBack))

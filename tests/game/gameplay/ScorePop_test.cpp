@@ -37,4 +37,26 @@ TEST_F(ScorePopTest, RisesOverThePickupFadesAndGoes) {
     EXPECT_TRUE(Pops()->Children().empty()) << "and is gone";
 }
 
+TEST_F(ScorePopTest, PickupsInQuickSuccessionCountUpOnOneLabelThatGoesWhenTheStreakEnds) {
+    engine->CreateObject("Cam")->AddComponent<eng::Camera>();
+    // A row of trees: one every five frames, the last worth two.
+    for (int score : {1, 1, 1, 2}) {
+        Tovric::ScorePop::Show(score, {0, 0, 10});
+        Frames(5);
+    }
+    ASSERT_EQ(Pops()->Children().size(), 1u) << "one label, not a trail";
+    const auto* text = Pops()->Children()[0]->GetComponent<eng::Text>();
+    EXPECT_EQ(text->GetText(), "+5");
+    EXPECT_GT(text->Color().a, 0.9f) << "still fully shown while the streak runs";
+
+    // Half a second later the streak is over: the next pickup has a label of its own, and the
+    // finished one rises, fades and goes as a single pop does.
+    Frames(25);
+    Tovric::ScorePop::Show(1, {0, 0, 10});
+    ASSERT_EQ(Pops()->Children().size(), 2u);
+    EXPECT_EQ(Pops()->Children()[1]->GetComponent<eng::Text>()->GetText(), "+1");
+    Frames(45);
+    EXPECT_TRUE(Pops()->Children().empty());
+}
+
 }  // namespace
