@@ -26,11 +26,17 @@ TEST_F(ShowScreenTest, TheVideoRunsAsLongAsTheSettingSays) {
     BootShowing(Tovric::ShowScreen::Screen::Video);
     auto overlays = engine->FindObjectsOfType<eng::AdVideoOverlay>();
     ASSERT_EQ(overlays.size(), 1u);
-    const eng::Text* countdown =
-        overlays[0]->GetObject()->FindChild("CountdownPlate")->FindChild("Countdown")->GetComponent<eng::Text>();
+    const eng::Ref<eng::Text> countdown(
+        overlays[0]->GetObject()->FindChild("CountdownPlate")->FindChild("Countdown")->GetComponent<eng::Text>());
     EXPECT_EQ(countdown->GetText(), "Reward in 15");
-    Seconds(15.2f);
-    EXPECT_EQ(countdown->GetText(), "Reward granted");
+    Seconds(14.8f);
+    ASSERT_TRUE(countdown.Get()) << "closed before its time";
+    EXPECT_EQ(countdown->GetText(), "Reward in 1");
+    // Without a window nobody can press close: the video closes itself once it has granted
+    // its reward, and its widgets go with it.
+    Seconds(0.4f);
+    EXPECT_EQ(countdown.Get(), nullptr);
+    EXPECT_TRUE(engine->FindObjectsOfType<eng::AdVideoOverlay>().empty());
 }
 
 TEST_F(ShowScreenTest, StageWinNamesTheCurrentStageAsItsWinWouldAndKeepsTheSavedProgress) {
