@@ -67,20 +67,29 @@ Camera* Camera::Main() {
     return first;
 }
 
-float Camera::Aspect() const {
-    return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-}
-
 namespace {
 glm::mat4 ViewFrom(const Transform& t) {
     const glm::vec3 eye = t.Position();
     return glm::lookAtLH(eye, eye + t.Forward(), t.Up());
 }
+float ScreenAspect() {
+    return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+}
 glm::mat4 Projection(float fieldOfView, float nearClip, float farClip) {
-    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    return glm::perspectiveLH_NO(glm::radians(Camera::VerticalAngle(fieldOfView)), ScreenAspect(), nearClip, farClip);
 }
 }  // namespace
+
+float Camera::Aspect() const {
+    return ScreenAspect();
+}
+
+float Camera::VerticalAngle(float fov) {
+    constexpr float kFramedAspect = static_cast<float>(Screen::kDefaultWidth) / Screen::kDefaultHeight;
+    const float aspect = ScreenAspect();
+    if (aspect >= kFramedAspect) return fov;
+    return glm::degrees(2.0f * glm::atan(glm::tan(glm::radians(fov) * 0.5f) * kFramedAspect / aspect));
+}
 
 glm::mat4 Camera::ViewMatrix() const {
     return ViewFrom(GetTransform());
@@ -109,7 +118,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
-    const float tanHalf = glm::tan(glm::radians(fieldOfView) * 0.5f);
+    const float tanHalf = glm::tan(glm::radians(VerticalAngle(fieldOfView)) * 0.5f);
     const glm::vec3 local{(viewport.x * 2.0f - 1.0f) * tanHalf * Aspect() * viewport.z,
                           (viewport.y * 2.0f - 1.0f) * tanHalf * viewport.z, viewport.z};
     return GetTransform().Position() + GetTransform().Rotation() * local;

@@ -18,7 +18,7 @@ namespace eng {
 class Camera : public Component {
     ENG_COMPONENT(Camera)
 public:
-    float fieldOfView = 60.0f;  // vertical, degrees
+    float fieldOfView = 60.0f;  // vertical, degrees, on a 9:16 screen (see VerticalAngle)
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     glm::vec4 backgroundColor{0.53f, 0.81f, 0.98f, 1.0f};
@@ -32,6 +32,12 @@ public:
     static Camera* Main();
 
     float Aspect() const;
+    // The vertical angle the view actually has, in degrees. Scenes are framed for a 9:16
+    // portrait screen: on a narrower one (phones are 9:19.5 and taller) a fixed vertical angle
+    // would cut the sides of a level off, so the angle opens up until the view is as wide as
+    // on 9:16, showing more above and below; a wider screen keeps `fov` and shows more at the
+    // sides.
+    static float VerticalAngle(float fov);
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix() const;
 

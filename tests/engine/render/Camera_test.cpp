@@ -35,6 +35,38 @@ TEST_F(CameraTest, LeftHandedViewportMapping) {
     EXPECT_NEAR(cam->WorldToViewportPoint({top * aspect, 0, 10}).x, 1.0f, 1e-4f);
 }
 
+TEST_F(CameraTest, ScreensNarrowerThanNineBySixteenSeeTheSameWidthAndMoreHeight) {
+    eng::Camera* cam = MakeCamera("cam", {0, 0, 0}, {0, 0, 0});
+    const float tanHalf = glm::tan(glm::radians(cam->fieldOfView / 2));
+    const float framed = static_cast<float>(eng::Screen::kDefaultWidth) / eng::Screen::kDefaultHeight;
+    struct Shape {
+        int width, height;
+        bool narrower;
+    };
+    for (const Shape shape : {Shape{540, 960, false}, Shape{400, 867, true}, Shape{300, 900, true},
+                              Shape{720, 960, false}, Shape{960, 540, false}}) {
+        SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+        eng::Screen::SetSize(shape.width, shape.height);
+        const float aspect = static_cast<float>(shape.width) / shape.height;
+        // The right edge of a 9:16 view at distance 10 ...
+        const float edge = 10.0f * tanHalf * framed;
+        const float across = cam->WorldToViewportPoint({edge, 0, 10}).x;
+        // ... is the right edge of every narrower view; a wider one keeps the vertical angle.
+        if (shape.narrower) {
+            EXPECT_NEAR(across, 1.0f, 1e-4f);
+            EXPECT_GT(eng::Camera::VerticalAngle(cam->fieldOfView), cam->fieldOfView);
+        } else {
+            EXPECT_NEAR(across, 0.5f + 0.5f * framed / aspect, 1e-4f);
+            EXPECT_FLOAT_EQ(eng::Camera::VerticalAngle(cam->fieldOfView), cam->fieldOfView);
+        }
+        // Rays keep agreeing with the mapping at every shape.
+        const glm::vec3 back = cam->ViewportToWorldPoint({0.9f, 0.2f, 10});
+        EXPECT_NEAR(cam->WorldToViewportPoint(back).x, 0.9f, 1e-4f);
+        EXPECT_NEAR(cam->WorldToViewportPoint(back).y, 0.2f, 1e-4f);
+    }
+    eng::Screen::SetSize(eng::Screen::kDefaultWidth, eng::Screen::kDefaultHeight);
+}
+
 TEST_F(CameraTest, RaysThroughTheScreenComeBackToTheSamePoint) {
     eng::Camera* cam = MakeCamera("cam", {2, 9, -9}, {38, 10, 0});
     for (const glm::vec2 pixel : {glm::vec2(270, 480), glm::vec2(10, 900), glm::vec2(530, 40)}) {
