@@ -8,12 +8,22 @@
 #include <array>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace eng {
 
 namespace {
+
+std::optional<LogCategory> CategoryNamed(std::string_view name) {
+    for (int i = 0; i < kLogCategoryCount; ++i) {
+        const auto c = static_cast<LogCategory>(i);
+        if (name == Log::CategoryName(c)) return c;
+    }
+    return std::nullopt;
+}
 
 // Keeps the plain text of recent lines for tests; bounded so long runs do not grow forever.
 class CaptureSink : public spdlog::sinks::base_sink<std::mutex> {
@@ -34,14 +44,9 @@ protected:
                          : msg.level == spdlog::level::info ? LogLevel::Info
                                                             : LogLevel::Debug;
         if (mLines.size() >= kMaxLines) mLines.erase(mLines.begin(), mLines.begin() + kMaxLines / 2);
-        mLines.push_back({level, std::string(msg.payload.data(), msg.payload.size()), CategoryOf(msg.logger_name)});
-    }
-    static LogCategory CategoryOf(spdlog::string_view_t name) {
-        for (int i = 0; i < kLogCategoryCount; ++i) {
-            const auto c = static_cast<LogCategory>(i);
-            if (name == Log::CategoryName(c)) return c;
-        }
-        return LogCategory::General;
+        const auto category = CategoryNamed(std::string_view(msg.logger_name.data(), msg.logger_name.size()));
+        mLines.push_back(
+            {level, std::string(msg.payload.data(), msg.payload.size()), category.value_or(LogCategory::General)});
     }
     void flush_() override {}
 
@@ -153,10 +158,9 @@ void Log::SetDebugCategories(const std::string& names) {
             on.fill(true);
             continue;
         }
-        bool known = false;
-        for (int i = 0; i < kLogCategoryCount; ++i)
-            if (name == CategoryName(static_cast<LogCategory>(i))) known = on[static_cast<size_t>(i)] = true;
-        if (!known) throw std::invalid_argument("log category '" + name + "' does not exist");
+        const auto category = CategoryNamed(name);
+        if (!category) throw std::invalid_argument("log category '" + name + "' does not exist");
+        on[static_cast<size_t>(*category)] = true;
     }
     for (int i = 0; i < kLogCategoryCount; ++i) SetDebug(static_cast<LogCategory>(i), on[static_cast<size_t>(i)]);
 }

@@ -41,15 +41,8 @@ void HomeExitFade::Leave(eng::SceneObject* widget) {
         g->SetRaycastTarget(false);
         copy.parts.push_back({g, g->Color().a});
     }
-    std::vector<eng::SceneObject*> pending{object};
-    while (!pending.empty()) {
-        eng::SceneObject* o = pending.back();
-        pending.pop_back();
-        for (const auto& c : o->Components())
-            if (!dynamic_cast<eng::Graphic*>(c.get()) && !dynamic_cast<eng::RectTransform*>(c.get()))
-                c->SetEnabled(false);
-        pending.insert(pending.end(), o->Children().begin(), o->Children().end());
-    }
+    for (eng::Component* c : object->GetComponentsInChildren<eng::Component>(true))
+        if (!dynamic_cast<eng::Graphic*>(c) && !dynamic_cast<eng::RectTransform*>(c)) c->SetEnabled(false);
     object->SetActive(true);
     Settle(copy);
     mCopies.push_back(std::move(copy));

@@ -1,5 +1,7 @@
 #include "game/ui/ShowScreen.h"
 
+#include <iterator>
+
 #include "engine/base/Saturating.h"
 #include "engine/base/Settings.h"
 #include "engine/services/AdVideoOverlay.h"
@@ -18,7 +20,7 @@ namespace Tovric {
 const char* const ShowScreen::kNames[7] = {"settings", "chest", "store", "stage-win", "gold-win", "fail", "video"};
 
 std::optional<ShowScreen::Screen> ShowScreen::Parse(const std::string& name) {
-    for (int i = 0; i < 7; ++i)
+    for (size_t i = 0; i < std::size(kNames); ++i)
         if (name == kNames[i]) return static_cast<Screen>(i);
     return std::nullopt;
 }

@@ -28,11 +28,8 @@ protected:
     }
     Tovric::BattleResultPanel& Fail() { return *Ui().failPanel; }
     // The ring is among the countdown visuals that hide once the offer is gone.
-    float RingFill() {
-        auto* ring = Fail().GetObject()->GetComponentInChildren<Tovric::CountdownRing>(true);
-        return ring->GetComponent<eng::Image>()->FillAmount();
-    }
     Tovric::CountdownRing& Ring() { return *Fail().GetObject()->GetComponentInChildren<Tovric::CountdownRing>(true); }
+    float RingFill() { return Ring().GetComponent<eng::Image>()->FillAmount(); }
     // What the middle of the ring shows: the seconds left, "icon", or "" for nothing.
     std::string Middle() {
         if (Shown(Ring().mSecondsText)) return Ring().mSecondsText->GetText();
