@@ -125,9 +125,7 @@ private:
         if (mInFlight) {
             // The last frame is drawn before it is counted.
             const auto waited = std::chrono::steady_clock::now();
-            glClientWaitSync(mInFlight, GL_SYNC_FLUSH_COMMANDS_BIT, kFenceTimeoutNs);
-            glDeleteSync(mInFlight);
-            mInFlight = nullptr;
+            WaitForFrameInFlight();
             busySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - waited).count();
         }
         const long frames = engine.FrameCount();
@@ -145,11 +143,15 @@ private:
     void KeepOneFrameInFlight() {
         GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();  // sets the rasteriser to work on this frame now
-        if (mInFlight) {
-            glClientWaitSync(mInFlight, GL_SYNC_FLUSH_COMMANDS_BIT, kFenceTimeoutNs);
-            glDeleteSync(mInFlight);
-        }
+        WaitForFrameInFlight();
         mInFlight = drawn;
+    }
+
+    void WaitForFrameInFlight() {
+        if (!mInFlight) return;
+        glClientWaitSync(mInFlight, GL_SYNC_FLUSH_COMMANDS_BIT, kFenceTimeoutNs);
+        glDeleteSync(mInFlight);
+        mInFlight = nullptr;
     }
 
     void PumpEvents() {

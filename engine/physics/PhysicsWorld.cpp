@@ -105,7 +105,6 @@ void PhysicsWorld::TestPair(uint32_t ia, uint32_t ib) {
     if (!a.collider->isTrigger && !b.collider->isTrigger) return;
     if (a.collider->GetObject() == b.collider->GetObject()) return;
     if (!a.bounds.Overlaps(b.bounds) || !a.shape.Overlaps(b.shape)) return;
-    mFoundOrder.emplace_back(std::min(a.order, b.order), std::max(a.order, b.order));
     mFound.emplace_back(a.order < b.order ? ia : ib, a.order < b.order ? ib : ia);
 }
 
@@ -139,7 +138,6 @@ void PhysicsWorld::OnTriggers() {
 
     // Every pair with a loose side: loose against loose, and loose against the filed nearby.
     mFound.clear();
-    mFoundOrder.clear();
     for (size_t i = 0; i < mLoose.size(); ++i) {
         const uint32_t a = mLoose[i];
         for (size_t j = i + 1; j < mLoose.size(); ++j) TestPair(a, mLoose[j]);
@@ -160,20 +158,18 @@ void PhysicsWorld::OnTriggers() {
         }
     }
     mBegun.clear();
-    if (!mFound.empty()) {
-        // Few pairs: sorting their indices by join order costs next to nothing.
-        std::vector<size_t>& byOrder = mByOrder;
-        byOrder.resize(mFound.size());
-        for (size_t i = 0; i < byOrder.size(); ++i) byOrder[i] = i;
-        std::sort(byOrder.begin(), byOrder.end(), [&](size_t l, size_t r) { return mFoundOrder[l] < mFoundOrder[r]; });
-        for (size_t i : byOrder) {
-            Collider* a = mVolumes[mFound[i].first].collider;
-            Collider* b = mVolumes[mFound[i].second].collider;
-            const PairKey key = KeyOf(a, b);
-            if (mContacts.count(key)) continue;
-            mContacts.emplace(key, MakeContact(a, b));
-            mBegun.emplace_back(a, b);
-        }
+    // Each pair holds its earlier-joined side first, so this sorts by join order.
+    std::sort(mFound.begin(), mFound.end(), [&](const auto& l, const auto& r) {
+        return std::pair(mVolumes[l.first].order, mVolumes[l.second].order) <
+               std::pair(mVolumes[r.first].order, mVolumes[r.second].order);
+    });
+    for (auto [ia, ib] : mFound) {
+        Collider* a = mVolumes[ia].collider;
+        Collider* b = mVolumes[ib].collider;
+        const PairKey key = KeyOf(a, b);
+        if (mContacts.count(key)) continue;
+        mContacts.emplace(key, MakeContact(a, b));
+        mBegun.emplace_back(a, b);
     }
 
     // Callbacks may add or remove colliders, which these two lists do not hold.

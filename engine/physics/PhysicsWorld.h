@@ -77,10 +77,9 @@ private:
 
     // Working lists of one pass.
     std::vector<uint32_t> mLoose;  // volumes not filed: moved, or just joined
-    std::vector<std::pair<uint64_t, uint64_t>> mFoundOrder;
-    std::vector<std::pair<uint32_t, uint32_t>> mFound;  // touching pairs with a loose side
-    std::vector<PairKey> mFoundKeys;                    // the same by instance ids, sorted
-    std::vector<size_t> mByOrder;                       // indices of mFound in join order
+    // Touching pairs with a loose side, the earlier-joined volume first; sorted by join order.
+    std::vector<std::pair<uint32_t, uint32_t>> mFound;
+    std::vector<PairKey> mFoundKeys;  // the same by instance ids, sorted
     std::vector<uint32_t> mMarks;
     uint32_t mMark = 0;
     std::vector<Contact> mEnded;

@@ -113,9 +113,7 @@ void CanvasPass::DrawTree(SceneObject* object, const Rect& rect, const glm::mat4
 }
 
 void CanvasPass::DrawImage(Image& image, const UiRect& rect, const glm::vec4& color, float scale) {
-    const std::string& picture = image.Picture();
-    const GlTexture* texture =
-        picture.empty() ? nullptr : Picture(picture, SvgRasterSize(std::max(rect.width, rect.height)));
+    const GlTexture* texture = PictureOf(image, rect);
     const Skin& skin = image.GetSkin();
     const float fill = image.FillAmount();
     if (!skin.Shaped() && !skin.HasShadow()) {
@@ -144,9 +142,7 @@ void CanvasPass::DrawImage(Image& image, const UiRect& rect, const glm::vec4& co
 }
 
 void CanvasPass::DrawTurnedImage(Image& image, const UiRect& rect, float turn, const glm::vec4& color) {
-    const std::string& picture = image.Picture();
-    const GlTexture* texture =
-        picture.empty() ? nullptr : Picture(picture, SvgRasterSize(std::max(rect.width, rect.height)));
+    const GlTexture* texture = PictureOf(image, rect);
     std::vector<UiPass::Point> shape = FilledShape(rect, image.GetFillMethod(), image.FillAmount());
     TurnShape(shape, rect, turn);
     if (!shape.empty()) mUi.Fan(shape, color, texture);
@@ -175,6 +171,11 @@ void CanvasPass::DrawText(Text& text, const UiRect& rect, const glm::vec4& color
         mUi.Text(*mFont, shadow, {0, 0, 0, 0.45f * color.a});
     }
     mUi.Text(*mFont, layout, color);
+}
+
+const GlTexture* CanvasPass::PictureOf(const Image& image, const UiRect& rect) {
+    const std::string& picture = image.Picture();
+    return picture.empty() ? nullptr : Picture(picture, SvgRasterSize(std::max(rect.width, rect.height)));
 }
 
 const GlTexture* CanvasPass::Picture(const std::string& path, int svgSize) {

@@ -41,6 +41,8 @@ private:
     // A picture under assets/, loaded once (an SVG once per size it is drawn at, see
     // SvgRasterSize); null (and logged once) when it cannot be read.
     const GlTexture* Picture(const std::string& path, int svgSize);
+    // The image's picture at the size `rect` shows it; null when it has none.
+    const GlTexture* PictureOf(const Image& image, const UiRect& rect);
 
     UiPass& mUi;
     Font* mFont;

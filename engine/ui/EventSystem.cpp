@@ -91,6 +91,12 @@ void LayOutChanges(Canvas& c, long frame) {
     for (RectTransform* r : kept.laidOut) r->KeepLaidOut(frame);
 }
 
+// The event system of the running engine; null outside one or before the first canvas.
+const EventSystem* Running() {
+    Engine* e = Engine::CurrentOrNull();
+    return e ? e->FindSystem<EventSystem>() : nullptr;
+}
+
 // The first object, from `start` up through its parents, with a live handler of type H.
 template <class H>
 SceneObject* HandlerObject(SceneObject* start) {
@@ -141,8 +147,7 @@ std::vector<Canvas*> EventSystem::RootCanvases() const {
 }
 
 SceneObject* EventSystem::Raycast(glm::vec2 p) {
-    Engine* e = Engine::CurrentOrNull();
-    const EventSystem* es = e ? e->FindSystem<EventSystem>() : nullptr;
+    const EventSystem* es = Running();
     if (!es) return nullptr;
     SceneObject* hit = nullptr;
     for (Canvas* c : es->RootCanvases()) LastHit(c, p, hit);
@@ -157,24 +162,21 @@ bool EventSystem::IsPointerOverUI(int pointerId) {
 }
 
 bool EventSystem::IsHeld(const SceneObject* o) {
-    Engine* e = Engine::CurrentOrNull();
-    const EventSystem* es = e ? e->FindSystem<EventSystem>() : nullptr;
+    const EventSystem* es = Running();
     if (!es || !o) return false;
     return std::any_of(es->mPointers.begin(), es->mPointers.end(),
                        [o](const auto& entry) { return entry.second.pressed && entry.second.clickTarget.Get() == o; });
 }
 
 bool EventSystem::IsHovered(const SceneObject* o) {
-    Engine* e = Engine::CurrentOrNull();
-    const EventSystem* es = e ? e->FindSystem<EventSystem>() : nullptr;
+    const EventSystem* es = Running();
     return es && o && es->mHovered.Get() == o;
 }
 
 void EventSystem::LayoutAll() {
-    Engine* e = Engine::CurrentOrNull();
-    const EventSystem* es = e ? e->FindSystem<EventSystem>() : nullptr;
+    const EventSystem* es = Running();
     if (!es) return;
-    const long frame = e->FrameCount();
+    const long frame = Engine::Current().FrameCount();
     for (Canvas* c : es->RootCanvases()) {
         c->Sync();
         Canvas::Layout& kept = c->KeptLayout();

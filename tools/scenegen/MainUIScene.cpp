@@ -65,8 +65,7 @@ ResultWidgets ResultPanel(UiBuilder& ui, const std::string& name, const Obj& can
     panel.Add("Animator", {{"motionTarget", card.Ref()}});
     std::optional<Obj> effect;
     if (won) effect = WinEffect(ui, card);
-    Obj ribbon = ui.Box("Ribbon", card, Top(0, 760, 170), colour, ButtonLook(colour));
-    ui.Label("Title", ribbon, Fill(), title, 100);
+    ui.Ribbon(card, Top(0, 760, 170), colour, title, 100);
     return {panel, card, effect};
 }
 
@@ -113,8 +112,7 @@ Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
     Obj card = ui.Box("Card", panel, Center(0, 0, 900, 1000), kCard, PanelLook(), true);
     // As on the result screens, only the card pops in over the dim.
     panel.Add("Animator", {{"motionTarget", card.Ref()}});
-    Obj ribbon = ui.Box("Ribbon", card, Top(0, 640, 160), kBlue, ButtonLook(kBlue));
-    ui.Label("Title", ribbon, Fill(), "SETTINGS", 92);
+    ui.Ribbon(card, Top(0, 640, 160), kBlue, "SETTINGS", 92);
     Obj close = ui.Button("CloseButton", card, TopRight(40, 40, 130, 130), kRed, "", 0, "back");
     SwitchWidgets sound = Switch(ui, card, "Sound", "Sound effects", "speaker", 200);
     SwitchWidgets shake = Switch(ui, card, "Vibration", "Vibration", "vibration", -10);
@@ -180,8 +178,7 @@ Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
     Obj panel = Panel(ui, "TreasureChestPanel", canvas, "TreasureChestPanel");
     panel.Add("Animator");
     ui.Image("Back", panel, Fill(), kChestBack, true);
-    Obj ribbon = ui.Box("Ribbon", panel, TopLeft(330, 100, 580, 140), kGold, ButtonLook(kGold));
-    ui.Label("Title", ribbon, Fill(), "TREASURE", 84);
+    ui.Ribbon(panel, TopLeft(330, 100, 580, 140), kGold, "TREASURE", 84);
     TotalGoldWidgets gold = TotalGold(ui, panel, TopRight(210, 100, 340, 110));
     Obj target = ui.Rect("GoldTarget", gold.coin, Fill());
 
@@ -301,8 +298,7 @@ Obj TrainStorePanel(UiBuilder& ui, const Obj& canvas) {
     ui.Image("Back", panel, Fill(), kChestBack, true);
     Obj back = ui.Button("BackButton", panel, TopLeft(100, 100, 130, 130), kRed, "", 0, "back");
     // The title stands in the middle of the room between the back button and the gold.
-    Obj ribbon = ui.Box("Ribbon", panel, Top(100, 400, 140, -100), kBlue, ButtonLook(kBlue));
-    ui.Label("Title", ribbon, Fill(), "STORE", 84);
+    ui.Ribbon(panel, Top(100, 400, 140, -100), kBlue, "STORE", 84);
     TotalGoldWidgets gold = TotalGold(ui, panel, TopRight(200, 100, 340, 110));
 
     // The pager catches drags over its whole area through a clear image.
@@ -410,8 +406,7 @@ SceneBuilder MainUIScene() {
     Obj goldBadgeHolder = ui.Rect("GoldStageBadge", home, Top(230, 940, 250));
     Obj goldBadge = ui.Rect("Badge", goldBadgeHolder, Fill());
     goldBadge.Active(false);
-    Obj goldRibbon = ui.Box("Ribbon", goldBadge, Top(60, 600, 130), kGold, ButtonLook(kGold));
-    ui.Label("Title", goldRibbon, Fill(), "GOLD LEVEL", 76);
+    ui.Ribbon(goldBadge, Top(60, 600, 130), kGold, "GOLD LEVEL", 76);
     Obj goldNote = ui.Box("NotePlate", goldBadge, Bottom(40, 800, 78), kPlate, PillLook());
     ui.Label("Note", goldNote, Fill(), "A bonus level: the gold is yours!", 44);
     goldBadgeHolder.Add("GoldStageBadge", {{"mBadge", goldBadge.Ref()}});

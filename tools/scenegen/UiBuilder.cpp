@@ -180,4 +180,11 @@ Obj UiBuilder::Button(const std::string& name, const Obj& parent, const Place& p
     return o;
 }
 
+Obj UiBuilder::Ribbon(const Obj& parent, const Place& place, const json& colour, const std::string& title,
+                      int fontSize) {
+    Obj ribbon = Box("Ribbon", parent, place, colour, ButtonLook(colour));
+    Label("Title", ribbon, Fill(), title, fontSize);
+    return ribbon;
+}
+
 }  // namespace scenegen

@@ -77,6 +77,9 @@ public:
     Obj Button(const std::string& name, const Obj& parent, const Place& place, json colour, const std::string& text,
                int fontSize, const std::string& picture = "");
 
+    // A title on a raised band in `colour` ("Ribbon", its label "Title"), the heading of a panel.
+    Obj Ribbon(const Obj& parent, const Place& place, const json& colour, const std::string& title, int fontSize);
+
 private:
     SceneBuilder& mScene;
 };
