@@ -25,16 +25,10 @@ void DiskWriter::Replace(const std::string& path, const std::string& bytes) {
 void DiskWriter::Append(const std::string& path, const std::string& bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) throw std::runtime_error("cannot open '" + path + "' for appending: " + std::strerror(errno));
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const std::string reason = std::strerror(errno);
-            ::close(fd);
-            throw std::runtime_error("cannot append to '" + path + "': " + reason);
-        }
-        written += size_t(n);
+    if (!WriteAll(fd, bytes)) {
+        const std::string reason = std::strerror(errno);
+        ::close(fd);
+        throw std::runtime_error("cannot append to '" + path + "': " + reason);
     }
     if (::close(fd) != 0) throw std::runtime_error("cannot append to '" + path + "': " + std::strerror(errno));
 }

@@ -21,45 +21,56 @@ constexpr const char* kTempMarker = ".tmp-";
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
     throw std::runtime_error(what + " '" + path + "': " + std::strerror(errno));
 }
+
+// Closes a file read from on every way out, errors included.
+class ReadDescriptor {
+public:
+    explicit ReadDescriptor(int fd) : mFd(fd) {}
+    ~ReadDescriptor() { ::close(mFd); }
+    ReadDescriptor(const ReadDescriptor&) = delete;
+    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
+    int Get() const { return mFd; }
+
+private:
+    int mFd;
+};
 }  // namespace
+
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        written += size_t(n);
+    }
+    return true;
+}
 
 std::string ReadFile(const std::string& path, size_t maxBytes) {
     // Without O_NONBLOCK opening a FIFO waits for a writer that may never come.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) Fail("cannot read", path);
+    const int opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0) Fail("cannot read", path);
+    const ReadDescriptor fd(opened);
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        Fail("cannot read", path);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw std::runtime_error("cannot read '" + path + "': not a regular file");
-    }
-    if (size_t(st.st_size) > maxBytes) {
-        ::close(fd);
+    if (::fstat(fd.Get(), &st) != 0) Fail("cannot read", path);
+    if (!S_ISREG(st.st_mode)) throw std::runtime_error("cannot read '" + path + "': not a regular file");
+    if (size_t(st.st_size) > maxBytes)
         throw std::runtime_error("cannot read '" + path + "': " + std::to_string(st.st_size) +
                                  " bytes, more than the " + std::to_string(maxBytes) + " allowed");
-    }
     std::string out;
     char buf[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        const ssize_t n = ::read(fd.Get(), buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            Fail("cannot read", path);
-        }
+        if (n < 0) Fail("cannot read", path);
         if (n == 0) break;
         // The file may have grown since fstat.
-        if (out.size() + size_t(n) > maxBytes) {
-            ::close(fd);
+        if (out.size() + size_t(n) > maxBytes)
             throw std::runtime_error("cannot read '" + path + "': more than the " + std::to_string(maxBytes) +
                                      " bytes allowed");
-        }
         out.append(buf, size_t(n));
     }
-    ::close(fd);
     return out;
 }
 
@@ -78,16 +89,10 @@ void WriteFileOnDisk(const std::string& path, const std::string& bytes) {
     std::string tmpl = (dir / (target.filename().string() + kTempMarker + "XXXXXX")).string();
     int fd = mkstemp(tmpl.data());
     if (fd < 0) Fail("cannot create a temporary file for", path);
-    size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            ::unlink(tmpl.c_str());
-            Fail("cannot write", path);
-        }
-        written += size_t(n);
+    if (!WriteAll(fd, bytes)) {
+        ::close(fd);
+        ::unlink(tmpl.c_str());
+        Fail("cannot write", path);
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         ::unlink(tmpl.c_str());

@@ -20,6 +20,9 @@ void AppendFile(const std::string& path, const std::string& bytes);
 // renames it over `path` and syncs the folder, so a crash leaves either the old or the new
 // file, never a torn one.
 void WriteFileOnDisk(const std::string& path, const std::string& bytes);
+// Writes all of `bytes` to the open file `fd`, going on after interruptions; false, with errno
+// telling why, when the system refuses.
+bool WriteAll(int fd, const std::string& bytes);
 // Removes temporary files left behind by an interrupted write in `dir`.
 void RemoveStaleTempFiles(const std::string& dir);
 

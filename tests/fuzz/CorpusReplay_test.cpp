@@ -5,22 +5,14 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/base/FileUtil.h"
 #include "fuzz/entries/FuzzEntry.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<fs::path> Inputs(const fs::path& folder) {
     std::vector<fs::path> files;
@@ -40,10 +32,11 @@ TEST(CorpusReplayTest, EveryInputIsTakenOrRefusedAsDocumented) {
         for (const fs::path& file : Inputs(folder)) {
             const std::string name = file.filename().string();
             SCOPED_TRACE(std::string(target.name) + "/" + name);
+            const std::string input = eng::ReadFile(file.string());
             const auto started = std::chrono::steady_clock::now();
             fuzz::Outcome outcome;
             try {
-                outcome = target.run(ReadBytes(file));
+                outcome = target.run(input);
             } catch (const std::exception& e) {
                 ADD_FAILURE() << "an error the loader does not document escaped: " << e.what();
                 continue;
