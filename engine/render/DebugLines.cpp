@@ -23,10 +23,7 @@ void Circle(std::vector<DebugVertex>& out, const glm::vec3& center, const glm::v
 void Box(std::vector<DebugVertex>& out, const glm::vec3& center, const glm::vec3& size, const glm::vec4& color) {
     const glm::vec3 h = size * 0.5f;
     auto corner = [&](int i) { return center + glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z); };
-    // Twelve edges: the corners that differ in exactly one axis bit.
-    for (int i = 0; i < 8; ++i)
-        for (int bit = 1; bit < 8; bit <<= 1)
-            if (!(i & bit)) Segment(out, corner(i), corner(i | bit), color);
+    ForEachBoxEdge(corner, [&](const glm::vec3& a, const glm::vec3& b) { Segment(out, a, b, color); });
 }
 
 void Arrow(std::vector<DebugVertex>& out, const glm::vec3& from, const glm::vec3& to, const glm::vec4& color) {

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/DebugLines.h"
 
 namespace eng {
 
@@ -38,9 +39,7 @@ void Edges(const WorldShape& box, const glm::vec4& color) {
                box.axes[1] * (i & 2 ? box.halfSize.y : -box.halfSize.y) +
                box.axes[2] * (i & 4 ? box.halfSize.z : -box.halfSize.z);
     };
-    for (int i = 0; i < 8; ++i)
-        for (int bit = 1; bit < 8; bit <<= 1)
-            if (!(i & bit)) DebugDraw::Line(corner(i), corner(i | bit), color);
+    ForEachBoxEdge(corner, [&](const glm::vec3& a, const glm::vec3& b) { DebugDraw::Line(a, b, color); });
 }
 }  // namespace
 

@@ -17,18 +17,18 @@
 #include "game/services/AdManager.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/FailProgress.h"
-#include "tests/game/BootedGame.h"
+#include "tests/game/ui/ScreenTest.h"
 
 namespace {
 
 using Tovric::BattleResultType;
 using Tovric::BattleStageType;
 
-class ResultPanelTest : public test::BootedGame {
+class ResultPanelTest : public test::ScreenTest {
 protected:
     // These tests are about the panels, not about what the level's train meets.
     void Boot() {
-        BootedGame::Boot();
+        ScreenTest::Boot();
         HoldLevel();
     }
     Tovric::BattleResultPanel& Fail() { return *Ui().failPanel; }
@@ -41,11 +41,6 @@ protected:
         for (const auto& s : Tovric::AudioManager::Require().mAudioList)
             n += s->mIsInUse && s->mAudioSource->Clip().Path() == clip;
         return n;
-    }
-    // A tap on a button, as the event system delivers it.
-    static void Tap(const eng::Ref<eng::Button>& button) {
-        eng::PointerEventData data;
-        button->OnPointerClick(data);
     }
     void Crash(int resurrectionRate) {
         Table().mResurrectionPageRate = resurrectionRate;

@@ -4,11 +4,11 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/ShrinkText.h"
-#include "tests/game/BootedGame.h"
+#include "tests/game/ui/ScreenTest.h"
 
 namespace {
 
-class GoldTotalsTest : public test::BootedGame {
+class GoldTotalsTest : public test::ScreenTest {
 protected:
     static eng::Rect At(const eng::SceneObject* o) { return o->GetComponent<eng::RectTransform>()->ScreenRect(); }
 
@@ -38,12 +38,6 @@ protected:
         fitted->SetText(shown);
         fitted->Refit();
     }
-    void Open(Tovric::BattleResultPanel& panel) {
-        Ui().Close();
-        panel.result = std::make_shared<Tovric::BattleResult>();
-        panel.Open();
-        Seconds(1);
-    }
 };
 
 TEST_F(GoldTotalsTest, EveryGoldTotalStartsClearOfItsCoin) {
@@ -61,11 +55,11 @@ TEST_F(GoldTotalsTest, EveryGoldTotalStartsClearOfItsCoin) {
     ExpectClearOfTheCoin(Ui().trainStorePanel->goldText, "store");
 
     Table().mStageType = Tovric::BattleStageType::Stage;
-    Open(*Ui().stageWinPanel);
+    OpenResult(*Ui().stageWinPanel);
     ExpectClearOfTheCoin(Ui().stageWinPanel->totalGoldNumText, "stage win");
 
     Table().mStageType = Tovric::BattleStageType::Gold;
-    Open(*Ui().goldWinPanel);
+    OpenResult(*Ui().goldWinPanel);
     ExpectClearOfTheCoin(Ui().goldWinPanel->totalGoldNumText, "gold win");
 }
 

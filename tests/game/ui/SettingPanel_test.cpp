@@ -15,7 +15,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "game/audio/AudioClipDictionary.h"
 #include "game/audio/AudioManager.h"
-#include "tests/game/BootedGame.h"
+#include "tests/game/ui/ScreenTest.h"
 
 namespace {
 
@@ -39,21 +39,20 @@ private:
     std::shared_ptr<Played> mPlayed;
 };
 
-class SettingPanelTest : public test::BootedGame {
+class SettingPanelTest : public test::ScreenTest {
 protected:
     void SetUp() override {
-        BootedGame::SetUp();
+        ScreenTest::SetUp();
         eng::AudioSystem::Current().SetBackend(std::make_unique<RecordingBackend>(played));
     }
     void Boot() {
-        BootedGame::Boot();
+        ScreenTest::Boot();
         HoldLevel();
     }
     Tovric::SettingPanel& Panel() { return *Ui().settingPanel; }
     static void Tap(const eng::Ref<eng::Button>& button) {
         ASSERT_TRUE(Shown(button)) << button->GetObject()->Name() << " is hidden";
-        eng::PointerEventData data;
-        button->OnPointerClick(data);
+        ScreenTest::Tap(button);
     }
     // A settings file as an earlier run would have left it.
     void SaveSettings(const std::string& sound, const std::string& shake) {

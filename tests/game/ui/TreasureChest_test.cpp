@@ -6,14 +6,14 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/ui/TreasureBoxUI.h"
-#include "tests/game/BootedGame.h"
+#include "tests/game/ui/ScreenTest.h"
 
 namespace {
 
 using Tovric::TreasureBoxUI;
 using Tovric::TreasureBoxUIStattus;
 
-class TreasureChestTest : public test::BootedGame {
+class TreasureChestTest : public test::ScreenTest {
 protected:
     // The chest open over a held level with this many keys and this much gold.
     void OpenChest(int keys, int gold = 0) {
@@ -25,10 +25,6 @@ protected:
     }
     Tovric::TreasureChestPanel& Chest() { return *Ui().treasureChestPanel; }
     TreasureBoxUI& Box(int i) { return *Chest().boxes.at(i); }
-    static void Tap(const eng::Ref<eng::Button>& button) {
-        eng::PointerEventData data;
-        button->OnPointerClick(data);
-    }
     // A box that gave gold shows the amount over it until the next visit.
     bool GaveGold(int i) { return Box(i).goldRoot->ActiveInHierarchy() && Box(i).goldNum->GetText() == "100"; }
     int KeyIconsShown() {

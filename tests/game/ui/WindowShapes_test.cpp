@@ -8,7 +8,7 @@
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/TrainNodeHead.h"
 #include "tests/engine/render/RenderFixture.h"
-#include "tests/game/BootedGame.h"
+#include "tests/game/ui/ScreenTest.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ struct Shape {
     eng::GameArea area;  // expected
 };
 
-class WindowShapesTest : public test::BootedGame, public testing::WithParamInterface<Shape> {
+class WindowShapesTest : public test::ScreenTest, public testing::WithParamInterface<Shape> {
 protected:
     void SetUp() override {
-        BootedGame::SetUp();
+        ScreenTest::SetUp();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         try {
             window = eng::Window::Open({"quorbel test", GetParam().width, GetParam().height, false});
@@ -33,7 +33,7 @@ protected:
     void TearDown() override {
         engine.reset();  // the renderer goes while its context is still there
         window.reset();
-        BootedGame::TearDown();
+        ScreenTest::TearDown();
     }
     // Where a widget is on the screen, as the last frame laid it out.
     static eng::Rect At(const eng::Component* c) {
@@ -46,12 +46,6 @@ protected:
     // `upper` stands wholly above `lower`.
     static bool Above(const eng::Rect& upper, const eng::Rect& lower) {
         return upper.min.y >= lower.min.y + lower.size.y - 0.5f;
-    }
-    void Open(Tovric::BattleResultPanel& panel) {
-        Ui().Close();
-        panel.result = std::make_shared<Tovric::BattleResult>();
-        panel.Open();
-        Seconds(1);
     }
     std::unique_ptr<eng::Window> window;
 };
@@ -106,21 +100,21 @@ TEST_P(WindowShapesTest, ResultPanelsKeepTheirButtonsInOrderAndInsideTheArea) {
     Boot();
     HoldLevel();
     Tovric::BattleTable::Require().mResurrectionPageRate = 100;  // always offer the continue
-    Open(*Ui().failPanel);
+    OpenResult(*Ui().failPanel);
     const auto& fail = *Ui().failPanel;
     ASSERT_TRUE(fail.btnContinue->GetObject()->ActiveInHierarchy());
     EXPECT_TRUE(Inside(At(fail.btnContinue.Get())) && Inside(At(fail.btnNotContinue.Get())));
     EXPECT_TRUE(Above(At(fail.btnContinue.Get()), At(fail.btnNotContinue.Get())));
 
     Tovric::BattleTable::Require().mStageType = Tovric::BattleStageType::Gold;
-    Open(*Ui().goldWinPanel);
+    OpenResult(*Ui().goldWinPanel);
     const auto& gold = *Ui().goldWinPanel;
     EXPECT_TRUE(Inside(At(gold.btnGetGold.Get())) && Inside(At(gold.btnGoldNoThanks.Get())));
     EXPECT_TRUE(Above(At(gold.getGoldNumText.Get()), At(gold.btnGetGold.Get())));
     EXPECT_TRUE(Above(At(gold.btnGetGold.Get()), At(gold.btnGoldNoThanks.Get())));
 
     Tovric::BattleTable::Require().mStageType = Tovric::BattleStageType::Stage;
-    Open(*Ui().stageWinPanel);
+    OpenResult(*Ui().stageWinPanel);
     const auto& stage = *Ui().stageWinPanel;
     EXPECT_TRUE(Inside(At(stage.btnNextLevel.Get())) && Inside(At(stage.levelText.Get())));
     EXPECT_TRUE(Above(At(stage.totalGoldNumText.Get()), At(stage.levelText.Get())));
