@@ -109,16 +109,8 @@ void FieldReader::Event(const char* n, WiredCalls& e) {
         if (pc.arg.is_object() && (pc.arg.contains("ref") || pc.arg.contains("prefab"))) {
             SceneObject* o = mRefs.Resolve(JsonField(pc.arg, f->Where(), f->Path()));
             const std::string type = pc.arg.value("component", "");
-            Object* picked = o;
-            if (!type.empty()) {
-                picked = nullptr;
-                for (const auto& comp : o->Components())
-                    if (type == comp->TypeName()) {
-                        picked = comp.get();
-                        break;
-                    }
-                if (!picked) f->Fail("argument of '" + pc.method + "': object '" + o->Name() + "' has no " + type);
-            }
+            Object* picked = type.empty() ? o : RefKindFor<Component>().pick(o, type);
+            if (!picked) f->Fail("argument of '" + pc.method + "': object '" + o->Name() + "' has no " + type);
             pc.objectArg = picked;
             pc.hasObjectArg = true;
             pc.arg = nullptr;
