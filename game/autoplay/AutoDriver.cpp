@@ -1,6 +1,5 @@
 #include "game/autoplay/AutoDriver.h"
 
-#include <algorithm>
 #include <map>
 #include <string>
 
@@ -103,9 +102,7 @@ int AutoDriver::SwipeToSend() {
     const int key = mCareless ? CarelessChoice(junction, choices, train) : mPlanner->Choose(junction, choices, train);
     if (key < 0) return SwipeCode::None;
     mChosenBranch = key;
-    mChosenRoute = mNetwork->Points(key);
-    if (steering->mStopSharedNodeData.SharedNode->Node.LocalIndex(data, key) != 0)
-        std::reverse(mChosenRoute.begin(), mChosenRoute.end());
+    mChosenRoute = steering->mStopSharedNodeData.SharedNode->Node.VerticesFrom(data, key);
     eng::Log::Info("autoplay: branch " + std::to_string(key) + ", swipe " + SwipeCode::Name(swipeFor[key]));
     return swipeFor[key];
 }

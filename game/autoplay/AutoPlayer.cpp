@@ -29,19 +29,23 @@ bool Shown(const eng::Component* c) {
     return c && c->GetObject()->ActiveInHierarchy();
 }
 
+// The kind as both reports name it.
+const char* KindName(BattleStageType kind) {
+    return kind == BattleStageType::Stage ? "Stage" : kind == BattleStageType::Gold ? "Gold" : "None";
+}
+
 }  // namespace
 
 std::string LevelReport::Line() const {
-    const char* k = kind == BattleStageType::Stage ? "Stage" : kind == BattleStageType::Gold ? "Gold" : "None";
-    return "level " + std::to_string(number) + " " + k + " " + std::to_string(scene) + " " + (win ? "win" : "fail") +
-           " score " + std::to_string(score) + "/" + std::to_string(pass) + " frames " + std::to_string(frames);
+    return "level " + std::to_string(number) + " " + KindName(kind) + " " + std::to_string(scene) + " " +
+           (win ? "win" : "fail") + " score " + std::to_string(score) + "/" + std::to_string(pass) + " frames " +
+           std::to_string(frames);
 }
 
 std::string LevelReport::Json() const {
-    const char* k = kind == BattleStageType::Stage ? "Stage" : kind == BattleStageType::Gold ? "Gold" : "None";
     nlohmann::ordered_json j{
         {"scene", std::string(kind == BattleStageType::Gold ? "Gold_" : "Stage_") + std::to_string(scene)},
-        {"kind", k},
+        {"kind", KindName(kind)},
         {"result", win ? "win" : "fail"},
         {"score", score},
         {"pass", pass},

@@ -1,7 +1,5 @@
 #include "game/debug/GameDebugView.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/DebugOverlay.h"
@@ -66,9 +64,7 @@ void DescribeJunction(std::vector<std::string>& lines) {
     eng::DebugDraw::WireSphere(junction.Node.Position() + kLift, 1.2f, kJunction);
     std::string keys;
     for (int key : stop.AvailableBranchesKeys) {
-        std::vector<glm::vec3> points = data.DictBranches.At(key).Vertices;
-        if (junction.Node.LocalIndex(data, key) != 0) std::reverse(points.begin(), points.end());
-        Polyline(points, kCandidateLength, kCandidate, true);
+        Polyline(junction.Node.VerticesFrom(data, key), kCandidateLength, kCandidate, true);
         keys += (keys.empty() ? "" : ", ") + std::to_string(key);
     }
     const auto index = &junction - data.SharedNodes.data();

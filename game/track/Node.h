@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -25,6 +26,8 @@ struct Node {
     // Position (from 0) of the first record in that branch's Nodes that is this node, or -1.
     // Throws std::out_of_range when the network has no branch with that key.
     int LocalIndex(const VeltraData& data, int branchKey) const;
+    // That branch's vertices in the order a train leaving this node along it passes them.
+    std::vector<glm::vec3> VerticesFrom(const VeltraData& data, int branchKey) const;
     // Null `other` equals a node without a point.
     bool Equals(const Node* other) const { return other ? *this == *other : !Point; }
     bool operator==(const Node& other) const { return Point == other.Point; }

@@ -34,6 +34,13 @@ inline std::string Hex(const std::string& bytes) {
     return out;
 }
 
+// The openssl command line that encrypts ("-e") or decrypts ("-d") `in` into `out` with the test
+// key, the independent check on the bundles' own cipher.
+inline std::string OpenSslCommand(const std::string& direction, const std::string& in, const std::string& out) {
+    return "openssl enc " + direction + " -aes-128-cbc -K " + Hex(kTestKey) + " -iv " + Hex(kTestIv) + " -in " + in +
+           " -out " + out;
+}
+
 inline std::shared_ptr<eng::AesDecryptor> TestDecryptor() {
     return std::make_shared<eng::AesDecryptor>(128, kTestKey, kTestIv);
 }

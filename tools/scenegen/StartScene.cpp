@@ -50,11 +50,9 @@ void AddAudio(SceneBuilder& s, const Obj& managers) {
 
 // The loading screen's own look: its backdrop with the game's logo, under a view of the overlay.
 const json kBackdrop = Colour(0.07, 0.2, 0.17, 1);
-json BackdropSkin() {
-    return Look{.shade = 0.45}.Skin();
-}
+const Look kBackdropLook{.shade = 0.45};
 void LoadingScreen(UiBuilder& ui, const Obj& view) {
-    ui.Image("Backdrop", view, Fill(), kBackdrop).Get("Image").Set("mSkin", BackdropSkin());
+    ui.Box("Backdrop", view, Fill(), kBackdrop, kBackdropLook);
     Obj logo = ui.Rect("Logo", view, Center(0, 260, 900, 520));
     ui.Picture("Train", logo, Center(0, 90, 300, 300), "train_owned");
     ui.Label("Title", logo, Center(0, -140, 900, 180), "quorbel", 150, Colour(1, 0.78, 0.15));
@@ -103,8 +101,7 @@ void AddLoadingOverlay(SceneBuilder& s) {
 
     // After a level swap the backdrop fades off the new screen instead of vanishing at once.
     Obj fade = ui.Rect("LoadingFade", canvas, Fill());
-    Obj curtain = ui.Image("Curtain", fade, Fill(), kBackdrop);
-    curtain.Get("Image").Set("mSkin", BackdropSkin());
+    Obj curtain = ui.Box("Curtain", fade, Fill(), kBackdrop, kBackdropLook);
     curtain.Active(false);
     fade.Add("LoadingFade", {{"mCurtain", curtain.Ref("Image")}});
 }

@@ -8,11 +8,6 @@
 
 namespace {
 
-std::string OpenSsl(const std::string& direction, const std::string& in, const std::string& out) {
-    return "openssl enc " + direction + " -aes-128-cbc -K " + test::Hex(test::kTestKey) + " -iv " +
-           test::Hex(test::kTestIv) + " -in " + in + " -out " + out;
-}
-
 TEST(AesDecryptorTest, LabelNamesKeySizeModeAndCompletion) {
     EXPECT_EQ(eng::AesDecryptor(128, test::kTestKey, test::kTestIv).AlgorithmName(), "AES128_CBC_PKCS7");
     EXPECT_EQ(eng::AesDecryptor(256, std::string(32, 'k'), test::kTestIv).AlgorithmName(), "AES256_CBC_PKCS7");
@@ -53,11 +48,11 @@ TEST(AesDecryptorTest, AgreesWithTheOpensslCommandLineBothWays) {
     const eng::AesDecryptor aes(128, test::kTestKey, test::kTestIv);
     const std::string plain = "level data \x01\x02\x03 with some length to it, more than one block";
     test::WriteText(dir + "/plain", plain);
-    ASSERT_EQ(test::RunCommand(OpenSsl("-e", dir + "/plain", dir + "/by-openssl")).code, 0);
+    ASSERT_EQ(test::RunCommand(test::OpenSslCommand("-e", dir + "/plain", dir + "/by-openssl")).code, 0);
     EXPECT_EQ(aes.Decrypt(eng::ReadFile(dir + "/by-openssl")), plain);
 
     test::WriteText(dir + "/by-us", aes.Encrypt(plain));
-    ASSERT_EQ(test::RunCommand(OpenSsl("-d", dir + "/by-us", dir + "/decrypted")).code, 0);
+    ASSERT_EQ(test::RunCommand(test::OpenSslCommand("-d", dir + "/by-us", dir + "/decrypted")).code, 0);
     EXPECT_EQ(eng::ReadFile(dir + "/decrypted"), plain);
 }
 

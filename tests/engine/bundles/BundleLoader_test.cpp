@@ -94,10 +94,7 @@ TEST_F(BundleLoaderTest, FailuresNameTheBundleFile) {
 // A bundle encrypted by the openssl command line, not by the game, comes in.
 TEST_F(BundleLoaderTest, ABundleEncryptedWithTheOpensslCommandLineLoads) {
     test::WriteText(folder + "/plain.zip", eng::WriteBundleArchive({{"scenes/Stage_1.json", "{\"objects\": []}"}}));
-    const std::string command = "openssl enc -e -aes-128-cbc -K " + test::Hex(test::kTestKey) + " -iv " +
-                                test::Hex(test::kTestIv) + " -in " + folder + "/plain.zip -out " + folder +
-                                "/sealed.bundle";
-    ASSERT_EQ(test::RunCommand(command).code, 0);
+    ASSERT_EQ(test::RunCommand(test::OpenSslCommand("-e", folder + "/plain.zip", folder + "/sealed.bundle")).code, 0);
     eng::BundleInfo info = test::WriteStoredBundle(folder, "probe", "", {"scenes/Stage_1.json"}, true);
     info.fileName = "sealed.bundle";
     info.sha256 = eng::Sha256Hex(eng::ReadFile(folder + "/sealed.bundle"));
