@@ -22,6 +22,15 @@ public:
     // Prefabs being built, outermost first: a prefab that includes itself, directly or through
     // others, would otherwise be read again and again until the stack runs out.
     std::vector<std::string> building;
+
+    // Fails naming the chain when `key` is already being built further out.
+    void RefuseCycle(const std::string& key) const {
+        const auto start = std::find(building.begin(), building.end(), key);
+        if (start == building.end()) return;
+        std::string chain;
+        for (auto it = start; it != building.end(); ++it) chain += "'" + *it + "' -> ";
+        throw SceneError("prefab file '" + key + "' includes itself: " + chain + "'" + key + "'");
+    }
 };
 }  // namespace
 
@@ -46,8 +55,7 @@ SceneObject* SceneLoader::Prefab(const std::string& relativePath) {
     PrefabLibrary& library = Engine::Current().GetSystem<PrefabLibrary>();
     if (auto it = library.templates.find(relativePath); it != library.templates.end()) return it->second;
     // A cycle is found before the file is read a second time.
-    if (std::find(library.building.begin(), library.building.end(), relativePath) != library.building.end())
-        return AddPrefab(relativePath, json::object());
+    library.RefuseCycle(relativePath);
     return AddPrefab(relativePath, ReadDocument(relativePath));
 }
 
@@ -55,13 +63,8 @@ SceneObject* SceneLoader::AddPrefab(const std::string& key, const json& doc) {
     PrefabLibrary& library = Engine::Current().GetSystem<PrefabLibrary>();
     auto& lib = library.templates;
     if (auto it = lib.find(key); it != lib.end()) return it->second;
+    library.RefuseCycle(key);
     auto& building = library.building;
-    if (std::find(building.begin(), building.end(), key) != building.end()) {
-        std::string chain;
-        for (auto it = std::find(building.begin(), building.end(), key); it != building.end(); ++it)
-            chain += "'" + *it + "' -> ";
-        throw SceneError("prefab file '" + key + "' includes itself: " + chain + "'" + key + "'");
-    }
     building.push_back(key);
     Built built;
     try {
