@@ -4,6 +4,7 @@
 #include "engine/input/InputSystem.h"
 #include "game/gameplay/SwipeCode.h"
 #include "game/gameplay/Tree.h"
+#include "tests/game/LogCount.h"
 #include "tests/game/gameplay/BattleLevelFixture.h"
 
 namespace {
@@ -15,11 +16,6 @@ protected:
     int ShownWagons() {
         int n = 0;
         for (const auto& w : controller->mTrainWeagons) n += w->mIsActive;
-        return n;
-    }
-    static int LogCount(const std::string& fragment) {
-        int n = 0;
-        for (const auto& line : eng::Log::Lines()) n += line.text.find(fragment) != std::string::npos;
         return n;
     }
 };
@@ -102,18 +98,18 @@ TEST_F(BattleFlowTest, TheWinSavesTheNextStageAtOnceThenTheCarsCheerOnePerFrame)
     EXPECT_FALSE(headCheered());
     Frames(1);
     EXPECT_TRUE(headCheered());
-    EXPECT_EQ(0, LogCount("OnWin:"));
+    EXPECT_EQ(0, test::LogCount("OnWin:"));
     Frames(1);
-    EXPECT_EQ(1, LogCount("OnWin:0"));
-    EXPECT_EQ(1, LogCount("OnWin:"));
+    EXPECT_EQ(1, test::LogCount("OnWin:0"));
+    EXPECT_EQ(1, test::LogCount("OnWin:"));
     Frames(1);
-    EXPECT_EQ(1, LogCount("OnWin:1"));
-    EXPECT_EQ(2, LogCount("OnWin:"));
+    EXPECT_EQ(1, test::LogCount("OnWin:1"));
+    EXPECT_EQ(2, test::LogCount("OnWin:"));
     EXPECT_FALSE(battle->battleResult->winAnimationFinish);
     Frames(1);
     EXPECT_TRUE(battle->battleResult->winAnimationFinish);
     EXPECT_TRUE(eng::Log::Contains("【游戏胜利】"));
-    EXPECT_EQ(2, LogCount("OnWin:"));
+    EXPECT_EQ(2, test::LogCount("OnWin:"));
 }
 
 TEST_F(BattleFlowTest, AfterACrashAndAContinueTheNextSwipeRestartsTheTrainWhereItStopped) {

@@ -4,6 +4,7 @@
 #include "game/gameplay/SawItem.h"
 #include "game/gameplay/Tree.h"
 #include "game/gameplay/TreeManager.h"
+#include "tests/game/LogCount.h"
 #include "tests/game/gameplay/LevelFixture.h"
 
 namespace {
@@ -34,11 +35,6 @@ protected:
         saws->mSawItemList.push_back(saw);
         return saw;
     }
-    static int LogCount(const std::string& fragment) {
-        int n = 0;
-        for (const auto& line : eng::Log::Lines()) n += line.text.find(fragment) != std::string::npos;
-        return n;
-    }
 
     TreeManager* saws = nullptr;
 };
@@ -56,7 +52,7 @@ TEST_F(PickupsTest, MoreTreesWithinTheSawTimeThanSawsAreStillAllCut) {
         shownAtOnce = std::max(shownAtOnce, shown);
     }
     for (Tree* t : trees) EXPECT_TRUE(t->mIsCutted);
-    EXPECT_EQ(4, LogCount("被收割"));
+    EXPECT_EQ(4, test::LogCount("被收割"));
     EXPECT_EQ(2, shownAtOnce);
     // A saw shows where its tree wants it.
     EXPECT_EQ(trees[0]->mSawPosition->GetTransform().Position(), pool[0]->GetTransform().Position());
@@ -102,12 +98,12 @@ TEST_F(PickupsTest, ASecondContactWithAPickupDoesNothing) {
         tree->GetTransform().SetPosition({0, 0, 60});
         Frames(1);
     }
-    EXPECT_EQ(1, LogCount("金币+1"));
-    EXPECT_EQ(1, LogCount("被收割"));
+    EXPECT_EQ(1, test::LogCount("金币+1"));
+    EXPECT_EQ(1, test::LogCount("被收割"));
     gold->OnCollected(nullptr);  // a linked head reaching it directly
     tree->OnCollected(nullptr);
-    EXPECT_EQ(1, LogCount("金币+1"));
-    EXPECT_EQ(1, LogCount("被收割"));
+    EXPECT_EQ(1, test::LogCount("金币+1"));
+    EXPECT_EQ(1, test::LogCount("被收割"));
 }
 
 TEST_F(PickupsTest, AGoldPieceHopsUpAndVanishes) {

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SwipeDetector.h"
+#include "tests/game/LogCount.h"
 #include "tests/game/gameplay/LevelFixture.h"
 
 namespace {
@@ -17,11 +18,6 @@ protected:
         Frames(1);
         for (Key k : keys) eng::InputSystem::Current().Push(InputEvent::KeyUp(k));
         Frames(1);
-    }
-    int LogCount(const std::string& fragment) {
-        int n = 0;
-        for (const auto& line : eng::Log::Lines()) n += line.text.find(fragment) != std::string::npos;
-        return n;
     }
 };
 
@@ -52,8 +48,8 @@ TEST_F(PlayerControllerTest, KeysDownInOneFrameTurnOnceTheFirstInTheOrderADWSWit
         Press(c.keys);
         EXPECT_TRUE(PlayerTrain().IsActive);
         EXPECT_EQ(c.branch, HeadFollower()._BranchKey);
-        EXPECT_EQ(1, LogCount("try to trun :"));
-        EXPECT_EQ(1, LogCount(std::string("try to trun :") + c.name));
+        EXPECT_EQ(1, test::LogCount("try to trun :"));
+        EXPECT_EQ(1, test::LogCount(std::string("try to trun :") + c.name));
     }
 }
 

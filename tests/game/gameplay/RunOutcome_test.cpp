@@ -6,6 +6,7 @@
 #include "game/gameplay/TrainNodeHead.h"
 #include "game/gameplay/TrainNodeWeagon.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/LogCount.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ protected:
         eng::InputSystem::Current().AddBackend(t);
         Frames(12);
     }
-    static int Count(const std::string& fragment) {
-        int n = 0;
-        for (const auto& line : eng::Log::Lines()) n += line.text.find(fragment) != std::string::npos;
-        return n;
-    }
 };
 
 TEST_F(RunOutcomeTest, ASwipeOnTheFailPanelLeavesTheTrainStoppedAndThePanelOpen) {
@@ -45,14 +41,14 @@ TEST_F(RunOutcomeTest, ASwipeOnTheFailPanelLeavesTheTrainStoppedAndThePanelOpen)
     Ui().homePanel->startBtn->OnClick().Invoke();
     HitWagon(11);
     ASSERT_TRUE(Shown(Ui().failPanel));
-    const int starts = Count("start");
+    const int starts = test::LogCount("start");
     SwipeUp();
     EXPECT_FALSE(PlayerTrain().IsActive);
     EXPECT_TRUE(Battle().mIsGameOver);
     EXPECT_FALSE(Battle().isGaming);
     EXPECT_TRUE(Shown(Ui().failPanel));
     EXPECT_TRUE(Ui().failPanel->WaitingForClick());
-    EXPECT_EQ(Count("start"), starts) << "no new run was reported";
+    EXPECT_EQ(test::LogCount("start"), starts) << "no new run was reported";
 }
 
 TEST_F(RunOutcomeTest, ASwipeOnTheWinPanelStartsNoRunButOneOverTheLevelAtHomeDoes) {
@@ -99,7 +95,7 @@ TEST_F(RunOutcomeTest, TheHeadMeetingTwoWagonsInOnePassFailsOnceAndKeepsTheScore
     Battle().AddScore(120);
     HitWagon(11);
     HitWagon(12);
-    EXPECT_EQ(Count("失败"), 1);
+    EXPECT_EQ(test::LogCount("失败"), 1);
     EXPECT_EQ(Battle().battleResult->ResultScore, 120) << "the second crash did not settle the record again";
     EXPECT_TRUE(Shown(Ui().failPanel));
     EXPECT_TRUE(Ui().failPanel->WaitingForClick());

@@ -9,6 +9,7 @@
 #include "game/gameplay/TrainNodeWeagon.h"
 #include "game/ui/CountdownRing.h"
 #include "tests/game/BootedGame.h"
+#include "tests/game/LogCount.h"
 
 namespace {
 
@@ -35,11 +36,6 @@ protected:
         if (Shown(Ring().mSecondsText)) return Ring().mSecondsText->GetText();
         return Shown(Ring().mIcon) ? "icon" : "";
     }
-    static int Count(const std::string& fragment) {
-        int n = 0;
-        for (const auto& line : eng::Log::Lines()) n += line.text.find(fragment) != std::string::npos;
-        return n;
-    }
 };
 
 TEST_F(FailCountdownTest, WithNoTapTheOfferRunsOutOnceWhenTheCountdownHasPlayedThrough) {
@@ -61,13 +57,13 @@ TEST_F(FailCountdownTest, WithNoTapTheOfferRunsOutOnceWhenTheCountdownHasPlayedT
     EXPECT_FALSE(Shown(Fail().btnNotContinue));
     EXPECT_TRUE(Shown(Ui().failPanel));
     EXPECT_TRUE(Logged("【OnStateExit】"));
-    EXPECT_EQ(Count("【OnStateUpdate】1."), 1) << "declined exactly once, when the state reached its end";
+    EXPECT_EQ(test::LogCount("【OnStateUpdate】1."), 1) << "declined exactly once, when the state reached its end";
     EXPECT_LT(RingFill(), 0.01f);
     for (const auto& go : Fail().failWaitingGos)
         EXPECT_FALSE(go->ActiveInHierarchy()) << go->Name() << ": the countdown visuals go";
 
     Seconds(6);
-    EXPECT_EQ(Count("【OnStateUpdate】1."), 1);
+    EXPECT_EQ(test::LogCount("【OnStateUpdate】1."), 1);
     EXPECT_TRUE(Shown(Fail().btnTryAgain));
 }
 
@@ -76,7 +72,7 @@ TEST_F(FailCountdownTest, AfterTappingContinueTheCountdownNoLongerDeclines) {
     Seconds(1);
     Fail().OnClickContinue();  // no ad network here: the video fails at once
     Seconds(5.5f);
-    EXPECT_EQ(Count("【OnStateUpdate】1."), 0);
+    EXPECT_EQ(test::LogCount("【OnStateUpdate】1."), 0);
     EXPECT_FALSE(Shown(Fail().btnTryAgain)) << "the player still chooses";
     EXPECT_TRUE(Shown(Fail().btnContinue));
     EXPECT_EQ(Middle(), "icon") << "no time left to count down";
@@ -98,7 +94,7 @@ TEST_F(FailCountdownTest, TheNextCrashStartsAFreshCountdownWithAFullRing) {
     EXPECT_FLOAT_EQ(RingFill(), 1);
     EXPECT_EQ(Middle(), "5");
     Seconds(5.5f);
-    EXPECT_EQ(Count("【OnStateUpdate】1."), 2);
+    EXPECT_EQ(test::LogCount("【OnStateUpdate】1."), 2);
 }
 
 }  // namespace
