@@ -93,7 +93,7 @@ void CanvasPass::DrawTree(SceneObject* object, const Rect& rect, const glm::mat4
         if (!g->Enabled()) continue;
         const glm::vec4 color = glm::min(g->Color() * tint, glm::vec4(1));
         auto* image = dynamic_cast<Image*>(g);
-        if (image && turned && !image->GetSkin().Shaped() && !image->GetSkin().HasShadow()) {
+        if (image && turned && image->GetSkin().Plain()) {
             const glm::vec2 centre(world * glm::vec4(rect.min + rect.size * 0.5f, 0, 1));
             const glm::vec2 size(glm::length(axisX) * rect.size.x, glm::length(axisY) * rect.size.y);
             DrawTurnedImage(*image, FromScreen(Rect{centre - size * 0.5f, size}), turn, color);
@@ -116,7 +116,7 @@ void CanvasPass::DrawImage(Image& image, const UiRect& rect, const glm::vec4& co
     const GlTexture* texture = PictureOf(image, rect);
     const Skin& skin = image.GetSkin();
     const float fill = image.FillAmount();
-    if (!skin.Shaped() && !skin.HasShadow()) {
+    if (skin.Plain()) {
         if (fill >= 1.0f)
             mUi.Quad(rect, color, texture);
         else

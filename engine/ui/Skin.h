@@ -20,6 +20,8 @@ struct Skin {
     // Whether the box needs the shaped path at all (a plain rectangle does not).
     bool Shaped() const { return cornerRadius > 0 || outlineWidth > 0 || shade > 0; }
     bool HasShadow() const { return shadowSize > 0 && shadowColor.a > 0; }
+    // Neither: drawn as a plain rectangle.
+    bool Plain() const { return !Shaped() && !HasShadow(); }
     void Visit(FieldVisitor& v);
 };
 

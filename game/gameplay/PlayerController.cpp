@@ -101,7 +101,7 @@ void PlayerController::TurnByKeys() {
 
 bool PlayerController::WaitsAfterContinue() const {
     const BattleManager* battle = BattleManager::instance();
-    if (!battle || battle->isGaming || !battle->mIsGameOver || !MainUI::instanceExists()) return false;
+    if (!battle || !battle->IsCrashed() || !MainUI::instanceExists()) return false;
     // Crashed and not yet decided: the fail panel is still up.
     const BattleResultPanel* fail = MainUI::instance()->failPanel.Get();
     return !fail || !fail->GetObject()->ActiveInHierarchy();
@@ -203,8 +203,7 @@ void PlayerController::OnCrash() {
     // The head meeting two wagons in one pass crashes once: the run has already ended. Nor
     // does a level won in this pass turn into a lost one.
     if (mWon) return;
-    if (const BattleManager* battle = BattleManager::instance(); battle && battle->mIsGameOver && !battle->isGaming)
-        return;
+    if (const BattleManager* battle = BattleManager::instance(); battle && battle->IsCrashed()) return;
     StopTrain();
     mTrainHead->OnCrash();
     CameraShake::Start();

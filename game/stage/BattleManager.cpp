@@ -63,7 +63,7 @@ bool BattleManager::IsWin() const {
 void BattleManager::Fail() {
     // A second crash in the frame of the first (two wagons met in one pass, two linked cars
     // colliding) would settle the record again and overwrite its score with nothing.
-    if (mIsGameOver && !isGaming) return;
+    if (IsCrashed()) return;
     mIsGameOver = true;
     eng::Log::Info("失败");
     PlayerController::mInstance->StopTrain();

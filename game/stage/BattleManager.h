@@ -33,6 +33,8 @@ public:
     // One wagon per mScoreNodeRate points of the running score (the settled score shows none).
     int GetTrainBodyCount() const;
     bool IsWin() const;
+    // The train has crashed and the run has not gone on (by a continue or a new run) since.
+    bool IsCrashed() const { return mIsGameOver && !isGaming; }
     void Fail();
     void WinAnimationFinish();
     // Settles the record and opens the panel for the result and the stage kind.

@@ -13,7 +13,7 @@ namespace Tovric {
 
 void CrashFlash::Update() {
     const BattleManager* battle = BattleManager::instance();
-    const bool over = battle && battle->mIsGameOver && !battle->isGaming;
+    const bool over = battle && battle->IsCrashed();
     const PlayerController* controller = PlayerController::mInstance.Get();
     if (over && !mWasOver && controller && controller->mTrainHead)
         Begin(controller->mTrainHead->GetTransform().Position());
