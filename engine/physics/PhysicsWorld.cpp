@@ -143,7 +143,7 @@ void PhysicsWorld::OnTriggers() {
         for (size_t j = i + 1; j < mLoose.size(); ++j) TestPair(a, mLoose[j]);
         mGrid.Query(mVolumes[a].bounds, mMarks, ++mMark, [&](uint32_t b) { TestPair(a, b); });
     }
-    // Told in the order the colliders joined, like the contacts themselves.
+    // For StillTouching's binary search.
     mFoundKeys.clear();
     for (auto [a, b] : mFound) mFoundKeys.push_back(KeyOf(mVolumes[a].collider, mVolumes[b].collider));
     std::sort(mFoundKeys.begin(), mFoundKeys.end());
@@ -158,7 +158,8 @@ void PhysicsWorld::OnTriggers() {
         }
     }
     mBegun.clear();
-    // Each pair holds its earlier-joined side first, so this sorts by join order.
+    // Told in the order the colliders joined, like the contacts themselves: each pair holds its
+    // earlier-joined side first, so this sorts by join order.
     std::sort(mFound.begin(), mFound.end(), [&](const auto& l, const auto& r) {
         return std::pair(mVolumes[l.first].order, mVolumes[l.second].order) <
                std::pair(mVolumes[r.first].order, mVolumes[r.second].order);

@@ -105,7 +105,9 @@ Scene* SceneManager::Perform(const Operation& o) {
         for (Scene* s : engine.LoadedScenes()) engine.RemoveScene(s);
         engine.FlushDestroyed();
     }
-    const nlohmann::json doc = o.doc ? *o.doc : SceneLoader::ReadDocument(o.file);
+    // A document read ahead (while the loading bar waited) is built from where it is, not copied.
+    std::optional<nlohmann::json> read;
+    const nlohmann::json& doc = o.doc ? *o.doc : read.emplace(SceneLoader::ReadDocument(o.file));
     Scene* scene = engine.CreateScene(o.name, o.file);
     if (o.mode == LoadSceneMode::Single || !engine.ActiveScene()) engine.SetActiveScene(scene);
     try {
