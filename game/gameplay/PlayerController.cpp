@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/base/Guard.h"
-#include "engine/base/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
@@ -219,8 +218,7 @@ void PlayerController::OnWin() {
     // The win is saved before anything else happens at it: a report, a sound or the
     // celebration that fails, or a player who leaves during it, cannot lose it.
     const int wonStage = table.mStageNo;
-    table.mStageNo = eng::SaturatingAdd(table.mStageNo, 1);
-    table.SaveData();
+    table.NextStage();
     StopTrain();
     if (AppsflyerManager* analytics = AppsflyerManager::instance())
         eng::Guard::Run("the level-finish report",
