@@ -55,17 +55,17 @@ void ScorePop::Show(int score, const glm::vec3& worldPosition) {
     } else {
         object = eng::Engine::Current().CreateObject("ScorePop", canvas);
         text = object->AddComponent<eng::Text>();
+        text->SetFontSize(80);
+        text->SetShadow(true);
+        text->SetAlignment(eng::Text::Alignment::MiddleCenter);
+        text->SetRaycastTarget(false);
+        text->Rect()->SetSizeDelta({300, 100});
         sStreak = {eng::Ref<eng::Text>(text), score};
     }
     sStreak.lastAt = now;
     text->SetText("+" + std::to_string(sStreak.total));
-    text->SetFontSize(80);
-    text->SetShadow(true);
-    text->SetAlignment(eng::Text::Alignment::MiddleCenter);
-    text->SetRaycastTarget(false);
+    // Fully shown again: the fade of the label that this pickup joins has been stopped.
     text->SetColor({1, 0.92f, 0.3f, 1});
-    eng::RectTransform* rect = text->Rect();
-    rect->SetSizeDelta({300, 100});
     // Under a canvas world positions are screen pixels.
     object->GetTransform().SetPosition({screen.x, screen.y, 0});
     const float scale = canvas->GetComponent<eng::Canvas>()->ScaleFactor();
