@@ -1,10 +1,11 @@
 #include "engine/base/KeptAside.h"
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/base/LocalTime.h"
 
 namespace eng {
 
@@ -15,12 +16,7 @@ namespace {
 constexpr const char* kMarker = ".corrupt-";
 
 std::string LocalTimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d%H%M%S", &t);
-    return buf;
+    return FormatLocalNow("%Y%m%d%H%M%S");
 }
 
 // The stamp and its counter, so "…-10" sorts after "…-9" within the same second.

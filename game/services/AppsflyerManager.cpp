@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <stdexcept>
 
 #include "engine/base/Application.h"
+#include "engine/base/LocalTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
@@ -125,12 +125,7 @@ std::vector<int> AppsflyerManager::BuildGameTimePoints() {
 }
 
 std::string AppsflyerManager::Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y%m%d", &local);
-    return text;
+    return eng::FormatLocalNow("%Y%m%d");
 }
 
 void AppsflyerManager::Tracking_Level(const std::string& level_action, const std::string& level_index) {

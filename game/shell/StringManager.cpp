@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/base/LocalTime.h"
 #include "engine/core/Random.h"
 
 namespace Tovric {
@@ -13,10 +14,7 @@ static_assert(kAlphabetSize == 62);
 }  // namespace
 
 std::string StringManager::GetDateString() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return GetDateString(local);
+    return GetDateString(eng::LocalNow());
 }
 
 std::string StringManager::GetDateString(const std::tm& t) {
