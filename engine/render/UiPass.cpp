@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/render/GlAttribute.h"
+
 namespace eng {
 
 namespace {
@@ -67,21 +69,12 @@ UiPass::UiPass() : mShader("ui", kVertex, kFragment), mWhite(GlTexture::Kind::Rg
     glGenBuffers(1, &mVbo);
     glBindVertexArray(mVao);
     glBindBuffer(GL_ARRAY_BUFFER, mVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, r)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, lx)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, radius)));
-    glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, or_)));
+    FloatAttribute(0, 2, sizeof(Vertex), offsetof(Vertex, x));
+    FloatAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, u));
+    FloatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, r));
+    FloatAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, lx));
+    FloatAttribute(4, 4, sizeof(Vertex), offsetof(Vertex, radius));
+    FloatAttribute(5, 4, sizeof(Vertex), offsetof(Vertex, or_));
     glBindVertexArray(0);
 }
 
