@@ -138,7 +138,9 @@ void UiPass::Fan(const std::vector<Point>& points, const glm::vec4& c, const GlT
 
 void UiPass::Text(Font& font, const TextLayout& layout, const glm::vec4& color) {
     GlyphAtlas& atlas = font.Atlas();
-    if (!mAtlas || mAtlasFont != &font) {
+    // A new font, or an atlas that grew: the glyphs queued so far are drawn from the texture
+    // they were placed in.
+    if (!mAtlas || mAtlasFont != &font || mAtlas->Width() != atlas.Size()) {
         Flush();
         mAtlas = std::make_unique<GlTexture>(GlTexture::Kind::Mask, atlas.Size(), atlas.Size(), atlas.Pixels().data());
         mAtlasFont = &font;
