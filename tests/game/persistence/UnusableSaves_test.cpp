@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "tests/game/persistence/PersistenceTest.h"
+#include "tests/support/CaseName.h"
 
 namespace fs = std::filesystem;
 
@@ -116,8 +117,7 @@ TEST_P(UnusableSaveTest, IsKeptAsideAndOnlyItsGroupStartsAfresh) {
     EXPECT_FALSE(fs::is_symlink(saveDir + "Battle.txt")) << "the link itself was set aside, not followed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Damaged, UnusableSaveTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Damaged, UnusableSaveTest, ::testing::ValuesIn(kDamages), test::ByName);
 
 // A money or settings file holding a value its reader cannot use: the chest would open with -5
 // keys, the sound switch would show "on" for 7 and write back "1".
