@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/PlayProgress.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/audio/AudioClipDictionary.h"
 #include "game/audio/AudioManager.h"
@@ -77,6 +78,8 @@ void BattleManager::WinAnimationFinish() {
 }
 
 void BattleManager::OnGetResult(BattleResultType result) {
+    // The run is alive: a headless run stops as stuck when no level ends for a long while.
+    eng::PlayProgress::LevelFinished();
     SetIsGaming(false);
     battleResult->InSettlement();
     GuiderManager::Require().OperateActing();
