@@ -8,8 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/scene/FieldVisitor.h"
-#include "game/gameplay/Gold.h"
-#include "game/gameplay/Tree.h"
 #include "game/persistence/BexTools.h"
 #include "game/persistence/ConfigManager.h"
 #include "game/persistence/DataManager.h"
@@ -25,13 +23,6 @@ int SavedNumber(const std::string& key) {
     auto item = DataManager::Require().GetDataItemDeep(key);
     if (!item) throw std::runtime_error("the save data has no \"" + key + "\"");
     return NumberText::ParseInt32(item->mValue);
-}
-
-template <class T>
-int SumOfScores() {
-    int sum = 0;
-    for (T* pickup : eng::Engine::Current().FindObjectsOfType<T>()) sum += pickup->score;
-    return sum;
 }
 
 }  // namespace
@@ -138,9 +129,9 @@ void BattleTable::NextStage() {
     SaveData();
 }
 
-void BattleTable::InitInBattleStage() {
-    if (mStageType == BattleStageType::Stage) mPassScore = SumOfScores<Tree>();
-    if (mStageType == BattleStageType::Gold) mPassScore = SumOfScores<Gold>();
+void BattleTable::InitInBattleStage(int treeScores, int goldScores) {
+    if (mStageType == BattleStageType::Stage) mPassScore = treeScores;
+    if (mStageType == BattleStageType::Gold) mPassScore = goldScores;
 }
 
 void BattleTable::Visit(eng::FieldVisitor& v) {
