@@ -6,6 +6,7 @@
 
 #include "engine/base/FileUtil.h"
 
+#include "tests/support/CaseName.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +44,9 @@ const Broken kBroken[] = {
     {"MainUiScene", [](auto& a) { Replace(a + "/scenes/MainUI.json", R"({"objects": [{"id": 1, "name": 5}]})"); },
      "scenes/MainUI.json"},
     {"LoadingSceneMissing", [](auto& a) { fs::remove(a + "/scenes/LoadGame.json"); }, "LoadGame"},
+    // A level as the start scene would run for ever with no game (no data, tables or UI) around it.
+    {"StartSceneIsALevel", [](auto& a) { SetSetting(a, "start_scene", "Stage_1"); },
+     "setting \"start_scene\" names the level scene 'Stage_1'"},
 };
 
 class StartupFailureTest : public ::testing::TestWithParam<Broken> {};
@@ -77,7 +81,6 @@ TEST(StartupFailureWindowTest, AWindowRunShowsTheErrorAndExitsNonZero) {
     fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Broken, StartupFailureTest, ::testing::ValuesIn(kBroken),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Broken, StartupFailureTest, ::testing::ValuesIn(kBroken), test::ByName);
 
 }  // namespace
