@@ -13,7 +13,15 @@ public:
     // caller has logged it) if it is the first; headless runs are asked to quit. Ignored once
     // start-up is done.
     static void Fail(const std::string& line);
+    // The game cannot go on, whether starting or long started: a scene load that failed leaves
+    // whoever waits for it waiting for ever (a damaged level met after the first). Kept and
+    // shown like a start-up failure: the headless run quits and exits 1, a window shows the
+    // error screen.
+    static void Halt(const std::string& line);
+    // Start-up failed, or the game halted.
     static bool Failed();
+    // The game halted after start-up was done.
+    static bool HaltedAfterStart();
     static const std::string& Failure();
 
     // The game is playable: failures from now on are ordinary errors of a callback.

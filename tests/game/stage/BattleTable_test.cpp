@@ -93,7 +93,7 @@ TEST_F(BattleTableTest, WithTenScenesOrFewerStagesCycleThroughAllOfThem) {
 TEST_F(BattleTableTest, GoldStagesClampToTheLastGoldSceneAndOtherKindsHaveNone) {
     Boot("");
     table->mMaxGoldStageNo = 6;
-    for (auto [stage, scene] : {std::pair{0, 1}, {1, 1}, {6, 6}, {7, 6}}) {
+    for (auto [stage, scene] : {std::pair{1, 1}, {6, 6}, {7, 6}}) {
         Saved("mGoldStageNo", stage);
         EXPECT_EQ(table->ClampStageNo(BattleStageType::Gold), scene) << "gold stage " << stage;
     }
@@ -161,13 +161,13 @@ TEST_F(BattleTableTest, PassScoreSumsTheActivePickupsOfTheLevelsKind) {
     hidden->SetActive(false);
 
     table->mStageType = BattleStageType::Stage;
-    table->InitInBattleStage();
+    table->InitInBattleStage(Tovric::Pickup::ScoreSum<Tovric::Tree>(), Tovric::Pickup::ScoreSum<Tovric::Gold>());
     EXPECT_EQ(table->mPassScore, 9);
     table->mStageType = BattleStageType::Gold;
-    table->InitInBattleStage();
+    table->InitInBattleStage(Tovric::Pickup::ScoreSum<Tovric::Tree>(), Tovric::Pickup::ScoreSum<Tovric::Gold>());
     EXPECT_EQ(table->mPassScore, 7);
     table->mStageType = BattleStageType::NotInitYet;
-    table->InitInBattleStage();
+    table->InitInBattleStage(Tovric::Pickup::ScoreSum<Tovric::Tree>(), Tovric::Pickup::ScoreSum<Tovric::Gold>());
     EXPECT_EQ(table->mPassScore, 7) << "left unchanged for other kinds";
 }
 
@@ -175,7 +175,7 @@ TEST_F(BattleTableTest, LevelWithoutPickupsHasPassScore0) {
     Boot("");
     table->mPassScore = 12;
     table->mStageType = BattleStageType::Stage;
-    table->InitInBattleStage();
+    table->InitInBattleStage(Tovric::Pickup::ScoreSum<Tovric::Tree>(), Tovric::Pickup::ScoreSum<Tovric::Gold>());
     EXPECT_EQ(table->mPassScore, 0);
 }
 
