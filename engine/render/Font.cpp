@@ -6,14 +6,16 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/base/FileUtil.h"
 #include "engine/base/Log.h"
+#include "engine/base/MappedFile.h"
 
 namespace eng {
 
 struct Font::Face {
     std::string path;
-    std::string data;
+    // Mapped, not read: the Chinese fallback face is some megabytes, of which a run reads the
+    // tables and the few glyphs it shows.
+    MappedFile data;
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
     int unitsPerEm = 2048;
@@ -33,6 +35,30 @@ float ScaleFor(const Font::FaceList& faces, size_t index, int px) {
 }  // namespace
 
 namespace {
+uint32_t BigEndian(const unsigned char* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+    return v;
+}
+
+// stb_truetype trusts the file's table directory: a damaged or cut-short file must not send it
+// past the end of the mapping.
+bool TablesInside(const MappedFile& file) {
+    const unsigned char* d = file.Data();
+    const uint64_t size = file.Size();
+    if (size < 16) return false;
+    const bool collection = BigEndian(d, 4) == 0x74746366;  // "ttcf"
+    const uint64_t offset = collection ? BigEndian(d + 12, 4) : 0;
+    if (offset + 12 > size) return false;
+    const uint64_t tables = BigEndian(d + offset + 4, 2);
+    if (offset + 12 + 16 * tables > size) return false;
+    for (uint64_t i = 0; i < tables; ++i) {
+        const unsigned char* entry = d + offset + 12 + 16 * i;
+        if (uint64_t{BigEndian(entry + 8, 4)} + BigEndian(entry + 12, 4) > size) return false;
+    }
+    return true;
+}
+
 constexpr char32_t kBoxKey = 0xFFFFFFFF;
 uint64_t Key(char32_t cp, int px) {
     return (static_cast<uint64_t>(cp) << 16) | static_cast<uint64_t>(px & 0xFFFF);
@@ -45,12 +71,12 @@ Font::Font(const std::vector<std::string>& files, int atlasSize) : mAtlas(atlasS
         face->path = files[i];
         std::string problem;
         try {
-            face->data = ReadFile(files[i]);
+            face->data = MappedFile(files[i]);
         } catch (const std::exception& e) {
             problem = e.what();
         }
-        const auto* bytes = reinterpret_cast<const unsigned char*>(face->data.data());
-        if (problem.empty() && (stbtt_GetNumberOfFonts(bytes) < 1 ||
+        const unsigned char* bytes = face->data.Data();
+        if (problem.empty() && (!TablesInside(face->data) || stbtt_GetNumberOfFonts(bytes) < 1 ||
                                 !stbtt_InitFont(&face->info, bytes, stbtt_GetFontOffsetForIndex(bytes, 0))))
             problem = "not a TrueType font";
         if (!problem.empty()) {
