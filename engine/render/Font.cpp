@@ -13,9 +13,7 @@ namespace eng {
 
 struct Font::Face {
     std::string path;
-    // Mapped, not read: the Chinese fallback face is some megabytes, of which a run reads the
-    // tables and the few glyphs it shows.
-    MappedFile data;
+    std::shared_ptr<const MappedFile> file;
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
     int unitsPerEm = 2048;
@@ -35,48 +33,32 @@ float ScaleFor(const Font::FaceList& faces, size_t index, int px) {
 }  // namespace
 
 namespace {
-uint32_t BigEndian(const unsigned char* p, int bytes) {
-    uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
-    return v;
-}
-
-// stb_truetype trusts the file's table directory: a damaged or cut-short file must not send it
-// past the end of the mapping.
-bool TablesInside(const MappedFile& file) {
-    const unsigned char* d = file.Data();
-    const uint64_t size = file.Size();
-    if (size < 16) return false;
-    const bool collection = BigEndian(d, 4) == 0x74746366;  // "ttcf"
-    const uint64_t offset = collection ? BigEndian(d + 12, 4) : 0;
-    if (offset + 12 > size) return false;
-    const uint64_t tables = BigEndian(d + offset + 4, 2);
-    if (offset + 12 + 16 * tables > size) return false;
-    for (uint64_t i = 0; i < tables; ++i) {
-        const unsigned char* entry = d + offset + 12 + 16 * i;
-        if (uint64_t{BigEndian(entry + 8, 4)} + BigEndian(entry + 12, 4) > size) return false;
-    }
-    return true;
-}
-
 constexpr char32_t kBoxKey = 0xFFFFFFFF;
 uint64_t Key(char32_t cp, int px) {
     return (static_cast<uint64_t>(cp) << 16) | static_cast<uint64_t>(px & 0xFFFF);
 }
 }  // namespace
 
-Font::Font(const std::vector<std::string>& files, int atlasSize) : mAtlas(atlasSize) {
+namespace {
+constexpr int kFirstAtlasSize = 512;
+}  // namespace
+
+Font::Font(const std::vector<std::string>& files, int atlasSize)
+    : mAtlas(std::min(kFirstAtlasSize, atlasSize), atlasSize) {
     for (size_t i = 0; i < files.size(); ++i) {
         auto face = std::make_unique<Face>();
         face->path = files[i];
         std::string problem;
         try {
-            face->data = MappedFile(files[i]);
+            face->file = MappedFile::Shared(files[i]);
         } catch (const std::exception& e) {
             problem = e.what();
         }
-        const unsigned char* bytes = face->data.Data();
-        if (problem.empty() && (!TablesInside(face->data) || stbtt_GetNumberOfFonts(bytes) < 1 ||
+        const unsigned char* bytes = face->file ? face->file->Data() : nullptr;
+        // stb_truetype trusts the table offsets it reads; a file too short for the header that
+        // tells them is no font.
+        if (problem.empty() && face->file->Size() < 12) problem = "not a TrueType font";
+        if (problem.empty() && (stbtt_GetNumberOfFonts(bytes) < 1 ||
                                 !stbtt_InitFont(&face->info, bytes, stbtt_GetFontOffsetForIndex(bytes, 0))))
             problem = "not a TrueType font";
         if (!problem.empty()) {
@@ -119,6 +101,7 @@ float Font::Kerning(char32_t left, char32_t right, int px) const {
 
 void Font::BeginFrame() {
     if (!mAtlasFull) return;
+    Log::Debug(LogCategory::Render, "glyph atlas full at " + std::to_string(mAtlas.Size()) + " pixels square: cleared");
     mAtlas.Clear();
     mGlyphs.clear();
     mAtlasFull = false;
@@ -130,6 +113,16 @@ const Glyph& Font::GetGlyph(char32_t cp, int px) {
     if (it != mGlyphs.end()) return it->second;
     const Glyph g = cp == kBoxKey ? RenderBox(px) : HasGlyph(cp) ? Render(cp, px) : GetGlyph(kBoxKey, px);
     return mGlyphs.emplace(Key(cp, px), g).first->second;
+}
+
+std::optional<AtlasRect> Font::Place(int width, int height) {
+    const int before = mAtlas.Size();
+    auto rect = mAtlas.Reserve(width, height);
+    if (mAtlas.Size() != before)
+        Log::Debug(LogCategory::Render, "glyph atlas grown to " + std::to_string(mAtlas.Size()) + " pixels square");
+    // Glyphs go on being measured this frame; the atlas starts afresh with the next.
+    if (!rect) mAtlasFull = true;
+    return rect;
 }
 
 Glyph Font::Render(char32_t cp, int px) {
@@ -148,11 +141,8 @@ Glyph Font::Render(char32_t cp, int px) {
     g.offsetX = static_cast<float>(x0);
     g.offsetY = static_cast<float>(y0);
     if (x1 <= x0 || y1 <= y0) return g;
-    auto rect = mAtlas.Reserve(x1 - x0, y1 - y0);
-    if (!rect) {
-        mAtlasFull = true;
-        return g;
-    }
+    auto rect = Place(x1 - x0, y1 - y0);
+    if (!rect) return g;
     g.rect = *rect;
     stbtt_MakeGlyphBitmap(&face->info, mAtlas.At(g.rect), g.rect.width, g.rect.height, mAtlas.Size(), scale, scale,
                           index);
@@ -168,11 +158,8 @@ Glyph Font::RenderBox(int px) {
     g.advance = static_cast<float>(w) + static_cast<float>(px) * 0.15f;
     g.offsetX = static_cast<float>(px) * 0.07f;
     g.offsetY = -static_cast<float>(h);
-    auto rect = mAtlas.Reserve(w, h);
-    if (!rect) {
-        mAtlasFull = true;
-        return g;
-    }
+    auto rect = Place(w, h);
+    if (!rect) return g;
     g.rect = *rect;
     uint8_t* p = mAtlas.At(g.rect);
     for (int y = 0; y < h; ++y)
