@@ -11,9 +11,12 @@ enum class AudioType : int32_t {
     TrainStopAtPos = 3,
     CollectTreeFinish = 4,
     CollectGoldFinish = 5,
-    GoldStageStart = 6,  // no code plays it yet
+    GoldStageStart = 6,  // a gold stage's run starts
     LevelFinish = 7,
     TrainGrow = 8,
+    Crash = 9,    // the head runs into its own wagons
+    Fail = 10,    // the fail panel opens
+    Unlock = 11,  // a train is unlocked or a chest box opens
 };
 
 }  // namespace Tovric

@@ -19,6 +19,9 @@ const char* const kSoundFiles[] = {
     "audio/gold_stage_start.wav",  // GoldStageStart
     "audio/level_finish.wav",      // LevelFinish
     "audio/train_grow.wav",        // TrainGrow
+    "audio/crash.wav",             // Crash
+    "audio/fail.wav",              // Fail
+    "audio/unlock.wav",            // Unlock
 };
 
 // Enough sources for the busiest moments (a pickup, a wagon joining and a click at once); the
