@@ -86,6 +86,11 @@ void Application::SetVibrateHandler(std::function<void(int)> handler) {
     State().vibrate = std::move(handler);
 }
 void Application::Vibrate(int ms) {
+    // Said either way: a run without a vibration device (headless, a desktop without a game
+    // pad) still shows that the game asked for one.
+    if (Log::DebugEnabled(LogCategory::Haptics))
+        Log::Debug(LogCategory::Haptics, "vibration of " + std::to_string(ms) + " ms asked for" +
+                                             (State().vibrate ? "" : "; no vibration device"));
     if (State().vibrate) State().vibrate(ms);
 }
 

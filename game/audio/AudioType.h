@@ -1,6 +1,7 @@
 #pragma once
 // The kinds of sound effect; each maps to one clip in the AudioClipDictionary.
 #include <cstdint>
+#include <string>
 
 namespace Tovric {
 
@@ -18,5 +19,8 @@ enum class AudioType : int32_t {
     Fail = 10,    // the fail panel opens
     Unlock = 11,  // a train is unlocked or a chest box opens
 };
+
+// The member's name, as logs show it; "AudioType(<n>)" for a number that names none.
+std::string AudioTypeName(AudioType type);
 
 }  // namespace Tovric

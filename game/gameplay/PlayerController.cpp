@@ -205,6 +205,8 @@ void PlayerController::OnCrash() {
     if (const BattleManager* battle = BattleManager::instance(); battle && battle->IsCrashed()) return;
     StopTrain();
     mTrainHead->OnCrash();
+    GameSound::Play(AudioType::Crash, mTrainHead->GetTransform().Position());
+    GameSound::Vibrate();
     CameraShake::Start();
     if (BattleManager* battle = BattleManager::instance()) battle->Fail();
 }
@@ -224,6 +226,7 @@ void PlayerController::OnWin() {
         eng::Guard::Run("the level-finish report",
                         [&] { analytics->Tracking_Level("finish", std::to_string(wonStage)); });
     GameSound::Play(AudioType::LevelFinish, GetTransform().Position());
+    GameSound::Vibrate();
     auto celebration = eng::Sequence::Create();
     celebration.AppendInterval(0.1f);
     celebration.AppendCallback([this] { mTrainHead->OnWin(); });

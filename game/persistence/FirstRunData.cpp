@@ -40,6 +40,7 @@ void CreateSetting(DataManager& data) {
     data.AddData("Setting", "", "");
     data.AddData("Setting.Sound", "1", "");
     data.AddData("Setting.Shake", "1", "");
+    data.AddData("Setting.Music", "1", "");
     data.SaveDataItem("Setting", StringManager::mSettingFile);
 }
 
@@ -49,7 +50,8 @@ const std::vector<FirstRunData::Group>& FirstRunData::Groups() {
     using Kind = SavedValueRule::Kind;
     // What the readers need: the play log the account id; the stage table whole, positive
     // counters and a stage kind; the money a gold amount that cannot be negative and a key
-    // count (limited when read); the settings two switches.
+    // count (limited when read); the settings three switches (Music may be missing: a save from
+    // before it existed reads as on).
     static const std::vector<Group> groups = {
         {"Account", StringManager::mAccountFile, &CreateAccount, {{"ID", Kind::Present}}},
         {"Battle",
@@ -57,7 +59,10 @@ const std::vector<FirstRunData::Group>& FirstRunData::Groups() {
          &CreateBattle,
          {{"mStageNo", Kind::Integer, 1}, {"mGoldStageNo", Kind::Integer, 1}, {"mStageType", Kind::Number, 0, 3}}},
         {"Money", StringManager::mMoneyFile, &CreateMoney, {{"Gold", Kind::Number, 0}, {"Key", Kind::Number}}},
-        {"Setting", StringManager::mSettingFile, &CreateSetting, {{"Sound", Kind::Number}, {"Shake", Kind::Number}}},
+        {"Setting",
+         StringManager::mSettingFile,
+         &CreateSetting,
+         {{"Sound", Kind::Number}, {"Shake", Kind::Number}, {"Music", Kind::Number}}},
     };
     return groups;
 }

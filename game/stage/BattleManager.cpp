@@ -27,7 +27,14 @@ void BattleManager::Update() {
 }
 
 void BattleManager::OnBattleStart() {
-    AppsflyerManager::Require().Tracking_Level("start", std::to_string(BattleTable::Require().mStageNo));
+    const BattleTable& table = BattleTable::Require();
+    AppsflyerManager::Require().Tracking_Level("start", std::to_string(table.mStageNo));
+    // The bonus level's fanfare greets its run, not the run going on after a continue.
+    if (table.mStageType == BattleStageType::Gold && !mIsGameOver) {
+        const PlayerController* player = PlayerController::mInstance.Get();
+        AudioManager::Require().PlayAudio(AudioClipDictionary::Require().GetAudioClip(AudioType::GoldStageStart),
+                                          player ? player->GetTransform().Position() : glm::vec3(0));
+    }
     SetIsGaming(true);
     MainUI::Require().homePanel->OnBattleStart();
     GuiderManager::Require().needListen = true;

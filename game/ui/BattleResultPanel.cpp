@@ -67,6 +67,7 @@ void BattleResultPanel::Open() {
 }
 
 void BattleResultPanel::OpenFail() {
+    PlaySound(AudioType::Fail);
     waitingForClick = true;
     if (animator) animator->SetTrigger("show");
     for (const auto& go : failWaitingGos) go->SetActive(true);

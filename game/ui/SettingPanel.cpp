@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kGroup = "Setting";
 constexpr const char* kShake = "Shake";
 constexpr const char* kSound = "Sound";
+constexpr const char* kMusic = "Music";
 
 bool Stored(const char* name) {
     return DataManager::Require().BoolData(kGroup, name);
@@ -31,10 +32,13 @@ void SettingPanel::Init() {
     listen(shakeOffBtn, [this] { ToggleShake(true, false); });
     listen(musicOnBtn, [this] { ToggleSound(false, false); });
     listen(musicOffBtn, [this] { ToggleSound(true, false); });
+    listen(bgmOnBtn, [this] { ToggleMusic(false, false); });
+    listen(bgmOffBtn, [this] { ToggleMusic(true, false); });
     DataManager& data = DataManager::Require();
     data.LoadDataItem(kGroup, StringManager::mSettingFile);
     ToggleShake(Stored(kShake), true);
     ToggleSound(Stored(kSound), true);
+    ToggleMusic(AudioManager::StoredMusicOn(), true);
 }
 
 void SettingPanel::ShowPair(const eng::Ref<eng::Button>& onBtn, const eng::Ref<eng::Button>& offBtn, bool on) {
@@ -64,6 +68,14 @@ void SettingPanel::ToggleSound(bool sound, bool init) {
     Store(kSound, sound);
 }
 
+void SettingPanel::ToggleMusic(bool music, bool init) {
+    if (music == AudioManager::StoredMusicOn() && !init) return;
+    ShowPair(bgmOnBtn, bgmOffBtn, music);
+    if (music && !init) PlayClickSound();
+    AudioManager::Require().SetMusicOn(music);
+    Store(kMusic, music);
+}
+
 void SettingPanel::Open() {
     BasePanel::Open();
     if (mAnimator) mAnimator->SetTrigger("show");
@@ -85,6 +97,8 @@ void SettingPanel::Visit(eng::FieldVisitor& v) {
     v.Field("shakeOffBtn", shakeOffBtn);
     v.Field("musicOnBtn", musicOnBtn);
     v.Field("musicOffBtn", musicOffBtn);
+    v.Field("bgmOnBtn", bgmOnBtn);
+    v.Field("bgmOffBtn", bgmOffBtn);
 }
 
 }  // namespace Tovric

@@ -103,7 +103,7 @@ SwitchWidgets Switch(UiBuilder& ui, const Obj& card, const std::string& name, co
     return {on, off};
 }
 
-// The settings: sound and vibration switches, close and quit. The panel starts active so that
+// The settings: sound effects, music and vibration switches, close and quit. The panel starts active so that
 // its Init applies the stored sound setting with the scene's load; the main UI closes it then.
 Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
     Obj panel = Panel(ui, "SettingPanel", canvas, "SettingPanel");
@@ -114,8 +114,10 @@ Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
     panel.Add("Animator", {{"motionTarget", card.Ref()}});
     ui.Ribbon(card, Top(0, 640, 160), kBlue, "SETTINGS", 92);
     Obj close = ui.Button("CloseButton", card, TopRight(40, 40, 130, 130), kRed, "", 0, "back");
-    SwitchWidgets sound = Switch(ui, card, "Sound", "Sound effects", "speaker", 200);
-    SwitchWidgets shake = Switch(ui, card, "Vibration", "Vibration", "vibration", -10);
+    // Three rows between the ribbon and the quit button, each a row's height and a gap apart.
+    SwitchWidgets sound = Switch(ui, card, "Sound", "Sound effects", "speaker", 250);
+    SwitchWidgets music = Switch(ui, card, "Music", "Music", "music", 70);
+    SwitchWidgets shake = Switch(ui, card, "Vibration", "Vibration", "vibration", -110);
     Obj quit = ui.Button("QuitButton", card, Bottom(150, 560, 160), kRed, "QUIT", 72);
     quit.Get("Button").Set("mOnClick", Call(panel, "QuitGame"));
     panel.Get("SettingPanel")
@@ -123,7 +125,9 @@ Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
         .Set("shakeOnBtn", shake.on.Ref("Button"))
         .Set("shakeOffBtn", shake.off.Ref("Button"))
         .Set("musicOnBtn", sound.on.Ref("Button"))
-        .Set("musicOffBtn", sound.off.Ref("Button"));
+        .Set("musicOffBtn", sound.off.Ref("Button"))
+        .Set("bgmOnBtn", music.on.Ref("Button"))
+        .Set("bgmOffBtn", music.off.Ref("Button"));
     return panel;
 }
 

@@ -39,10 +39,10 @@ void AddAudio(SceneBuilder& s, const Obj& managers) {
         pool.push_back(source.Ref("AudioObject"));
     }
     // The music loop plays from start-up under the effects; the sound switch leaves it alone,
-    // as it only sets the effects' volume.
+    // as it only sets the effects' volume. The audio manager starts it once the saved Music
+    // switch is known, so a player who turned it off never hears a note of it.
     Obj music = s.Add("BGM", audio);
-    music.Add("AudioSource",
-              {{"mClip", Asset("audio/music_loop.wav")}, {"mVolume", 0.45}, {"mLoop", true}, {"mPlayOnAwake", true}});
+    music.Add("AudioSource", {{"mClip", Asset("audio/music_loop.wav")}, {"mVolume", 0.45}, {"mLoop", true}});
     audio.Add("AudioManager", {{"mAudioList", pool}, {"mBGMAudio", music.Ref("AudioSource")}});
 
     json clips = json::array();
