@@ -9,6 +9,7 @@
 #include "engine/base/Settings.h"
 #include "game/persistence/SaveFileError.h"
 #include "tests/game/persistence/PersistenceTest.h"
+#include "tests/support/CaseName.h"
 
 using Tovric::DataItem;
 using Tovric::DataManager;
@@ -128,8 +129,7 @@ TEST_P(DamagedFileTest, LoadFailsNamingFileAndReasonAndLeavesTheTree) {
     EXPECT_EQ(*data.mData[0], before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damaged, DamagedFileTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Damaged, DamagedFileTest, ::testing::ValuesIn(kDamages), test::ByName);
 
 TEST_F(SaveFileTest, AMissingFileIsNotTakenForADamagedOne) {
     try {
@@ -219,7 +219,9 @@ TEST_F(OpensslTest, AGameFileDecryptsWithTheOpensslCommand) {
 
 TEST_F(OpensslTest, AFileMadeWithTheOpensslCommandLoads) {
     const std::string json = dataDir + "/battle.json";
-    test::WriteText(json, R"({"mKey": "Battle", "mItemList": [{"mKey": "mStageNo", "mValue": "3"}]})");
+    test::WriteText(
+        json,
+        R"({"mKey": "Battle", "mItemList": [{"mKey": "mStageNo", "mValue": "3"}, {"mKey": "mGoldStageNo", "mValue": "1"}]})");
     const std::string encrypted = Enc("-e", json);
     ASSERT_NE(encrypted, "<failed>");
     WriteSave("Battle.txt", encrypted);

@@ -11,11 +11,11 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/audio/AudioManager.h"
+#include "game/flow/GameManager.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/TrainNodeHead.h"
 #include "game/services/ADItem.h"
 #include "game/services/AdManager.h"
-#include "game/shell/GameManager.h"
 #include "game/ui/FailProgress.h"
 #include "tests/game/ui/ScreenTest.h"
 
