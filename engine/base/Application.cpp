@@ -16,6 +16,7 @@ struct AppState {
     bool headless = true;
     std::function<void()> background;
     std::function<void(int)> vibrate;
+    std::function<void(bool)> focus;
     std::function<void()> quit;
 };
 AppState& State() {
@@ -80,6 +81,13 @@ void Application::SetBackgroundHandler(std::function<void()> handler) {
 void Application::SendToBackground() {
     Log::Info("send to background");
     if (State().background) State().background();
+}
+
+void Application::SetFocusHandler(std::function<void(bool)> handler) {
+    State().focus = std::move(handler);
+}
+void Application::FocusChanged(bool focused) {
+    if (State().focus) State().focus(focused);
 }
 
 void Application::SetVibrateHandler(std::function<void(int)> handler) {

@@ -109,9 +109,9 @@ void AudioManager::SetMusicOn(bool on) {
 }
 
 bool AudioManager::StoredMusicOn() {
+    // A missing key reads as its first-run value, on.
     DataManager* data = DataManager::instance();
-    if (!data || !data->GetDataItemDeep("Setting.Music")) return true;
-    return data->BoolData("Setting", "Music");
+    return !data || data->BoolData("Setting", "Music");
 }
 
 void AudioManager::DuckMusic(float seconds) {

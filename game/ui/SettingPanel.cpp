@@ -1,5 +1,7 @@
 #include "game/ui/SettingPanel.h"
 
+#include <stdexcept>
+
 #include "engine/base/Application.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/audio/AudioManager.h"
@@ -74,6 +76,19 @@ void SettingPanel::ToggleMusic(bool music, bool init) {
     if (music && !init) PlayClickSound();
     AudioManager::Require().SetMusicOn(music);
     Store(kMusic, music);
+}
+
+bool SettingPanel::IsOn(const std::string& name) const {
+    if (name == kMusic) return AudioManager::StoredMusicOn();
+    if (name == kSound || name == kShake) return Stored(name.c_str());
+    throw std::invalid_argument("no setting switch is called \"" + name + "\"");
+}
+
+void SettingPanel::Toggle(const std::string& name, bool on) {
+    if (name == kSound) return ToggleSound(on, false);
+    if (name == kMusic) return ToggleMusic(on, false);
+    if (name == kShake) return ToggleShake(on, false);
+    throw std::invalid_argument("no setting switch is called \"" + name + "\"");
 }
 
 void SettingPanel::Open() {

@@ -3,6 +3,8 @@
 // one matching the setting shows; tapping it flips the setting and saves it at once. The panel
 // applies the stored sound setting in Init, so the main UI lets its object start active: the
 // effect volume is right from the first frame, before anyone opens the panel.
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -30,6 +32,10 @@ public:
     void ToggleSound(bool sound, bool init);
     // The music alone; the effects keep their own switch.
     void ToggleMusic(bool music, bool init);
+    // The switches by their saved names ("Sound", "Music", "Shake"), for the places that show
+    // them beside this panel (the pause card). An unknown name throws std::invalid_argument.
+    bool IsOn(const std::string& name) const;
+    void Toggle(const std::string& name, bool on);
     // Reports the quit, then asks the engine to quit. Wired to the panel's quit button.
     void QuitGame();
 

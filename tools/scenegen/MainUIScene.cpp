@@ -131,6 +131,35 @@ Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
     return panel;
 }
 
+// The pause card over a held run: resume on top where the thumb expects it, the three switches
+// (the settings' own, shown again here), and home at the bottom, away from resume.
+Obj PausePanel(UiBuilder& ui, const Obj& canvas) {
+    Obj panel = Panel(ui, "PausePanel", canvas, "PausePanel");
+    ui.Image("Back", panel, Fill(), kDim, true);
+    Obj card = ui.Box("Card", panel, Center(0, -20, 900, 1180), kCard, PanelLook(), true);
+    panel.Add("Animator", {{"motionTarget", card.Ref()}});
+    ui.Ribbon(card, Top(0, 640, 160), kBlue, "PAUSED", 92);
+    Obj resume = ui.Button("ResumeButton", card, Top(200, 640, 190), kGreen, "RESUME", 88, "play");
+    const struct {
+        const char* name;
+        const char* label;
+        const char* picture;
+        const char* setting;
+        double y;
+    } rows[] = {{"Sound", "Sound effects", "speaker", "Sound", 150},
+                {"Music", "Music", "music", "Music", -30},
+                {"Vibration", "Vibration", "vibration", "Shake", -210}};
+    for (const auto& row : rows) {
+        SwitchWidgets sw = Switch(ui, card, row.name, row.label, row.picture, row.y);
+        Obj holder = ui.Rect(std::string(row.name) + "Switch", card, Center(0, row.y, 10, 10));
+        holder.Add("SettingSwitch",
+                   {{"mSetting", row.setting}, {"mOnBtn", sw.on.Ref("Button")}, {"mOffBtn", sw.off.Ref("Button")}});
+    }
+    Obj home = ui.Button("HomeButton", card, Bottom(120, 560, 160), kGrey, "HOME", 72);
+    panel.Get("PausePanel").Set("resumeBtn", resume.Ref("Button")).Set("homeBtn", home.Ref("Button"));
+    return panel;
+}
+
 // One box of the chest: the closed box (what a tap hits), the open box with its burst of
 // sparks, the gold it gave and the coins that fly to the total.
 Obj TreasureBox(UiBuilder& ui, const Obj& grid, int index, double x, double y) {
@@ -534,6 +563,14 @@ SceneBuilder MainUIScene() {
         .Set("btnNotContinue", decline.Ref("Button"))
         .Set("btnTryAgain", retry.Ref("Button"));
 
+    // During a run the pause button stands where the gear was on the home screen, clear of the
+    // progress header; it shows only while a run is on and not held.
+    Obj pauseTrigger = ui.Rect("PauseTrigger", canvas, Fill());
+    Obj pauseBtn = ui.Button("PauseButton", pauseTrigger, TopRight(110, 110, 140, 140), kGrey, "", 0, "pause");
+    pauseBtn.Active(false);
+    pauseTrigger.Add("PauseTrigger", {{"pauseBtn", pauseBtn.Ref("Button")}});
+    Obj pause = PausePanel(ui, canvas);
+
     Obj settings = SettingPanel(ui, canvas);
     Obj trainStore = TrainStorePanel(ui, canvas);
     Obj treasure = TreasureChestPanel(ui, canvas);
@@ -555,7 +592,8 @@ SceneBuilder MainUIScene() {
                           {"treasureChestPanel", treasure.Ref("TreasureChestPanel")},
                           {"stageWinPanel", stageWin.panel.Ref("BattleResultPanel")},
                           {"goldWinPanel", goldWin.panel.Ref("BattleResultPanel")},
-                          {"failPanel", fail.panel.Ref("BattleResultPanel")}});
+                          {"failPanel", fail.panel.Ref("BattleResultPanel")},
+                          {"pausePanel", pause.Ref("PausePanel")}});
     return s;
 }
 
