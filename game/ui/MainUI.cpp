@@ -1,7 +1,6 @@
 #include "game/ui/MainUI.h"
 
 #include "engine/scene/FieldVisitor.h"
-#include "game/flow/GameManager.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/RunEvents.h"
 #include "game/stage/BattleManager.h"
@@ -21,6 +20,16 @@ void MainUI::Awake() {
     EventManager::Listen<RunStarted>(this, [this](const RunStarted&) { homePanel->OnBattleStart(); });
     EventManager::Listen<RunResultReached>(this, [this](const RunResultReached& e) { OpenResultPanel(e.won); });
     EventManager::Listen<RunProgressChanged>(this, [this](const RunProgressChanged&) { RefreshProgress(); });
+    EventManager::Listen<RunStartAsked>(this, [this](const RunStartAsked&) {
+        // Exactly what a tap on the start button does.
+        homePanel->startBtn->OnClick().Invoke();
+    });
+    EventManager::Listen<GuideHintChanged>(this, [this](const GuideHintChanged& e) {
+        if (e.open)
+            guiderPanel->Open();
+        else
+            guiderPanel->Close();
+    });
 }
 
 void MainUI::OpenResultPanel(bool won) {
@@ -37,6 +46,7 @@ void MainUI::OpenResultPanel(bool won) {
     if (!panel) throw eng::NullReference("MainUI has no result panel for this result");
     panel->result = BattleManager::Require().battleResult;
     panel->Open();
+    EventManager::Raise(RunResultShown{won});
 }
 
 void MainUI::RefreshProgress() {
@@ -46,7 +56,7 @@ void MainUI::RefreshProgress() {
 void MainUI::Start() {
     // Its Init has run with the scene's load; the player opens it from the home screen.
     if (settingPanel) settingPanel->Close();
-    GameManager::Require().UnloadLoadGame([] { GameManager::Require().LoadBattleLogic(); });
+    EventManager::Raise(MainUIStarted{});
 }
 
 namespace {
@@ -54,11 +64,6 @@ namespace {
 template <class Panel>
 void CloseIfSet(const eng::Ref<Panel>& panel) {
     if (panel) panel->Close();
-}
-
-template <class Panel>
-bool ShownIfSet(const eng::Ref<Panel>& panel) {
-    return panel && panel->GetObject()->ActiveInHierarchy();
 }
 
 }  // namespace
@@ -71,6 +76,7 @@ void MainUI::OnBattleReady() {
     CloseIfSet(treasureChestPanel);
     homePanel->OnBattleReady();
     homePanel->ToggleGameProgress(true);
+    EventManager::Raise(RunReady{});
 }
 
 void MainUI::Close() {
@@ -81,11 +87,6 @@ void MainUI::Close() {
     CloseIfSet(settingPanel);
     CloseIfSet(homePanel);
     CloseIfSet(treasureChestPanel);
-}
-
-bool MainUI::IsResultShown() const {
-    return ShownIfSet(stageWinPanel) || ShownIfSet(goldWinPanel) || ShownIfSet(failPanel) ||
-           ShownIfSet(treasureChestPanel);
 }
 
 void MainUI::Visit(eng::FieldVisitor& v) {

@@ -34,9 +34,6 @@ public:
     void OnBattleReady();
     // Hides every panel; the progress displays and the store are left alone.
     void Close();
-    // Whether a run's outcome is on the screen: a result panel, or the treasure chest that a
-    // won stage leads to. The level under it takes no steering then.
-    bool IsResultShown() const;
 
     void Visit(eng::FieldVisitor& v) override;
 
