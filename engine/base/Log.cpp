@@ -131,9 +131,9 @@ void Log::Error(LogCategory category, const std::string& text) {
 }
 
 const char* Log::CategoryName(LogCategory category) {
-    static constexpr const char* kNames[kLogCategoryCount] = {"general",  "core",    "scene", "input", "physics",
-                                                              "anim",     "tween",   "audio", "ui",    "render",
-                                                              "services", "bundles", "host",  "game",  "autoplay"};
+    static constexpr const char* kNames[kLogCategoryCount] = {
+        "general", "core",   "scene",    "input",   "physics", "anim", "tween",    "audio",
+        "ui",      "render", "services", "bundles", "host",    "game", "autoplay", "haptics"};
     return kNames[static_cast<size_t>(category)];
 }
 

@@ -30,8 +30,9 @@ enum class LogCategory {
     Host,
     Game,
     Autoplay,
+    Haptics,
 };
-inline constexpr int kLogCategoryCount = static_cast<int>(LogCategory::Autoplay) + 1;
+inline constexpr int kLogCategoryCount = static_cast<int>(LogCategory::Haptics) + 1;
 
 struct LogLine {
     LogLevel level;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/PlayProgress.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/services/AppsflyerManager.h"
 #include "game/shell/EventManager.h"
@@ -65,6 +66,8 @@ void BattleManager::WinAnimationFinish() {
 }
 
 void BattleManager::OnGetResult(BattleResultType result) {
+    // The run is alive: a headless run stops as stuck when no level ends for a long while.
+    eng::PlayProgress::LevelFinished();
     SetIsGaming(false);
     battleResult->InSettlement();
     // The hint closes and the main UI opens the panel of the result and the stage kind.

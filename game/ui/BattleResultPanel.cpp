@@ -67,6 +67,7 @@ void BattleResultPanel::Open() {
 }
 
 void BattleResultPanel::OpenFail() {
+    PlaySound(AudioType::Fail);
     waitingForClick = true;
     if (animator) animator->SetTrigger("show");
     for (const auto& go : failWaitingGos) go->SetActive(true);
@@ -170,10 +171,7 @@ void BattleResultPanel::OnContinueVideoCancel() {
 void BattleResultPanel::OnClickReTry() {
     PlayClickSound();
     AppsflyerManager::Require().Tracking_Level("restart", std::to_string(BattleTable::Require().mStageNo));
-    MainUI::Require().Close();
-    LoadingPanel::Require().On(LoadingSubType::CircleWait);
-    BattleManager::Require().Restart();
-    EventManager::Raise(LevelLeft{true});
+    MainUI::Require().RestartLevel();
 }
 
 void BattleResultPanel::OnClickNextLevel() {

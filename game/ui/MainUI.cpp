@@ -2,12 +2,14 @@
 
 #include "engine/scene/FieldVisitor.h"
 #include "game/shell/EventManager.h"
+#include "game/shell/LoadingPanel.h"
 #include "game/shell/RunEvents.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/BattleResultPanel.h"
 #include "game/ui/HomePanel.h"
+#include "game/ui/PausePanel.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/TrainStorePanel.h"
 #include "game/ui/TreasureChestPanel.h"
@@ -66,6 +68,11 @@ void CloseIfSet(const eng::Ref<Panel>& panel) {
     if (panel) panel->Close();
 }
 
+template <class Panel>
+bool ShownIfSet(const eng::Ref<Panel>& panel) {
+    return panel && panel->GetObject()->ActiveInHierarchy();
+}
+
 }  // namespace
 
 void MainUI::OnBattleReady() {
@@ -74,6 +81,7 @@ void MainUI::OnBattleReady() {
     CloseIfSet(guiderPanel);
     CloseIfSet(settingPanel);
     CloseIfSet(treasureChestPanel);
+    CloseIfSet(pausePanel);
     homePanel->OnBattleReady();
     homePanel->ToggleGameProgress(true);
     EventManager::Raise(RunReady{});
@@ -87,6 +95,19 @@ void MainUI::Close() {
     CloseIfSet(settingPanel);
     CloseIfSet(homePanel);
     CloseIfSet(treasureChestPanel);
+    CloseIfSet(pausePanel);
+}
+
+void MainUI::RestartLevel() {
+    Close();
+    LoadingPanel::Require().On(LoadingSubType::CircleWait);
+    BattleManager::Require().Restart();
+    EventManager::Raise(LevelLeft{true});
+}
+
+bool MainUI::IsResultShown() const {
+    return ShownIfSet(stageWinPanel) || ShownIfSet(goldWinPanel) || ShownIfSet(failPanel) ||
+           ShownIfSet(treasureChestPanel);
 }
 
 void MainUI::Visit(eng::FieldVisitor& v) {
@@ -99,6 +120,7 @@ void MainUI::Visit(eng::FieldVisitor& v) {
     v.Field("stageWinPanel", stageWinPanel);
     v.Field("goldWinPanel", goldWinPanel);
     v.Field("failPanel", failPanel);
+    v.Field("pausePanel", pausePanel);
 }
 
 }  // namespace Tovric

@@ -65,6 +65,7 @@ TEST_F(ConfigManagerTest, FirstRunWritesTheFourFilesAndHoldsExactlyTheFirstRunDa
                                        "Setting=|",
                                        "Setting.Sound=1|",
                                        "Setting.Shake=1|",
+                                       "Setting.Music=1|",
                                    }));
     EXPECT_EQ(ErrorCount(), 0);
 }
