@@ -5,7 +5,9 @@
 #include "engine/core/Time.h"
 #include "game/shell/AssetBundleLauncher.h"
 #include "game/shell/BundleLevel.h"
+#include "game/shell/EventManager.h"
 #include "game/shell/LoadingPanel.h"
+#include "game/shell/RunEvents.h"
 #include "game/shell/StringManager.h"
 #include "game/stage/BattleTable.h"
 #include "game/ui/MainUI.h"
@@ -14,7 +16,18 @@ namespace Tovric {
 
 void GameManager::Awake() {
     Singleton::Awake();
-    if (IsInstance()) GetObject()->MarkPersistent();
+    if (!IsInstance()) return;
+    GetObject()->MarkPersistent();
+    EventManager::Listen<MainUIStarted>(
+        this, [this](const MainUIStarted&) { UnloadLoadGame([] { GameManager::Require().LoadBattleLogic(); }); });
+    EventManager::Listen<LevelLeft>(this, [this](const LevelLeft& e) {
+        UnloadBattle([again = e.again] {
+            // A retry keeps the stage kind, so the same level is set up again; otherwise the
+            // stage table decides afresh whether a gold stage comes first.
+            if (!again) BattleTable::Require().ClearCurrent();
+            GameManager::Require().LoadBattleLogic();
+        });
+    });
 }
 
 void GameManager::LoadBattleLogic(Action battleLoaded) {
