@@ -215,6 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"camera far from the height it settles at",
               {{"camera x 0 height 48.5", "camera x 0 height 70"}},
               "bad.level:9: a camera 28 back at a pitch of 60 settles 48.5 above the head, not 70"},
+        Fault{"gold in a normal stage",
+              {{"trees 1 every 4", "trees 1 every 4\ngold 2 every 4"}},
+              "bad.level:8: gold pieces in a Stage level are never paid"},
         Fault{"scene named for another kind",
               {{"scene Stage_9", "scene Stage_9\nkind Gold"}},
               "a Gold level's scene is named Gold_<number>, not Stage_9"}));
