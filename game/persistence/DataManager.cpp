@@ -16,8 +16,6 @@ namespace Tovric {
 
 namespace {
 
-constexpr int kMaxKeys = 3;
-
 std::vector<std::string> Segments(const std::string& key) {
     std::vector<std::string> out;
     size_t start = 0;

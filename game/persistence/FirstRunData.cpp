@@ -7,6 +7,7 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SaveFileError.h"
 #include "game/persistence/SavedValueRule.h"
+#include "game/persistence/TrainsData.h"
 #include "game/shell/StringManager.h"
 
 namespace Tovric {
@@ -58,6 +59,8 @@ const std::vector<FirstRunData::Group>& FirstRunData::Groups() {
          {{"mStageNo", Kind::Integer, 1}, {"mGoldStageNo", Kind::Integer, 1}, {"mStageType", Kind::Number, 0, 3}}},
         {"Money", StringManager::mMoneyFile, &CreateMoney, {{"Gold", Kind::Number, 0}, {"Key", Kind::Number}}},
         {"Setting", StringManager::mSettingFile, &CreateSetting, {{"Sound", Kind::Number}, {"Shake", Kind::Number}}},
+        // The trains the player owns, drives and collects pieces of: only trains the game knows.
+        {TrainsData::kGroup, StringManager::mTrainsFile, &TrainsData::Create, TrainsData::Rules()},
     };
     return groups;
 }

@@ -21,7 +21,7 @@ public:
         std::vector<SavedValueRule> needs;
     };
 
-    // Account, Battle, Money and Setting, in the order start-up prepares them.
+    // Account, Battle, Money, Setting and Trains, in the order start-up prepares them.
     static const std::vector<Group>& Groups();
 
     // Creates the group when its file is missing, then loads the file. A file whose content

@@ -36,13 +36,15 @@ protected:
     }
 };
 
-TEST_F(ConfigManagerTest, FirstRunWritesTheFourFilesAndHoldsExactlyTheFirstRunData) {
+TEST_F(ConfigManagerTest, FirstRunWritesTheFiveFilesAndHoldsExactlyTheFirstRunData) {
     fs::create_directories(saveDir);
     test::FolderWatch watch(saveDir);
     Boot();
 
-    EXPECT_EQ(watch.Replaced(), (std::map<std::string, int>{
-                                    {"AccountJson.txt", 1}, {"Battle.txt", 1}, {"Money.txt", 2}, {"Settings.txt", 1}}));
+    EXPECT_EQ(
+        watch.Replaced(),
+        (std::map<std::string, int>{
+            {"AccountJson.txt", 1}, {"Battle.txt", 1}, {"Money.txt", 2}, {"Settings.txt", 1}, {"Trains.txt", 1}}));
     auto& data = Data();
     const std::string id = data.GetDataItemDeep("Account.ID")->mValue;
     const std::string created = data.GetDataItemDeep("Account.CreateTime")->mValue;
@@ -64,6 +66,9 @@ TEST_F(ConfigManagerTest, FirstRunWritesTheFourFilesAndHoldsExactlyTheFirstRunDa
                                        "Setting=|",
                                        "Setting.Sound=1|",
                                        "Setting.Shake=1|",
+                                       "Trains=|",
+                                       "Trains.Owned=red_express|",
+                                       "Trains.Selected=red_express|",
                                    }));
     EXPECT_EQ(ErrorCount(), 0);
 }
