@@ -1,143 +1,218 @@
-// Frame cost of the window's drawing at 540x960 with whatever OpenGL the machine has (Mesa's
-// llvmpipe without a GPU), through SDL's offscreen driver: the showcase scene, a field of 600
-// boxes, the game's skinned home screen over the first level, and a run of that level with
-// every wagon of the train out. Reports frames per second of engine step + drawing +
-// finish.
-#include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
+// bench_render: the game's window against the floor of its stack, in one run. bench_floor
+// (plain SDL2 + OpenGL, 600 lit boxes in one instanced call) and quorbel (autoplayed from a
+// fresh data folder) each run at 540x960, taking turns, several times; the medians give
+//   render: quorbel / floor = <frames per second, the game's over the floor's>
+//   start: quorbel / floor = <START shown, against the floor's fifth frame drawn>
+// and the peak resident memory of each. Both wait on a fence after each swap, so that SDL's
+// offscreen driver (the default here, for machines without a display) counts drawn frames.
+//
+//   bench_render [--runs N] [--frames N]     (defaults: 5 runs of 1200 frames)
+// SDL_VIDEODRIVER, when set, picks the driver (x11 under Xvfb, say) for both.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <memory>
-
-#include "engine/base/Application.h"
-#include "engine/base/Assets.h"
-#include "engine/base/Log.h"
-#include "engine/base/Prefs.h"
-#include "engine/base/Settings.h"
-#include "engine/core/Engine.h"
-#include "engine/host/HeapTuning.h"
-#include "engine/host/Window.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/SceneManager.h"
-#include "game/GameRegistration.h"
-#include "game/gameplay/PlayerController.h"
-#include "game/gameplay/TrainNodeWeagon.h"
-#include "game/shell/LoadingPanel.h"
-#include "game/ui/HomePanel.h"
-#include "game/ui/MainUI.h"
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
-std::unique_ptr<eng::Window> gWindow;
+struct Outcome {
+    std::string out;  // what the program printed
+    double peakMiB = 0;
+};
 
-void RunFrames(benchmark::State& state, eng::Engine& engine) {
-    eng::Renderer& renderer = engine.GetSystem<eng::Renderer>();
-    for (int i = 0; i < 5; ++i) engine.Step(1.0f / 60.0f);  // shaders and glyphs warm
-    for (auto _ : state) {
-        engine.Step(1.0f / 60.0f);
-        glFinish();
+struct Figures {
+    double framesPerSecond = 0;
+    double startMs = 0;
+    double peakMiB = 0;
+};
+
+std::filesystem::path OwnFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+// Runs `argv` to its end with its standard output read into a string; its own peak resident
+// memory comes from the kernel's count for that child alone.
+std::optional<Outcome> Run(const std::vector<std::string>& argv) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return std::nullopt;
+    const pid_t pid = fork();
+    if (pid < 0) return std::nullopt;
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        std::perror(args[0]);
+        _exit(127);
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["shapes"] = static_cast<double>(renderer.LastShapeCount());
-}
-
-void BM_Showcase(benchmark::State& state) {
-    eng::Engine engine;
-    gWindow->UpdateScreen();
-    eng::SceneManager::LoadScene("RenderShowcase");
-    RunFrames(state, engine);
-}
-BENCHMARK(BM_Showcase)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_BoxField(benchmark::State& state) {
-    eng::Engine engine;
-    gWindow->UpdateScreen();
-    eng::SceneObject* cam = engine.CreateObject("Main Camera");
-    cam->GetTransform().SetPosition({0, 12, -12});
-    cam->GetTransform().SetEulerAngles({35, 0, 0});
-    cam->AddComponent<eng::Camera>();
-    auto* ground = engine.CreateObject("Ground")->AddComponent<eng::MeshRenderer>();
-    ground->SetMesh(eng::MeshKind::Plane);
-    ground->GetTransform().SetLocalScale({100, 1, 200});
-    ground->color = {0.47f, 0.8f, 0.33f, 1};
-    const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) {
-        auto* box = engine.CreateObject("Box")->AddComponent<eng::MeshRenderer>();
-        box->GetTransform().SetPosition(
-            {static_cast<float>(i % 20 - 10) * 1.5f, 0.5f, static_cast<float>(i / 20) * 1.5f});
-        box->GetTransform().SetEulerAngles({0, static_cast<float>(i * 7 % 90), 0});
-        box->color = {0.3f + 0.7f * static_cast<float>(i % 3) / 2, 0.4f, 0.9f - 0.3f * static_cast<float>(i % 2), 1};
+    close(pipeFds[1]);
+    Outcome o;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) o.out.append(buffer, static_cast<size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return std::nullopt;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "bench_render: %s failed (status %d); it printed:\n%s\n", argv[0].c_str(), status,
+                     o.out.c_str());
+        return std::nullopt;
     }
-    RunFrames(state, engine);
-}
-BENCHMARK(BM_BoxField)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The game itself from a fresh data folder, up to the home screen over the first level.
-bool BootGame(eng::Engine& engine, const std::string& dataDir) {
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    eng::Application::SetPersistentDataPath(dataDir);
-    eng::Log::Init(dataDir, eng::Log::Echo::None);
-    eng::Prefs::Open(dataDir);
-    gWindow->UpdateScreen();
-    engine.GetSystem<eng::Renderer>();
-    eng::SceneManager::LoadScene("Start");
-    for (int i = 0; i < 900; ++i) {
-        engine.Step(1.0f / 60.0f);
-        const Tovric::MainUI* ui = Tovric::MainUI::instance();
-        if (ui && ui->homePanel && ui->homePanel->GetObject()->ActiveInHierarchy() &&
-            !Tovric::LoadingPanel::instance()->GetObject()->ActiveSelf())
-            return true;
-    }
-    return false;
+    o.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    return o;
 }
 
-void BM_HomeScreen(benchmark::State& state) {
-    eng::Engine engine;
-    if (!BootGame(engine, "/tmp/quorbel-bench-render/home")) {
-        state.SkipWithError("the home screen never showed");
-        return;
-    }
-    RunFrames(state, engine);
-    state.counters["widgets"] = static_cast<double>(engine.GetSystem<eng::Renderer>().LastWidgetCount());
+// The number printed right after `label` in `text`.
+std::optional<double> NumberAfter(const std::string& text, const std::string& label) {
+    const size_t at = text.find(label);
+    if (at == std::string::npos) return std::nullopt;
+    const char* start = text.c_str() + at + label.size();
+    char* end = nullptr;
+    const double v = std::strtod(start, &end);
+    if (end == start) return std::nullopt;
+    return v;
 }
-BENCHMARK(BM_HomeScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_RunWithFullTrain(benchmark::State& state) {
-    eng::Engine engine;
-    if (!BootGame(engine, "/tmp/quorbel-bench-render/run")) {
-        state.SkipWithError("the home screen never showed");
-        return;
-    }
-    Tovric::PlayerController* controller = Tovric::PlayerController::mInstance.Get();
-    Tovric::MainUI::instance()->homePanel->startBtn->OnClick().Invoke();
-    for (const auto& wagon : controller->mTrainWeagons) wagon->ShowWeagon();
-    controller->StartTrain();
-    state.counters["wagons"] = static_cast<double>(controller->mTrainWeagons.size());
-    RunFrames(state, engine);
+// The number that stands just before `label`: "270.1 frames/s".
+std::optional<double> NumberBefore(const std::string& text, const std::string& label) {
+    const size_t at = text.find(label);
+    if (at == std::string::npos) return std::nullopt;
+    size_t begin = at;
+    while (begin > 0 && text[begin - 1] == ' ') --begin;
+    const size_t end = begin;
+    while (begin > 0 && (std::isdigit(static_cast<unsigned char>(text[begin - 1])) || text[begin - 1] == '.')) --begin;
+    if (begin == end) return std::nullopt;
+    return std::strtod(text.c_str() + begin, nullptr);
 }
-BENCHMARK(BM_RunWithFullTrain)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+std::optional<Figures> RunFloor(const std::filesystem::path& folder, long frames) {
+    const auto o = Run({(folder / "bench_floor").string(), "--frames", std::to_string(frames)});
+    if (!o) return std::nullopt;
+    const auto fps = NumberBefore(o->out, "frames/s");
+    const auto start = NumberAfter(o->out, "fifth frame ");
+    if (!fps || !start) {
+        std::fprintf(stderr, "bench_render: bench_floor printed no figures:\n%s\n", o->out.c_str());
+        return std::nullopt;
+    }
+    return Figures{*fps, *start, o->peakMiB};
+}
+
+std::optional<Figures> RunGame(const std::filesystem::path& folder, long frames, const std::filesystem::path& scratch) {
+    // A fresh data folder each time: every run starts as a first start does, at the window's
+    // default size, and none learns from the one before.
+    const std::filesystem::path data = scratch / "data";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    const auto o = Run({(folder / "quorbel").string(), "--autoplay", "--seed", "1", "--frames", std::to_string(frames),
+                        "--data-dir", data.string(), "--settings", (scratch / "settings.json").string()});
+    if (!o) return std::nullopt;
+    const auto fps = NumberBefore(o->out, "frames/s");
+    const auto startFrame = NumberAfter(o->out, "START first shown in frame ");
+    const size_t comma = o->out.find(", ", o->out.find("START first shown"));
+    const auto startMs = comma == std::string::npos ? std::nullopt : NumberAfter(o->out.substr(comma), ", ");
+    if (!fps || !startFrame || !startMs) {
+        std::fprintf(stderr, "bench_render: quorbel printed no figures:\n%s\n", o->out.c_str());
+        return std::nullopt;
+    }
+    return Figures{*fps, *startMs, o->peakMiB};
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+Figures Medians(const std::vector<Figures>& runs) {
+    std::vector<double> fps, start, peak;
+    for (const Figures& f : runs) {
+        fps.push_back(f.framesPerSecond);
+        start.push_back(f.startMs);
+        peak.push_back(f.peakMiB);
+    }
+    return {Median(fps), Median(start), Median(peak)};
+}
+
+std::string LoadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string a, b, c;
+    in >> a >> b >> c;
+    return a + " " + b + " " + c;
+}
+
+void Print(const char* who, const char* start, const Figures& f) {
+    std::printf("%-8s %6.1f frames/s, %s %4.0f ms, peak RSS %6.1f MiB\n", who, f.framesPerSecond, start, f.startMs,
+                f.peakMiB);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    eng::KeepHeapForRendering();
+    int runs = 5;
+    long frames = 1200;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+            frames = std::max(10L, std::strtol(argv[++i], nullptr, 10));
+        } else {
+            std::fprintf(stderr, "usage: bench_render [--runs N] [--frames N]\n");
+            return 2;
+        }
+    }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    eng::Assets::SetRoot(eng::Assets::Locate(argv[0]));
-    eng::Settings::Load(eng::Assets::Path("settings.json"));
-    Tovric::RegisterGameComponents();
-    try {
-        gWindow = eng::Window::Open({"quorbel bench", 540, 960, false});
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_render: %s\n", e.what());
+    const std::filesystem::path folder = OwnFolder();
+    char scratchName[] = "/tmp/quorbel-bench-render-XXXXXX";
+    if (!mkdtemp(scratchName)) {
+        std::perror("bench_render: mkdtemp");
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    gWindow.reset();
-    benchmark::Shutdown();
+    const std::filesystem::path scratch = scratchName;
+    // Frames as fast as they can be drawn: no waiting for a display's refresh.
+    std::ofstream(scratch / "settings.json") << R"({"window_vsync": false})" << '\n';
+
+    std::printf("bench_render: %d runs of %ld frames each at 540x960, %s driver; load average %s\n", runs, frames,
+                std::getenv("SDL_VIDEODRIVER"), LoadAverage().c_str());
+    std::vector<Figures> floorRuns, gameRuns;
+    bool ok = true;
+    for (int i = 0; i < runs && ok; ++i) {
+        // Taking turns, and each first in every other run, so that a change in the machine's
+        // load falls on both alike.
+        for (int k = 0; k < 2 && ok; ++k) {
+            const bool floorNow = (i + k) % 2 == 0;
+            const auto f = floorNow ? RunFloor(folder, frames) : RunGame(folder, frames, scratch);
+            if (!f) {
+                ok = false;
+                break;
+            }
+            (floorNow ? floorRuns : gameRuns).push_back(*f);
+            Print(floorNow ? "floor" : "quorbel", floorNow ? "fifth frame" : "START      ", *f);
+            std::fflush(stdout);
+        }
+    }
+    std::filesystem::remove_all(scratch);
+    if (!ok) return 1;
+
+    const Figures floor = Medians(floorRuns), game = Medians(gameRuns);
+    std::printf("medians of %d runs (load average now %s):\n", runs, LoadAverage().c_str());
+    Print("floor", "fifth frame", floor);
+    Print("quorbel", "START      ", game);
+    std::printf("render: quorbel / floor = %.2f\n", game.framesPerSecond / floor.framesPerSecond);
+    std::printf("start: quorbel / floor = %.2f\n", game.startMs / floor.startMs);
+    std::printf("peak RSS: quorbel / floor = %.2f\n", game.peakMiB / floor.peakMiB);
     return 0;
 }

@@ -16,6 +16,7 @@ void RegisterGameComponents() {
     RegisterAudio();
     RegisterUI();
     RegisterBehaviours();
+    RegisterFlow();
     RegisterTrackRails();
 }
 

@@ -12,6 +12,7 @@ void RegisterServices();
 void RegisterAudio();
 void RegisterUI();
 void RegisterBehaviours();
+void RegisterFlow();
 
 // All of the above; the binary, tools and tests call this once before loading scenes.
 void RegisterGameComponents();

@@ -1,7 +1,7 @@
 #include "game/ui/MainUI.h"
 
 #include "engine/scene/FieldVisitor.h"
-#include "game/shell/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/BattleResultPanel.h"
 #include "game/ui/HomePanel.h"

@@ -6,6 +6,7 @@
 
 #include "engine/base/FileUtil.h"
 
+#include "tests/support/CaseName.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -77,7 +78,6 @@ TEST(StartupFailureWindowTest, AWindowRunShowsTheErrorAndExitsNonZero) {
     fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Broken, StartupFailureTest, ::testing::ValuesIn(kBroken),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Broken, StartupFailureTest, ::testing::ValuesIn(kBroken), test::ByName);
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/gameplay/TreeManager.h"
 #include "game/track/TrainClass.h"
 #include "game/track/Veltra.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/game/GameTest.h"
 
 namespace fs = std::filesystem;
@@ -141,7 +142,7 @@ camera x 0 height 48.5 back 28 pitch 60
 )";
 
 struct Fault {
-    const char* what;
+    const char* name;
     std::vector<std::pair<std::string, std::string>> edits;  // line replaced by lines
     std::string message;                                     // expected among the reasons
 };
@@ -160,8 +161,8 @@ TEST_P(LevelToolFaultTest, IsRefusedNamingWhatAndWhere) {
     test::WriteText(dir + "/bad.level", text);
     const test::CommandResult r = Levelgen("--out " + dir + "/out " + dir + "/bad.level");
     EXPECT_EQ(r.code, 1) << r.out;
-    EXPECT_NE(r.out.find(f.message), std::string::npos) << f.what << ":\n" << r.out;
-    EXPECT_FALSE(fs::exists(dir + "/out/Stage_9.json")) << f.what;
+    EXPECT_NE(r.out.find(f.message), std::string::npos) << f.name << ":\n" << r.out;
+    EXPECT_FALSE(fs::exists(dir + "/out/Stage_9.json")) << f.name;
     fs::remove_all(dir);
 }
 
@@ -220,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
               "bad.level:8: gold pieces in a Stage level are never paid"},
         Fault{"scene named for another kind",
               {{"scene Stage_9", "scene Stage_9\nkind Gold"}},
-              "a Gold level's scene is named Gold_<number>, not Stage_9"}));
+              "a Gold level's scene is named Gold_<number>, not Stage_9"}),
+    test::ByName);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneLoader.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "anyState"},
         BadMachine{"UnknownDefault", R"({"defaultState": "Z", "states": [{"name": "A"}]})", "defaultState"},
         BadMachine{"DuplicateState", R"({"states": [{"name": "A"}, {"name": "A"}]})", "states"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    test::ByName);
 
 // ---- built-in motions ------------------------------------------------------------------------
 

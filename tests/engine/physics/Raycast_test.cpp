@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -83,6 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"TurnedBoxEdge", {0, 0, 0}, {1, 0, 0}, kFar, "Crate", 10 - 1.41421f},
                       RayCase{"DisabledColliderIsNotHit", {0, 0, 0}, {0, 1, 0}, kFar, nullptr, 0},
                       RayCase{"ZeroDirection", {0, 0, 0}, {0, 0, 0}, kFar, nullptr, 0}),
-    [](const auto& test) { return std::string(test.param.name); });
+    test::ByName);
 
 }  // namespace

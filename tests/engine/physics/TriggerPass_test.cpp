@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneLoader.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"ColliderDisabled",
                   [](eng::SceneObject* h) { h->GetComponent<eng::Collider>()->SetEnabled(false); },
                   {"gate exit Head (TrainHead)", "head exit Gate (Untagged)"}}),
-    [](const auto& test) { return std::string(test.param.name); });
+    test::ByName);
 
 TEST_F(TriggerPassTest, ReactivatedInsideVolumeEntersAgain) {
     Gate();
@@ -243,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"PebbleOnDiagonalPlank", {true, kPlank, {0, 0, 0}, 45}, {true, kPebble, {1.2f, 0, -1.2f}}, true},
         OverlapCase{
             "PebbleBesideDiagonalPlank", {true, kPlank, {0, 0, 0}, 45}, {true, kPebble, {1.2f, 0, 1.2f}}, false}),
-    [](const auto& test) { return std::string(test.param.name); });
+    test::ByName);
 
 }  // namespace
 

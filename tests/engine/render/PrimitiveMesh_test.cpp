@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/PrimitiveMesh.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest,
                                            ShapeCase{eng::MeshKind::Sphere, {0.5f, 0.5f, 0.5f}},
                                            ShapeCase{eng::MeshKind::Disc, {0.5f, 0.05f, 0.5f}},
                                            ShapeCase{eng::MeshKind::Plane, {0.5f, 0.0f, 0.5f}},
-                                           ShapeCase{eng::MeshKind::Slab, {0.5f, 0.5f, 0.5f}}));
+                                           ShapeCase{eng::MeshKind::Slab, {0.5f, 0.5f, 0.5f}}),
+                         [](const auto& shape) { return test::CaseName(eng::MeshKindName(shape.param.kind)); });
 
 TEST(PrimitiveMeshTest, ASlabIsABoxWithoutItsBottomAndEnds) {
     EXPECT_EQ(eng::BuildPrimitive(eng::MeshKind::Box).indices.size(), 36u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Utf8.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Utf8Test,
                                            Utf8Case{"cut at the end", "ok\xE5\x85", {U'o', U'k', R, R}},
                                            Utf8Case{"overlong slash", "\xC0\xAF", {R, R}},
                                            Utf8Case{"surrogate", "\xED\xA0\x80", {R, R, R}},
-                                           Utf8Case{"above the last code point", "\xF4\x90\x80\x80", {R, R, R, R}}));
+                                           Utf8Case{"above the last code point", "\xF4\x90\x80\x80", {R, R, R, R}}),
+                         test::ByName);
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenSystem.h"
 #include "tests/engine/tween/TweenFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
 using test::TweenTest;
 
 struct EaseCase {
+    const char* name;
     eng::Ease ease;
     float t;
     float expected;
@@ -24,15 +26,19 @@ TEST_P(EaseCurves, FollowTheirFormula) {
     EXPECT_NEAR(eng::EaseAt(GetParam().ease, GetParam().t), GetParam().expected, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EaseCurves,
-                         ::testing::Values(EaseCase{eng::Ease::Linear, 0.25f, 0.25f},
-                                           EaseCase{eng::Ease::InCirc, 0.5f, 1 - std::sqrt(0.75f)},
-                                           EaseCase{eng::Ease::InCirc, 0.9f, 1 - std::sqrt(1 - 0.81f)},
-                                           EaseCase{eng::Ease::OutCirc, 0.5f, std::sqrt(0.75f)},
-                                           EaseCase{eng::Ease::OutCirc, 0.1f, std::sqrt(1 - 0.81f)},
-                                           EaseCase{eng::Ease::OutQuad, 0.5f, 0.75f},
-                                           EaseCase{eng::Ease::OutQuad, 0.2f, 0.36f}, EaseCase{eng::Ease::InCirc, 1, 1},
-                                           EaseCase{eng::Ease::OutCirc, 0, 0}, EaseCase{eng::Ease::OutQuad, 1.5f, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EaseCurves,
+    ::testing::Values(EaseCase{"LinearAtAQuarter", eng::Ease::Linear, 0.25f, 0.25f},
+                      EaseCase{"InCircHalfway", eng::Ease::InCirc, 0.5f, 1 - std::sqrt(0.75f)},
+                      EaseCase{"InCircNearTheEnd", eng::Ease::InCirc, 0.9f, 1 - std::sqrt(1 - 0.81f)},
+                      EaseCase{"OutCircHalfway", eng::Ease::OutCirc, 0.5f, std::sqrt(0.75f)},
+                      EaseCase{"OutCircNearTheStart", eng::Ease::OutCirc, 0.1f, std::sqrt(1 - 0.81f)},
+                      EaseCase{"OutQuadHalfway", eng::Ease::OutQuad, 0.5f, 0.75f},
+                      EaseCase{"OutQuadNearTheStart", eng::Ease::OutQuad, 0.2f, 0.36f},
+                      EaseCase{"InCircAtTheEnd", eng::Ease::InCirc, 1, 1},
+                      EaseCase{"OutCircAtTheStart", eng::Ease::OutCirc, 0, 0},
+                      EaseCase{"OutQuadPastTheEndStaysAtOne", eng::Ease::OutQuad, 1.5f, 1}),
+    test::ByName);
 
 TEST_F(TweenTest, FloatTweenUsesOutQuadByDefaultAndLandsOnItsEnd) {
     float value = 0;

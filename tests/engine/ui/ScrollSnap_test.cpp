@@ -6,6 +6,7 @@
 #include "engine/ui/PageDots.h"
 #include "engine/ui/ScrollSnap.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TestSupport.h"
 
 using namespace eng;
@@ -55,6 +56,7 @@ TEST_F(ScrollSnapTest, PagesAreLaidOutAPageApart) {
 }
 
 struct DragCase {
+    const char* name;
     float from, to;
     int page;
 };
@@ -72,11 +74,11 @@ TEST_P(ScrollSnapDragTest, DragFarEnoughChangesThePageShortOneSnapsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, ScrollSnapDragTest,
-                         ::testing::Values(DragCase{400, 100, 1},   // -600 units: past a fifth of a page
-                                           DragCase{400, 330, 0},   // -140 units: not far enough
-                                           DragCase{100, 400, 0},   // towards before the first page
-                                           DragCase{530, -400, 2})  // -1860 units: nearer two pages than one
-);
+                         ::testing::Values(DragCase{"PastAFifthOfAPage", 400, 100, 1},  // -600 units
+                                           DragCase{"NotFarEnough", 400, 330, 0},       // -140 units
+                                           DragCase{"TowardsBeforeTheFirstPage", 100, 400, 0},
+                                           DragCase{"NearerTwoPagesThanOne", 530, -400, 2}),  // -1860 units
+                         test::ByName);
 
 TEST_F(ScrollSnapTest, ContentFollowsThePointerWhileDragging) {
     auto t = std::make_shared<InputTimeline>();

@@ -6,9 +6,9 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
+#include "game/flow/GameManager.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/SwipeCode.h"
-#include "game/shell/GameManager.h"
 #include "tests/game/BootedGame.h"
 
 namespace test {

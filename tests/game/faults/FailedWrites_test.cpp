@@ -99,7 +99,9 @@ TEST_P(EachWriteFailingTest, OneFailedWriteLosesNothing) {
     EXPECT_EQ(Relaunch(), 1 + kLevels) << "write " << GetParam() << " failing lost progress";
 }
 
-INSTANTIATE_TEST_SUITE_P(Writes, EachWriteFailingTest, ::testing::Range(1L, kWritesOfARun + 1));
+// The cases are named by the write that fails, counted from the first of the run: "Write_12".
+INSTANTIATE_TEST_SUITE_P(Writes, EachWriteFailingTest, ::testing::Range(1L, kWritesOfARun + 1),
+                         [](const auto& write) { return "Write_" + std::to_string(write.param); });
 
 class DiskFullTest : public FailedWritesTest, public ::testing::WithParamInterface<long> {};
 
@@ -112,6 +114,7 @@ TEST_P(DiskFullTest, PlayGoesOnAndTheNextLaunchResumesFromTheLastSave) {
     EXPECT_EQ(Relaunch(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Writes, DiskFullTest, ::testing::Range(1L, kWritesOfARun + 1));
+INSTANTIATE_TEST_SUITE_P(Writes, DiskFullTest, ::testing::Range(1L, kWritesOfARun + 1),
+                         [](const auto& write) { return "FullFromWrite_" + std::to_string(write.param); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/persistence/ConfigManagerLoader.h"
 #include "tests/game/persistence/PersistenceTest.h"
+#include "tests/support/CaseName.h"
 
 using Tovric::BattleStageType;
 using Tovric::BattleTable;
@@ -150,8 +151,7 @@ TEST_P(RecoveryTest, DamagedFileIsKeptAsideAndOnlyItsGroupStartsAfresh) {
     EXPECT_EQ(Data().GetDataItemDeep("Setting.Sound")->mValue, "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Damaged, RecoveryTest, ::testing::ValuesIn(kCorruptions),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Damaged, RecoveryTest, ::testing::ValuesIn(kCorruptions), test::ByName);
 
 // ---- the common table -------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/persistence/PersistenceTest.h"
+#include "tests/support/CaseName.h"
 
 using Tovric::DataItem;
 using Tovric::DataItemPtr;
@@ -86,7 +87,7 @@ TEST_P(MergeTest, CopiesValueAndInfoAndMergesChildrenOnlyForAGroup) {
 INSTANTIATE_TEST_SUITE_P(Merge, MergeTest,
                          ::testing::Values(MergeCase{"Group", true, true, {{"Gold", "7"}, {"Key", "2"}}},
                                            MergeCase{"NotGroup", false, false, {{"Gold", "1"}}}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         test::ByName);
 
 TEST_F(DataTreeTest, MergingANewKeyAdoptsTheItemItself) {
     auto& data = Data();

@@ -9,6 +9,7 @@
 #include "engine/base/Settings.h"
 #include "game/persistence/SaveFileError.h"
 #include "tests/game/persistence/PersistenceTest.h"
+#include "tests/support/CaseName.h"
 
 using Tovric::DataItem;
 using Tovric::DataManager;
@@ -128,8 +129,7 @@ TEST_P(DamagedFileTest, LoadFailsNamingFileAndReasonAndLeavesTheTree) {
     EXPECT_EQ(*data.mData[0], before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damaged, DamagedFileTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Damaged, DamagedFileTest, ::testing::ValuesIn(kDamages), test::ByName);
 
 TEST_F(SaveFileTest, AMissingFileIsNotTakenForADamagedOne) {
     try {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "tests/game/persistence/PersistenceTest.h"
+#include "tests/support/CaseName.h"
 
 namespace fs = std::filesystem;
 
@@ -99,8 +100,7 @@ TEST_P(UnusableSaveTest, IsKeptAsideAndOnlyItsGroupStartsAfresh) {
     EXPECT_TRUE(fs::is_regular_file(saveDir + "Battle.txt")) << "saved afresh";
 }
 
-INSTANTIATE_TEST_SUITE_P(Damaged, UnusableSaveTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Damaged, UnusableSaveTest, ::testing::ValuesIn(kDamages), test::ByName);
 
 TEST_F(SavedValuesTest, UsableValuesOfEveryKindAreKept) {
     Boot();

@@ -7,6 +7,7 @@
 #include "engine/bundles/ServiceRegistry.h"
 #include "game/shell/CustomBundleLoaderBuilder.h"
 #include "tests/support/BundleFolder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(AssetBundleLauncherTest, TwoTemplatesReportTwiceInOrderThenFinishOnce) {
 }
 
 struct FailureCase {
-    const char* what;
+    const char* name;
     void (*prepare)(AssetBundleLauncherTest&);
     std::vector<std::string> names;
     std::string logged;  // "{folder}" stands for the bundle folder
@@ -96,7 +97,7 @@ TEST_P(AssetBundleLauncherFailureTest, AFailedLoadIsLoggedAndRunsOnlyLoadFailed)
     EXPECT_EQ(journal, std::vector<std::string>{"failed"});
     std::string logged = c.logged;
     if (const size_t at = logged.find("{folder}"); at != std::string::npos) logged.replace(at, 8, folder);
-    EXPECT_TRUE(eng::Log::Contains(logged)) << c.what << ": " << logged;
+    EXPECT_TRUE(eng::Log::Contains(logged)) << c.name << ": " << logged;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       test::WriteText(fixture.folder + "ui.bundle", "damaged");
                                   },
                                   {"Panel"},
-                                  "Load panel Failed : bundle 'ui' ({folder}ui.bundle) is refused: its SHA-256"}));
+                                  "Load panel Failed : bundle 'ui' ({folder}ui.bundle) is refused: its SHA-256"}),
+    test::ByName);
 
 TEST_F(AssetBundleLauncherTest, AnEncryptionLabelDifferingOnlyInLetterCaseIsRefused) {
     eng::BundleInfo ui = test::WriteBundle(folder, "ui", {{"prefabs/Panel.json", kPanel}}, GameDecryptor());

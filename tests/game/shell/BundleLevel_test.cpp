@@ -4,9 +4,9 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Settings.h"
 #include "engine/bundles/AesDecryptor.h"
+#include "game/flow/GameManager.h"
 #include "game/gameplay/Tree.h"
 #include "game/shell/AssetBundleLauncher.h"
-#include "game/shell/GameManager.h"
 #include "tests/game/BootedGame.h"
 #include "tests/support/BundleFolder.h"
 

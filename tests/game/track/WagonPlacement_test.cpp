@@ -18,6 +18,8 @@ namespace {
 // steps visit before the head move by another distance than the head and those after it.
 // Backwards: the lead-in is drawn from J, so the train runs it against its direction.
 enum class Shape { Plain, ReverseList, LooksAtAWagon, NestedObjects, SpeedFactors, Backwards };
+constexpr const char* kShapeNames[] = {"Plain",         "ReverseList",  "LooksAtAWagon",
+                                       "NestedObjects", "SpeedFactors", "Backwards"};
 
 class WagonPlacementTest : public test::TrackTest, public testing::WithParamInterface<Shape> {
 protected:
@@ -107,7 +109,8 @@ TEST_P(WagonPlacementTest, PlacingOnceAFrameShowsWhatPlacingEveryStepShows) {
 
 INSTANTIATE_TEST_SUITE_P(Trains, WagonPlacementTest,
                          testing::Values(Shape::Plain, Shape::ReverseList, Shape::LooksAtAWagon, Shape::NestedObjects,
-                                         Shape::SpeedFactors, Shape::Backwards));
+                                         Shape::SpeedFactors, Shape::Backwards),
+                         [](const auto& shape) { return std::string(kShapeNames[static_cast<int>(shape.param)]); });
 
 using WagonPlacementDeferTest = test::TrackTest;
 

@@ -1,4 +1,4 @@
-#include "game/shell/GameManager.h"
+#include "game/flow/GameManager.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "game/shell/SceneOperationCall.h"
+#include "game/flow/SceneOperationCall.h"
 #include "game/shell/Singleton.h"
 
 namespace Tovric {

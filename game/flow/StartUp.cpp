@@ -1,4 +1,4 @@
-#include "game/shell/StartUp.h"
+#include "game/flow/StartUp.h"
 
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"

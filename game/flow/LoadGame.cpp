@@ -1,4 +1,4 @@
-#include "game/shell/LoadGame.h"
+#include "game/flow/LoadGame.h"
 
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneManager.h"
