@@ -7,13 +7,13 @@
 #include "engine/base/Application.h"
 #include "engine/core/Engine.h"
 #include "game/persistence/DataManager.h"
-#include "game/persistence/FirstRunData.h"
 #include "game/persistence/SaveCodec.h"
+#include "game/persistence/SavedValues.h"
 
 namespace {
 
 using Tovric::DataManager;
-using Tovric::FirstRunData;
+using Tovric::SavedValues;
 
 // An engine with a data manager holding the first-run groups, saved in a scratch folder.
 struct World {
@@ -24,7 +24,7 @@ struct World {
         eng::Application::SetPersistentDataPath(dir.string());
         engine = std::make_unique<eng::Engine>();
         data = engine->CreateObject("DataManager")->AddComponent<DataManager>();
-        for (const auto& group : FirstRunData::Groups()) group.create(*data);
+        for (const auto& group : SavedValues::Groups()) group.Create(*data);
     }
     ~World() {
         engine.reset();
@@ -38,7 +38,7 @@ struct World {
 void BM_SaveFourGroups(benchmark::State& state) {
     World w;
     for (auto _ : state)
-        for (const auto& group : FirstRunData::Groups()) w.data->SaveDataItem(group.name, group.file);
+        for (const auto& group : SavedValues::Groups()) w.data->SaveDataItem(group.name, group.file);
     state.SetItemsProcessed(state.iterations() * 4);
 }
 BENCHMARK(BM_SaveFourGroups)->Unit(benchmark::kMicrosecond);
@@ -46,7 +46,7 @@ BENCHMARK(BM_SaveFourGroups)->Unit(benchmark::kMicrosecond);
 void BM_LoadFourGroups(benchmark::State& state) {
     World w;
     for (auto _ : state)
-        for (const auto& group : FirstRunData::Groups()) w.data->LoadDataItem(group.name, group.file);
+        for (const auto& group : SavedValues::Groups()) w.data->LoadDataItem(group.name, group.file);
     state.SetItemsProcessed(state.iterations() * 4);
 }
 BENCHMARK(BM_LoadFourGroups)->Unit(benchmark::kMicrosecond);

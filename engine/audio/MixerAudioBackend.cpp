@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/base/Assets.h"
+#include "engine/base/Background.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 
@@ -19,7 +20,7 @@ void MixHook(void* mixer, Uint8* stream, int bytes) {
 }
 }  // namespace
 
-MixerAudioBackend::MixerAudioBackend(Opener open) : mOpening(std::async(std::launch::async, std::move(open))) {}
+MixerAudioBackend::MixerAudioBackend(Opener open) : mOpening(StartInBackground(std::move(open))) {}
 
 MixerAudioBackend::~MixerAudioBackend() {
     WaitUntilOpened();

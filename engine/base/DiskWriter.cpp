@@ -1,6 +1,7 @@
 #include "engine/base/DiskWriter.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -23,8 +24,17 @@ void DiskWriter::Replace(const std::string& path, const std::string& bytes) {
 }
 
 void DiskWriter::Append(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // Never through a symbolic link (it may point anywhere outside the data folder) and never
+    // waiting on a FIFO: what is under the name must be a plain file, or nothing.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0 && (errno == ELOOP || errno == ENXIO))
+        throw std::runtime_error("cannot append to '" + path + "': not a regular file");
     if (fd < 0) throw std::runtime_error("cannot open '" + path + "' for appending: " + std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw std::runtime_error("cannot append to '" + path + "': not a regular file");
+    }
     if (!WriteAll(fd, bytes)) {
         const std::string reason = std::strerror(errno);
         ::close(fd);

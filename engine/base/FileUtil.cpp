@@ -22,13 +22,13 @@ constexpr const char* kTempMarker = ".tmp-";
     throw std::runtime_error(what + " '" + path + "': " + std::strerror(errno));
 }
 
-// Closes a file read from on every way out, errors included.
-class ReadDescriptor {
+// Closes a file or folder opened here on every way out, errors included.
+class OpenDescriptor {
 public:
-    explicit ReadDescriptor(int fd) : mFd(fd) {}
-    ~ReadDescriptor() { ::close(mFd); }
-    ReadDescriptor(const ReadDescriptor&) = delete;
-    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
+    explicit OpenDescriptor(int fd) : mFd(fd) {}
+    ~OpenDescriptor() { ::close(mFd); }
+    OpenDescriptor(const OpenDescriptor&) = delete;
+    OpenDescriptor& operator=(const OpenDescriptor&) = delete;
     int Get() const { return mFd; }
 
 private:
@@ -51,7 +51,7 @@ std::string ReadFile(const std::string& path, size_t maxBytes) {
     // Without O_NONBLOCK opening a FIFO waits for a writer that may never come.
     const int opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (opened < 0) Fail("cannot read", path);
-    const ReadDescriptor fd(opened);
+    const OpenDescriptor fd(opened);
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) Fail("cannot read", path);
     if (!S_ISREG(st.st_mode)) throw std::runtime_error("cannot read '" + path + "': not a regular file");
@@ -103,11 +103,13 @@ void WriteFileOnDisk(const std::string& path, const std::string& bytes) {
         ::unlink(tmpl.c_str());
         Fail("cannot replace", path);
     }
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    // The rename is durable only once the folder itself is flushed: until then a power cut can
+    // bring the old file back, so a failure here is a failed write like any other. A file
+    // system that cannot flush folders at all (EINVAL) keeps its renames by other means.
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) Fail("cannot flush the folder of", path);
+    const OpenDescriptor folder(dfd);
+    if (::fsync(folder.Get()) != 0 && errno != EINVAL) Fail("cannot flush the folder of", path);
 }
 
 void RemoveStaleTempFiles(const std::string& dir) {

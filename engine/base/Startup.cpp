@@ -17,8 +17,13 @@ State& S() {
 }  // namespace
 
 void Startup::Fail(const std::string& line) {
+    if (S().done) return;
+    Halt(line);
+}
+
+void Startup::Halt(const std::string& line) {
     State& s = S();
-    if (s.done || s.failed) return;
+    if (s.failed) return;
     s.failed = true;
     s.failure = line;
     // A window stays open on its error screen until the player closes it.

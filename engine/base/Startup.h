@@ -13,6 +13,12 @@ public:
     // caller has logged it) if it is the first; headless runs are asked to quit. Ignored once
     // start-up is done.
     static void Fail(const std::string& line);
+    // The game cannot go on, whether starting or long started: a scene load that failed leaves
+    // whoever waits for it waiting for ever (a damaged level met after the first). Kept and
+    // shown like a start-up failure: the headless run quits and exits 1, a window shows the
+    // error screen.
+    static void Halt(const std::string& line);
+    // Start-up failed, or the game halted.
     static bool Failed();
     static const std::string& Failure();
 

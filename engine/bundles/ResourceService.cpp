@@ -117,6 +117,8 @@ private:
         mResult->SetProgress(0.5f);
         mResult->SetState(LoadState::AssetBundleLoaded);
         mOperation = SceneManager::LoadSceneAsync(std::move(scene), mMode);
+        // A bundled scene that cannot be built fails this load, and its caller plays on.
+        mOperation->failureHandled = true;
         mResult->Attach(mOperation);
         return false;
     }

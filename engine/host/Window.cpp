@@ -28,8 +28,9 @@ void StartVideo() {
 std::unique_ptr<Window> Window::Open(const WindowConfig& config) {
     StartVideo();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, config.gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        config.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -43,7 +44,8 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config) {
     if (!w->mWindow) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     w->mContext = SDL_GL_CreateContext(w->mWindow);
     if (!w->mContext)
-        throw std::runtime_error(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
+        throw std::runtime_error(std::string("cannot create an ") +
+                                 (config.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core") + " context: " + SDL_GetError());
     SDL_GL_MakeCurrent(w->mWindow, w->mContext);
     if (SDL_GL_SetSwapInterval(config.vsync ? 1 : 0) != 0 && config.vsync)
         Log::Warning(LogCategory::Host, std::string("vsync is not available: ") + SDL_GetError());

@@ -1,5 +1,6 @@
 #pragma once
-// The game's window with its OpenGL 3.3 core context. Without a display SDL falls back to its
+// The game's window with its OpenGL 3.3 core context (in a browser: the page's canvas with a
+// WebGL 2 context). Without a display SDL falls back to its
 // offscreen driver (EGL), which still renders through Mesa, so screenshots work anywhere.
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@ struct WindowConfig {
     int width = 540;  // window points
     int height = 960;
     bool vsync = true;
+    // OpenGL ES 3.0 in place of 3.3 core: what a browser's WebGL 2 offers.
+    bool gles = false;
 };
 
 class Window {

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -16,8 +17,25 @@ std::string InfoLog(GLuint object, bool program) {
     return text.data();
 }
 
-GLuint Compile(const std::string& name, GLenum stage, const char* source) {
+#ifdef __EMSCRIPTEN__
+// WebGL 2 takes OpenGL ES 3.0 shaders: the same language as the desktop's 3.3 core for what the
+// passes use, under another version line and with precisions given.
+std::string ForThisGl(const char* source) {
+    constexpr std::string_view kDesktop = "#version 330 core";
+    std::string_view s(source);
+    if (s.substr(0, kDesktop.size()) == kDesktop) s.remove_prefix(kDesktop.size());
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\n" + std::string(s);
+}
+#else
+std::string ForThisGl(const char* source) {
+    return source;
+}
+#endif
+
+GLuint Compile(const std::string& name, GLenum stage, const char* desktopSource) {
     GLuint shader = glCreateShader(stage);
+    const std::string text = ForThisGl(desktopSource);
+    const char* source = text.c_str();
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = 0;

@@ -4,8 +4,42 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace eng {
+
+namespace {
+// A mask is read as white with the mask for alpha. The desktop keeps one byte a texel and lets
+// the sampler supply the white; WebGL 2 has no texture swizzle, so there the texture is white
+// RGBA with the mask in its alpha.
+#ifdef __EMSCRIPTEN__
+std::vector<uint8_t> WhiteWithAlpha(const uint8_t* mask, int width, int height) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 255);
+    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) rgba[i * 4 + 3] = mask[i];
+    return rgba;
+}
+
+void StartMask(int width, int height, const uint8_t* mask) {
+    const std::vector<uint8_t> rgba = WhiteWithAlpha(mask, width, height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+}
+
+void UpdateMask(int width, int height, const uint8_t* mask) {
+    const std::vector<uint8_t> rgba = WhiteWithAlpha(mask, width, height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+}
+#else
+void StartMask(int width, int height, const uint8_t* mask) {
+    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, mask);
+}
+
+void UpdateMask(int width, int height, const uint8_t* mask) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RED, GL_UNSIGNED_BYTE, mask);
+}
+#endif
+}  // namespace
 
 GlTexture::GlTexture(Kind kind, int width, int height, const uint8_t* pixels, bool smooth)
     : mKind(kind), mWidth(width), mHeight(height) {
@@ -18,9 +52,7 @@ GlTexture::GlTexture(Kind kind, int width, int height, const uint8_t* pixels, bo
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (kind == Kind::Mask) {
-        const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        StartMask(width, height, pixels);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
@@ -45,7 +77,7 @@ void GlTexture::Update(const uint8_t* pixels) {
     glBindTexture(GL_TEXTURE_2D, mId);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (mKind == Kind::Mask)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, mWidth, mHeight, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        UpdateMask(mWidth, mHeight, pixels);
     else
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }

@@ -16,12 +16,6 @@ struct GObjectFree {
 };
 }  // namespace
 
-int SvgRasterSize(float screenPixels) {
-    int size = 32;
-    while (size < 1024 && static_cast<float>(size) < screenPixels) size *= 2;
-    return size;
-}
-
 RgbaPixels RasteriseSvg(const std::string& path, int width, int height) {
     if (width <= 0 || height <= 0) throw std::runtime_error("picture '" + path + "': empty size");
     GError* error = nullptr;

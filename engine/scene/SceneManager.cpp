@@ -51,8 +51,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         const std::string error =
             "Scene '" + nameOrPath + "' couldn't be loaded: the game does not carry a scene of that name";
         Log::Error(LogCategory::Scene, error);
-        // Its operation would never be done: while the game starts, that is the end of it.
-        Startup::Fail(error);
+        // Its operation will never be done: whoever waits for it would wait for ever.
+        Startup::Halt(error);
         return op;
     }
     Get().mQueue.push_back({true, NameOf(nameOrPath), file, mode, op, std::nullopt});
@@ -129,7 +129,9 @@ bool SceneManager::Attempt(const Operation& o, Fn&& fn) {
             fn();
         } catch (const std::exception& e) {
             if (o.op) o.op->mError = e.what();
-            if (o.isLoad) Startup::Fail(e.what());
+            // A load that failed is never done: the game cannot go on, whether it is starting
+            // or between levels.
+            if (o.isLoad && !(o.op && o.op->failureHandled)) Startup::Halt(e.what());
             throw;
         }
     });

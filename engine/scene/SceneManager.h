@@ -1,8 +1,9 @@
 #pragma once
 // Loads and unloads scenes by name ("Stage_1") or path ("Scenes/LoadGame"), single or
 // additive. Operations requested during a frame are carried out at the end of that frame;
-// their `isDone` is true from then on. A name the game does not carry is logged as an error
-// and its operation never completes.
+// their `isDone` is true from then on. A name the game does not carry, or a scene that cannot
+// be read or built, is logged as an error, its operation never completes and, unless its
+// caller handles the failure, the game halts.
 //
 // A load may be held back: with `allowSceneActivation` false it reads its scene file and then
 // waits (progress 0.9) without creating a single object until the switch is set; operations
@@ -31,6 +32,10 @@ public:
 
     // Loads only: false holds the new scene back, loaded but not yet activated.
     bool allowSceneActivation = true;
+    // The caller watches failed() and goes on another way (a bundled level falls back to the
+    // shipped one). Any other load that fails halts the game (Startup::Halt): its waiter
+    // would wait for ever.
+    bool failureHandled = false;
 
 private:
     friend class SceneManager;

@@ -1,6 +1,5 @@
 #include "engine/services/AdThread.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "engine/base/Guard.h"
@@ -9,7 +8,6 @@
 namespace eng {
 
 namespace {
-constexpr double kTimeEpsilon = 1e-9;
 // Work only raises events, which takes microseconds; this bound only matters when a listener
 // misbehaves and blocks the thread, and then the frame goes on without it.
 constexpr auto kMaxWait = std::chrono::seconds(2);
@@ -24,15 +22,6 @@ AdThread::~AdThread() {
     }
     mWake.notify_all();
     mThread.join();
-}
-
-void AdThread::Schedule(double dueTime, std::function<void()> work) {
-    std::lock_guard lock(mMutex);
-    mItems.push_back(Item{dueTime, mNextOrder++, std::move(work)});
-}
-
-bool AdThread::HasDue(double now) const {
-    return std::any_of(mItems.begin(), mItems.end(), [&](const Item& i) { return i.due <= now + kTimeEpsilon; });
 }
 
 void AdThread::RunDue(double now) {
@@ -53,11 +42,7 @@ void AdThread::Loop() {
         const std::uint64_t ticket = mAsked;
         // Work may schedule more work for the same moment; it runs in this round too.
         while (HasDue(mTarget)) {
-            auto next = std::min_element(mItems.begin(), mItems.end(), [](const Item& a, const Item& b) {
-                return a.due < b.due || (a.due == b.due && a.order < b.order);
-            });
-            std::function<void()> work = std::move(next->work);
-            mItems.erase(next);
+            std::function<void()> work = TakeNextDue();
             lock.unlock();
             Guard::Run("ad network thread", work);
             work = nullptr;

@@ -33,6 +33,9 @@ private:
         std::function<void()> work;
     };
     bool HasDue(double now) const;
+    // Takes the earliest work out of the queue (the first scheduled among equals); there must
+    // be some. Called with mMutex held.
+    std::function<void()> TakeNextDue();
     void Loop();
 
     mutable std::mutex mMutex;

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <mutex>
 #include <stdexcept>
 
@@ -62,36 +61,18 @@ HttpPoster::~HttpPoster() {
     curl_multi_cleanup(Multi(mMulti));
 }
 
-void HttpPoster::CheckRequest(const std::string& url, double timeoutSeconds, const std::string& what) {
-    std::string scheme = url.substr(0, url.find("://"));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (url.find("://") == std::string::npos || (scheme != "http" && scheme != "https"))
-        throw std::invalid_argument(what + ": only http:// and https:// URLs are allowed, not '" + url + "'");
-    // Also catches NaN, which compares false both ways.
-    if (!(timeoutSeconds > 0 && timeoutSeconds <= kMaxTimeoutSeconds))
-        throw std::invalid_argument(what + ": a time-out must be more than 0 and at most " +
-                                    std::to_string(int(kMaxTimeoutSeconds)) + " seconds, not " +
-                                    std::to_string(timeoutSeconds));
-}
-
-std::shared_ptr<HttpRequest> HttpPoster::Post(const std::string& url, const std::string& body, double timeoutSeconds) {
-    return Engine::Current().GetSystem<HttpPoster>().Start({url, true, body, timeoutSeconds, kMaxResponseBytes});
-}
-
-std::shared_ptr<HttpRequest> HttpPoster::Get(const std::string& url, double timeoutSeconds, size_t maxBytes) {
-    return Engine::Current().GetSystem<HttpPoster>().Start(
-        {url, false, "", timeoutSeconds, maxBytes > 0 ? maxBytes : kMaxResponseBytes});
+void HttpPoster::MakeRoom() {
+    if (mTransfers.size() < kMaxInFlight) return;
+    // The oldest has waited longest and is the least likely to still matter.
+    std::unique_ptr<Transfer> oldest = std::move(mTransfers.front());
+    mTransfers.erase(mTransfers.begin());
+    Drop(*oldest, "dropped: more than " + std::to_string(kMaxInFlight) + " requests in flight");
 }
 
 std::shared_ptr<HttpRequest> HttpPoster::Start(const Call& call) {
     const std::string& url = call.url;
     CheckRequest(url, call.timeoutSeconds);
-    if (mTransfers.size() >= kMaxInFlight) {
-        // The oldest has waited longest and is the least likely to still matter.
-        std::unique_ptr<Transfer> oldest = std::move(mTransfers.front());
-        mTransfers.erase(mTransfers.begin());
-        Drop(*oldest, "dropped: more than " + std::to_string(kMaxInFlight) + " requests in flight");
-    }
+    MakeRoom();
     auto t = std::make_unique<Transfer>();
     t->request = std::make_shared<HttpRequest>();
     t->request->url = url;

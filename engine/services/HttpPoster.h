@@ -1,5 +1,6 @@
 #pragma once
-// HTTP over libcurl's multi interface: POST of the play-log records, GET of asset bundles.
+// HTTP over libcurl's multi interface (in the browser build, the browser's fetch): POST of the
+// play-log records, GET of asset bundles.
 // Requests run inside the frame loop: the poster advances the transfers from the frames without
 // waiting for the network, so a slow, hanging or missing server never holds up a frame. Name
 // lookups run on libcurl's resolver thread.
@@ -43,8 +44,9 @@ public:
 
     void OnInput() override;
 
+    struct Transfer;  // one request in flight, as the platform keeps it
+
 private:
-    struct Transfer;
     struct Call {
         std::string url;
         bool post;
@@ -53,6 +55,8 @@ private:
         size_t maxBytes;
     };
     std::shared_ptr<HttpRequest> Start(const Call& call);
+    // Fails the oldest request when kMaxInFlight are in flight.
+    void MakeRoom();
     void Finish(Transfer& transfer, int curlCode);
     void Drop(Transfer& transfer, const std::string& why);
 

@@ -4,9 +4,9 @@
 #include "fuzz/entries/FuzzEntry.h"
 #include "fuzz/entries/FuzzFolder.h"
 #include "game/persistence/DataManager.h"
-#include "game/persistence/FirstRunData.h"
 #include "game/persistence/SaveCodec.h"
 #include "game/persistence/SaveFileError.h"
+#include "game/persistence/SavedValues.h"
 
 namespace fuzz {
 
@@ -48,9 +48,9 @@ Outcome DecodeSave(std::string_view input) {
 
     // What start-up does with a group: check it against the rules of the group it claims.
     bool usable = false;
-    for (const auto& rules : Tovric::FirstRunData::Groups()) {
+    for (const auto& rules : Tovric::SavedValues::Groups()) {
         try {
-            Tovric::SavedValueRule::Check(rules.name, *group, rules.needs);
+            rules.Check(*group);
             usable = true;
         } catch (const Tovric::SaveFileError&) {
         }

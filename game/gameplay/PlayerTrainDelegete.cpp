@@ -70,6 +70,7 @@ void PlayerTrainDelegete::trainAtSharedNode(TrainAtSharedNodeData data) {
     }
 
     data.Train->IsActive = false;
+    eng::Log::Info("junction: the train waits for a swipe (" + std::to_string(keys.size()) + " ways on)");
     mStopSharedNodeData = std::move(data);
     mWaiting = true;
     if (OnStopAtPos) OnStopAtPos();
@@ -105,6 +106,7 @@ void PlayerTrainDelegete::TrainContinueWithBranch(int branch_key) {
     FollowerClass::SetFollowerBranchKey(*stop.VeltraData, *stop.SharedNode, *stop.TrainHeadWagon, branch_key);
     stop.Train->IsActive = true;
     mWaiting = false;
+    eng::Log::Info("junction: the train goes on along branch " + std::to_string(branch_key));
 }
 
 }  // namespace Tovric

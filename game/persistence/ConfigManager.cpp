@@ -68,7 +68,7 @@ void ConfigManager::Start() {
     if (!IsInstance()) return;
     try {
         DataManager& data = Required<DataManager>("DataManager");
-        for (const auto& group : FirstRunData::Groups()) FirstRunData::Prepare(data, group);
+        for (const auto& group : SavedValues::Groups()) FirstRunData::Prepare(data, group);
         if (commonConfig.Present()) ReadCommonConfig();
         if (stageConfig.Present()) ReadStageConfig();
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 #include "game/persistence/BexTools.h"
 #include "game/persistence/SaveCodec.h"
 #include "game/persistence/SaveFileError.h"
+#include "game/persistence/SavedValues.h"
 #include "game/shell/StringManager.h"
 
 namespace Tovric {
@@ -101,8 +102,10 @@ void DataManager::DeleteDataItem(const DataItemPtr& dataItem, DataItem& from_dat
 void DataManager::LoadDataItem(const std::string& key_whit_dot, const std::string& file_read) {
     // A group whose last write failed is newer in memory than on disk (if it is there at all).
     if (mUnsaved.count(file_read)) return;
-    // Decoded in full before the merge, so a failure leaves the tree as it was.
-    AddDataItem(LoadDataItemFullPath(key_whit_dot, SavePath(file_read)), mData);
+    // Decoded and checked in full before the merge, so a failure leaves the tree as it was.
+    DataItemPtr item = LoadDataItemFullPath(key_whit_dot, SavePath(file_read));
+    if (const SavedGroup* group = SavedValues::Find(key_whit_dot)) group->Check(*item);
+    AddDataItem(item, mData);
 }
 
 void DataManager::SaveDataItem(const std::string& key_whit_dot, const std::string& file_save) {
@@ -154,12 +157,17 @@ bool DataManager::IsFileExist(const std::string& file_name) const {
 
 int DataManager::IntData(const std::string& fileName, const std::string& subName) {
     const std::string key = fileName + "." + subName;
+    const SavedGroup* group = SavedValues::Find(fileName);
     DataItemPtr item = GetDataItemDeep(key);
     if (!item) {
-        LoadDataItem(fileName, fileName + StringManager::mDataFileSuffix);
+        // The group's own file: a group's name is not always its file's ("Setting" lives in
+        // "Settings.txt", "Account" in "AccountJson.txt").
+        LoadDataItem(fileName, group ? group->file : fileName + StringManager::mDataFileSuffix);
         item = GetDataItemDeep(key);
     }
-    return BexTools::GetIntValue(item);
+    const SavedValue* value = group ? group->Find(subName) : nullptr;
+    if (!value) return BexTools::GetIntValue(item);
+    return group->ReadInt(*value, item ? &item->mValue : nullptr);
 }
 
 int DataManager::Gold() {
@@ -167,7 +175,7 @@ int DataManager::Gold() {
 }
 
 int DataManager::Key() {
-    return std::clamp(IntData("Money", "Key"), 0, kMaxKeys);
+    return IntData("Money", "Key");
 }
 
 void DataManager::RefreshGold(int gold) {
@@ -176,7 +184,9 @@ void DataManager::RefreshGold(int gold) {
 }
 
 void DataManager::RefreshKey(int key) {
-    AddData("Money.Key", std::to_string(std::clamp(key, 0, kMaxKeys)), "");
+    // Held within the key count's saved range, so that what is written reads back.
+    const SavedValueRule& rule = SavedValues::Find("Money")->Find("Key")->rule;
+    AddData("Money.Key", std::to_string(std::clamp(key, rule.min, rule.max)), "");
     SaveDataItem("Money", StringManager::mMoneyFile);
 }
 
@@ -201,11 +211,12 @@ void DataManager::SaveDataItem(const DataItemPtr& dataItem, const std::string& f
 
 DataItemPtr DataManager::LoadDataItemFullPath(const std::string&, const std::string& file_read) {
     const std::string where = "save file '" + file_read + "'";
-    // Something other than a file under a save's name (a FIFO would block the read for ever,
-    // a device never end) or a file far larger than any group is damage, not a reason to
-    // hang or run out of memory. A missing file stays an ordinary read error.
+    // Something other than a file under a save's name (a symbolic link, followed, could read
+    // anything anywhere, or loop; a FIFO would block the read for ever, a device never end) or
+    // a file far larger than any group is damage, not a reason to hang or run out of memory.
+    // A missing file stays an ordinary read error.
     std::error_code ec;
-    const auto status = std::filesystem::status(file_read, ec);
+    const auto status = std::filesystem::symlink_status(file_read, ec);
     if (std::filesystem::exists(status)) {
         if (!std::filesystem::is_regular_file(status)) throw SaveFileError(where + ": not a regular file");
         const auto size = std::filesystem::file_size(file_read, ec);

@@ -38,7 +38,8 @@ public:
     void DeleteDataItem(const DataItemPtr& dataItem, DataItem& from_dataItem);
 
     // Merges the group held by the save file `file_read` into the tree. Errors (missing file,
-    // SaveFileError for damaged content) reach the caller with the tree unchanged. Nothing is
+    // SaveFileError for damaged content or a value breaking its group's rules) reach the
+    // caller with the tree unchanged. Nothing is
     // read while the file's last write failed: the tree holds the newer values.
     void LoadDataItem(const std::string& key_whit_dot, const std::string& file_read);
     // Saves the item at `key_whit_dot` to the save file `file_save`; nothing for a missing key.
@@ -49,11 +50,12 @@ public:
     bool IsFileExist(const std::string& file_name) const;
 
     // The value at `fileName`.`subName` as the ceiling of a decimal number; when the key is
-    // missing the group's file ("<fileName>.txt") is loaded first, and 0 if still missing.
+    // missing the group's file is loaded first. A saved value (SavedValues) is read through its
+    // rule and, still missing, as its first-run value; any other key reads 0 when missing.
     int IntData(const std::string& fileName, const std::string& subName);
     bool BoolData(const std::string& fileName, const std::string& subName) { return IntData(fileName, subName) != 0; }
     int Gold();
-    // Limited to 0..3 whatever the file holds.
+    // 0..3: a file holding anything else is set aside at start.
     int Key();
     void RefreshGold(int gold);
     void RefreshKey(int key);

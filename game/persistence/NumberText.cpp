@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -30,9 +32,13 @@ std::string_view WithoutPlus(std::string_view s) {
 
 double NumberText::ParseDecimal(const std::string& text) {
     const std::string_view s = WithoutPlus(Trimmed(text));
+    // A stream in the classic locale reads decimals the same everywhere; from_chars would too,
+    // but not every standard library (the browser build's) has it for floating point yet.
+    std::istringstream in{std::string(s)};
+    in.imbue(std::locale::classic());
     double value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+    in >> std::noskipws >> value;
+    if (s.empty() || in.fail() || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value))
         NotA("a decimal number", text);
     return value;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/persistence/BexTools.h"
 #include "game/persistence/DataManager.h"
+#include "game/persistence/SavedValues.h"
 #include "game/persistence/TrainCatalog.h"
 #include "game/shell/StringManager.h"
 
@@ -40,21 +40,6 @@ const TrainInfo& Known(const std::string& id) {
 }
 
 }  // namespace
-
-void TrainsData::Create(DataManager& data) {
-    data.AddData(kGroup, "", "");
-    data.AddData(kOwned, TrainCatalog::First().id, "");
-    data.AddData(kSelected, TrainCatalog::First().id, "");
-    Save(data);
-}
-
-std::vector<SavedValueRule> TrainsData::Rules() {
-    const std::vector<std::string> ids = TrainCatalog::Ids();
-    std::vector<std::string> pieceIds;
-    for (const TrainInfo* t : TrainCatalog::OnPage(TrainStoreSubPanelType::GoldPiece)) pieceIds.push_back(t->id);
-    return {SavedValueRule::ListOf("Owned", ids), SavedValueRule::OneOf("Selected", ids),
-            SavedValueRule::CountsOf("Piece", pieceIds, 0, INT32_MAX)};
-}
 
 std::vector<std::string> TrainsData::Owned(DataManager& data) {
     const DataItemPtr item = data.GetDataItemDeep(kOwned);
@@ -92,7 +77,9 @@ void TrainsData::Select(DataManager& data, const std::string& id) {
 }
 
 int TrainsData::Pieces(DataManager& data, const std::string& id) {
-    return BexTools::GetIntValue(data.GetDataItemDeep(kPiece + id));
+    const SavedGroup& group = *SavedValues::Find(kGroup);
+    const DataItemPtr item = data.GetDataItemDeep(kPiece + id);
+    return group.ReadCount(*group.Find("Piece"), id, item ? &item->mValue : nullptr);
 }
 
 void TrainsData::SetPieces(DataManager& data, const std::string& id, int pieces) {

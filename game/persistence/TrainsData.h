@@ -1,12 +1,11 @@
 #pragma once
-// The data group "Trains" (saved to "Trains.txt"): which trains the player owns ("Owned", their
-// ids comma-separated), which one runs on the track ("Selected") and the pieces held of each
-// train built from pieces ("Piece.<id>"). The first train of the catalogue is always owned;
-// every writer saves the group at once, as every group is saved.
+// Reads and writes the data group "Trains" (saved to "Trains.txt"; its values and their rules
+// are rows of SavedValues): which trains the player owns ("Owned", their ids comma-separated),
+// which one runs on the track ("Selected") and the pieces held of each train built from pieces
+// ("Piece.<id>"). The first train of the catalogue is always owned; every writer saves the
+// group at once, as every group is saved.
 #include <string>
 #include <vector>
-
-#include "game/persistence/SavedValueRule.h"
 
 namespace Tovric {
 
@@ -15,12 +14,6 @@ class DataManager;
 class TrainsData {
 public:
     static constexpr const char* kGroup = "Trains";
-
-    // The group with the first train owned and selected, saved. An old save folder without
-    // the file starts so too.
-    static void Create(DataManager& data);
-    // What a loaded group must hold: known ids, and counts that are whole and not negative.
-    static std::vector<SavedValueRule> Rules();
 
     // In the order they became the player's; the first train always among them.
     static std::vector<std::string> Owned(DataManager& data);

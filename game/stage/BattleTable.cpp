@@ -13,18 +13,15 @@
 #include "game/persistence/BexTools.h"
 #include "game/persistence/ConfigManager.h"
 #include "game/persistence/DataManager.h"
-#include "game/persistence/NumberText.h"
 #include "game/shell/StringManager.h"
 
 namespace Tovric {
 
 namespace {
 
-// The saved counters must exist (the first-run data creates them) and hold whole numbers.
+// The saved counters, read through their rules (whole numbers of at least 1).
 int SavedNumber(const std::string& key) {
-    auto item = DataManager::Require().GetDataItemDeep(key);
-    if (!item) throw std::runtime_error("the save data has no \"" + key + "\"");
-    return NumberText::ParseInt32(item->mValue);
+    return DataManager::Require().IntData("Battle", key);
 }
 
 template <class T>
@@ -56,7 +53,7 @@ void BattleTable::SetupBattleTable() {
 BattleStageType BattleTable::GetNeedLoadStageType() {
     if (mStageType != BattleStageType::NotInitYet) return mStageType;
     const auto savedKind = BattleStageType(DataManager::Require().IntData("Battle", "mStageType"));
-    const int savedNo = SavedNumber("Battle.mStageNo");
+    const int savedNo = SavedNumber("mStageNo");
     // A gold stage is never followed by another, and stage 1 is never preceded by one.
     if (savedKind == BattleStageType::Gold || savedNo < 2) return BattleStageType::Stage;
     const auto* row = ConfigManager::Require().GetStageConfig(ClampStageNo(savedKind), BattleStageType::Stage);
@@ -74,10 +71,10 @@ int BattleTable::StageNo() {
     int saved = 1;
     switch (GetNeedLoadStageType()) {
         case BattleStageType::Gold:
-            saved = SavedNumber("Battle.mGoldStageNo");
+            saved = SavedNumber("mGoldStageNo");
             break;
         case BattleStageType::Stage:
-            saved = SavedNumber("Battle.mStageNo");
+            saved = SavedNumber("mStageNo");
             break;
         default:
             break;
@@ -87,11 +84,11 @@ int BattleTable::StageNo() {
 
 int BattleTable::ClampStageNo(BattleStageType stageType) {
     if (stageType == BattleStageType::Gold)
-        return std::clamp(SavedNumber("Battle.mGoldStageNo"), 1, std::max(1, mMaxGoldStageNo));
+        return std::clamp(SavedNumber("mGoldStageNo"), 1, std::max(1, mMaxGoldStageNo));
     if (stageType != BattleStageType::Stage) return -1;
     if (mMaxStageNo < 1)
         throw std::runtime_error("BattleTable.mMaxStageNo must be at least 1, is " + std::to_string(mMaxStageNo));
-    const int n = SavedNumber("Battle.mStageNo");
+    const int n = SavedNumber("mStageNo");
     if (n <= mMaxStageNo) return n;
     // Past the last scene the stages replay scenes 10 to mMaxStageNo - 1, the later and
     // harder ones. A build with ten scenes or fewer has no such range: it cycles through all.

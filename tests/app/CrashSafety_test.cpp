@@ -17,7 +17,7 @@
 
 #include "engine/base/Settings.h"
 #include "game/persistence/DataManager.h"
-#include "game/persistence/FirstRunData.h"
+#include "game/persistence/SavedValues.h"
 #include "game/shell/StringManager.h"
 #include "tests/support/TestSupport.h"
 
@@ -98,11 +98,11 @@ struct Progress {
 // any failure is a broken save.
 Progress LoadSaves(const std::string& data) {
     Progress p;
-    for (const auto& group : Tovric::FirstRunData::Groups()) {
+    for (const auto& group : Tovric::SavedValues::Groups()) {
         const std::string path = data + DataManager::kSaveFolder + group.file;
         if (!fs::exists(path)) continue;
         auto item = DataManager::LoadDataItemFullPath(group.name, path);
-        Tovric::SavedValueRule::Check(group.name, *item, group.needs);
+        group.Check(*item);
         if (group.name != "Battle") continue;
         p.stage = std::stoi(DataManager::GetDataItemInList("mStageNo", item)->mValue);
         p.gold = std::stoi(DataManager::GetDataItemInList("mGoldStageNo", item)->mValue);

@@ -22,7 +22,7 @@ protected:
         LevelTest::SetUp();
         // The data as a first run leaves it: the win pays its key into the money group.
         auto* data = engine->CreateObject("DataManager")->AddComponent<Tovric::DataManager>();
-        for (const auto& group : Tovric::FirstRunData::Groups()) Tovric::FirstRunData::Prepare(*data, group);
+        for (const auto& group : Tovric::SavedValues::Groups()) Tovric::FirstRunData::Prepare(*data, group);
         table = engine->CreateObject("BattleTable")->AddComponent<Tovric::BattleTable>();
         table->mStageType = Tovric::BattleStageType::Stage;
         battle = engine->CreateObject("BattleManager")->AddComponent<Tovric::BattleManager>();

@@ -112,17 +112,39 @@ TEST_F(DataTreeTest, DeleteRemovesThatObjectOnce) {
 
 TEST_F(DataTreeTest, IntDataTakesTheCeiling) {
     auto& data = Data();
+    // A key the game does not save, so no saved value's rule narrows what it may hold.
     const std::pair<const char*, int> cases[] = {{"2.5", 3}, {"2.1", 3}, {"-2.5", -2}, {"7", 7}, {" 4\r", 4}};
     for (const auto& [text, expected] : cases) {
-        data.AddData("Battle.mStageNo", text, "");
-        EXPECT_EQ(data.IntData("Battle", "mStageNo"), expected) << text;
+        data.AddData("Scratch.Value", text, "");
+        EXPECT_EQ(data.IntData("Scratch", "Value"), expected) << text;
     }
+    data.AddData("Money.Gold", "2.5", "");
+    EXPECT_EQ(data.Gold(), 3);
     data.AddData("Setting.Sound", "0", "");
     EXPECT_FALSE(data.BoolData("Setting", "Sound"));
     data.AddData("Setting.Sound", "0.5", "");
     EXPECT_TRUE(data.BoolData("Setting", "Sound"));
-    data.AddData("Battle.mStageNo", "three", "");
-    EXPECT_THROW(data.IntData("Battle", "mStageNo"), std::invalid_argument);
+    data.AddData("Scratch.Value", "three", "");
+    EXPECT_THROW(data.IntData("Scratch", "Value"), std::invalid_argument);
+}
+
+TEST_F(DataTreeTest, ASavedValueIsReadThroughTheRuleStartUpChecksItAgainst) {
+    auto& data = Data();
+    // The stage counters are whole numbers; the stage kind a normal or a gold stage.
+    const std::pair<const char*, const char*> refused[] = {
+        {"Battle.mStageNo", "2.5"}, {"Battle.mStageNo", "0"}, {"Battle.mStageType", "0"},
+        {"Battle.mStageType", "3"}, {"Money.Key", "7"},       {"Setting.Shake", "2"},
+    };
+    for (const auto& [key, text] : refused) {
+        const std::string k = key;
+        data.AddData(k, text, "");
+        try {
+            data.IntData(k.substr(0, k.find('.')), k.substr(k.find('.') + 1));
+            ADD_FAILURE() << key << " = " << text << " was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + k + "\""), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(DataTreeTest, IntDataFallsBackToTheGroupsFile) {
@@ -138,11 +160,9 @@ TEST_F(DataTreeTest, IntDataFallsBackToTheGroupsFile) {
 
 TEST_F(DataTreeTest, KeyIsLimitedToZeroToThree) {
     auto& data = Data();
-    const std::pair<const char*, int> stored[] = {{"7", 3}, {"-4", 0}, {"2", 2}};
-    for (const auto& [text, expected] : stored) {
-        data.AddData("Money.Key", text, "");
-        EXPECT_EQ(data.Key(), expected) << text;
-    }
+    // A file holding more or fewer is set aside at start (UnusableValueTest).
+    data.AddData("Money.Key", "2", "");
+    EXPECT_EQ(data.Key(), 2);
     data.RefreshKey(7);
     EXPECT_EQ(data.GetDataItemDeep("Money.Key")->mValue, "3");
     data.RefreshKey(-1);

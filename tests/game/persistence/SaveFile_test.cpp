@@ -219,7 +219,9 @@ TEST_F(OpensslTest, AGameFileDecryptsWithTheOpensslCommand) {
 
 TEST_F(OpensslTest, AFileMadeWithTheOpensslCommandLoads) {
     const std::string json = dataDir + "/battle.json";
-    test::WriteText(json, R"({"mKey": "Battle", "mItemList": [{"mKey": "mStageNo", "mValue": "3"}]})");
+    test::WriteText(
+        json,
+        R"({"mKey": "Battle", "mItemList": [{"mKey": "mStageNo", "mValue": "3"}, {"mKey": "mGoldStageNo", "mValue": "1"}]})");
     const std::string encrypted = Enc("-e", json);
     ASSERT_NE(encrypted, "<failed>");
     WriteSave("Battle.txt", encrypted);

@@ -29,6 +29,10 @@ std::string Battle(const std::string& stageNo, const std::string& extra = "") {
     return Group("Battle", (stageNo.empty() ? "" : Value("mStageNo", stageNo) + ", ") + Value("mGoldStageNo", "2") +
                                ", " + Value("mStageType", "1") + extra);
 }
+std::string BattleOfKind(const std::string& kind) {
+    return Group("Battle",
+                 Value("mStageNo", "3") + ", " + Value("mGoldStageNo", "1") + ", " + Value("mStageType", kind));
+}
 std::string Saved(const std::string& json) {
     return SaveCodec::FileText(SaveCodec::Encrypt(json, test::kShippedKey));
 }
@@ -59,18 +63,30 @@ const Damage kDamages[] = {
     {"StageZero", [](auto& p) { Write(p, Saved(Battle("0"))); }, "is 0, outside 1 to"},
     {"StageHuge", [](auto& p) { Write(p, Saved(Battle("1e999"))); }, "'1e999' is not an integer"},
     {"StagePastInt", [](auto& p) { Write(p, Saved(Battle("2147483648"))); }, "outside the 32-bit range"},
-    {"StageKindOutOfRange",
-     [](auto& p) {
-         Write(p, Saved(Group("Battle", Value("mStageNo", "3") + ", " + Value("mGoldStageNo", "1") + ", " +
-                                            Value("mStageType", "9"))));
-     },
-     "\"Battle.mStageType\" is 9, outside 0 to 3"},
+    // A kind the stage table cannot load (not yet set, the never-made diamond stage) would ask
+    // for scene "-1" at every start.
+    {"StageKindOutOfRange", [](auto& p) { Write(p, Saved(BattleOfKind("9"))); },
+     "\"Battle.mStageType\" is 9, outside 1 to 2"},
+    {"StageKindNotInitYet", [](auto& p) { Write(p, Saved(BattleOfKind("0"))); }, "is 0, outside 1 to 2"},
+    {"StageKindMinusZero", [](auto& p) { Write(p, Saved(BattleOfKind("-0"))); }, "is -0, outside 1 to 2"},
+    {"StageKindDiamond", [](auto& p) { Write(p, Saved(BattleOfKind("+3"))); }, "is +3, outside 1 to 2"},
+    {"StageKindFraction", [](auto& p) { Write(p, Saved(BattleOfKind("1.5"))); }, "'1.5' is not an integer"},
     {"AnotherGroup", [](auto& p) { Write(p, Saved(Group("Money", Value("Gold", "5")))); },
      "holds the group \"Money\", not \"Battle\""},
     {"NestedDeep", [](auto& p) { Write(p, Saved(Nested(20000))); }, "nested more than 64 levels deep"},
     {"Oversized", [](auto& p) { Write(p, std::string(2 << 20, 'A')); }, "more than the 1048576 a save may hold"},
     {"Fifo", [](auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "not a regular file"},
     {"Folder", [](auto& p) { fs::create_directory(p); }, "not a regular file"},
+    // A link is never followed: it could read (and the next save replace) a file anywhere.
+    {"SymlinkOutside",
+     [](auto& p) {
+         const std::string outside = fs::path(p).parent_path().parent_path().string() + "/outside.txt";
+         Write(outside, Saved(Battle("9")));
+         fs::create_symlink(outside, p);
+     },
+     "not a regular file"},
+    {"SymlinkDangling", [](auto& p) { fs::create_symlink("/nonexistent/Battle.txt", p); }, "not a regular file"},
+    {"SymlinkLoop", [](auto& p) { fs::create_symlink(p, p); }, "not a regular file"},
 };
 
 using SavedValuesTest = test::PersistenceTest;
@@ -98,9 +114,86 @@ TEST_P(UnusableSaveTest, IsKeptAsideAndOnlyItsGroupStartsAfresh) {
     EXPECT_EQ(SaveBytes("Money.txt"), money);
     EXPECT_EQ(SaveBytes("AccountJson.txt"), account);
     EXPECT_TRUE(fs::is_regular_file(saveDir + "Battle.txt")) << "saved afresh";
+    EXPECT_FALSE(fs::is_symlink(saveDir + "Battle.txt")) << "the link itself was set aside, not followed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Damaged, UnusableSaveTest, ::testing::ValuesIn(kDamages), test::ByName);
+
+// A money or settings file holding a value its reader cannot use: the chest would open with -5
+// keys, the sound switch would show "on" for 7 and write back "1".
+struct UnusableValue {
+    const char* name;
+    const char* file;
+    const char* group;
+    const char* key;
+    const char* value;
+    const char* reason;
+};
+
+const UnusableValue kUnusableValues[] = {
+    {"KeyNegative", "Money.txt", "Money", "Key", "-5", "\"Money.Key\" is -5, outside 0 to 3"},
+    {"KeyMany", "Money.txt", "Money", "Key", "7", "\"Money.Key\" is 7, outside 0 to 3"},
+    {"GoldNegative", "Money.txt", "Money", "Gold", "-1", "\"Money.Gold\" is -1, outside 0 to"},
+    {"SoundSeven", "Settings.txt", "Setting", "Sound", "7", "\"Setting.Sound\" is 7, outside 0 to 1"},
+    {"ShakeNegative", "Settings.txt", "Setting", "Shake", "-1", "\"Setting.Shake\" is -1, outside 0 to 1"},
+    {"ShakeText", "Settings.txt", "Setting", "Shake", "on", "'on' is not a decimal number"},
+};
+
+class UnusableValueTest : public test::PersistenceTest, public ::testing::WithParamInterface<UnusableValue> {};
+
+TEST_P(UnusableValueTest, IsKeptAsideAndItsGroupReadsItsFirstRunValues) {
+    const UnusableValue& c = GetParam();
+    Boot();
+    Data().AddData("Battle.mStageNo", "4", "");
+    Data().SaveDataItem("Battle", "Battle.txt");
+    WriteSave(c.file, Saved(Group(c.group, Value(c.key, c.value))));
+    Relaunch();
+    Boot();
+    EXPECT_TRUE(HasError("save file '" + std::string(c.file) + "' cannot be read")) << "the error names the file";
+    EXPECT_TRUE(HasError(c.reason)) << "the error says why";
+    EXPECT_EQ(Data().IntData(c.group, c.key), std::string(c.group) == "Setting" ? 1 : 0);
+    EXPECT_EQ(Data().IntData("Battle", "mStageNo"), 4) << "the other groups are untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(Damaged, UnusableValueTest, ::testing::ValuesIn(kUnusableValues),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// An older file without a value that is not required: each reader sees the first-run value,
+// through the group's own file name ("Settings.txt", not "Setting.txt"), and nothing is set
+// aside or rewritten.
+struct MissingValue {
+    const char* name;
+    const char* file;
+    const char* groupJson;
+    const char* group;
+    const char* key;
+    int reads;
+};
+
+const MissingValue kMissingValues[] = {
+    {"Sound", "Settings.txt", R"({"mKey": "Shake", "mValue": "0"})", "Setting", "Sound", 1},
+    {"Shake", "Settings.txt", R"({"mKey": "Sound", "mValue": "0"})", "Setting", "Shake", 1},
+    {"StageKind", "Battle.txt", R"({"mKey": "mStageNo", "mValue": "3"}, {"mKey": "mGoldStageNo", "mValue": "1"})",
+     "Battle", "mStageType", 1},
+    {"Key", "Money.txt", R"({"mKey": "Gold", "mValue": "9"})", "Money", "Key", 0},
+};
+
+class MissingValueTest : public test::PersistenceTest, public ::testing::WithParamInterface<MissingValue> {};
+
+TEST_P(MissingValueTest, ReadsAsItsFirstRunValue) {
+    const MissingValue& c = GetParam();
+    Boot();
+    WriteSave(c.file, Saved(Group(c.group, c.groupJson)));
+    const std::string bytes = SaveBytes(c.file);
+    Relaunch();
+    Boot();
+    EXPECT_EQ(ErrorCount(), 0);
+    EXPECT_EQ(Data().IntData(c.group, c.key), c.reads);
+    EXPECT_EQ(SaveBytes(c.file), bytes) << "an old file stays as it is";
+}
+
+INSTANTIATE_TEST_SUITE_P(Old, MissingValueTest, ::testing::ValuesIn(kMissingValues),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(SavedValuesTest, UsableValuesOfEveryKindAreKept) {
     Boot();

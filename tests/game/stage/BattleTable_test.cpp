@@ -93,7 +93,7 @@ TEST_F(BattleTableTest, WithTenScenesOrFewerStagesCycleThroughAllOfThem) {
 TEST_F(BattleTableTest, GoldStagesClampToTheLastGoldSceneAndOtherKindsHaveNone) {
     Boot("");
     table->mMaxGoldStageNo = 6;
-    for (auto [stage, scene] : {std::pair{0, 1}, {1, 1}, {6, 6}, {7, 6}}) {
+    for (auto [stage, scene] : {std::pair{1, 1}, {6, 6}, {7, 6}}) {
         Saved("mGoldStageNo", stage);
         EXPECT_EQ(table->ClampStageNo(BattleStageType::Gold), scene) << "gold stage " << stage;
     }

@@ -154,13 +154,15 @@ std::string Item(const std::string& key, const std::string& value, const std::st
 }
 
 const Damage kDamages[] = {
-    {"UnknownOwned", R"(O:red_express,blue_rocket|S:red_express)", "\"Trains.Owned\" names 'blue_rocket'"},
+    {"UnknownOwned", R"(O:red_express,blue_rocket|S:red_express)",
+     "\"Trains.Owned\" is unusable: names 'blue_rocket', which the game does not have"},
     {"OwnedTwice", R"(O:red_express,blue_comet,blue_comet|S:red_express)", "names 'blue_comet' twice"},
-    {"OwnedEmpty", R"(O:|S:red_express)", "\"Trains.Owned\" names ''"},
-    {"OwnedMissing", R"(S:red_express)", "\"Trains.Owned\" is missing"},
-    {"UnknownSelected", R"(O:red_express|S:golden_goose)", "\"Trains.Selected\" is 'golden_goose'"},
-    {"UnknownPieceTrain", R"(O:red_express|S:red_express|P:red_express=2)", "\"Trains.Piece.red_express\" counts"},
-    {"NegativePieces", R"(O:red_express|S:red_express|P:coal_baron=-1)", "is -1, outside 0 to"},
+    {"OwnedEmpty", R"(O:|S:red_express)", "\"Trains.Owned\" is unusable: names ''"},
+    {"UnknownSelected", R"(O:red_express|S:golden_goose)", "\"Trains.Selected\" is unusable: names 'golden_goose'"},
+    {"UnknownPieceTrain", R"(O:red_express|S:red_express|P:red_express=2)",
+     "\"Trains.Piece.red_express\" is unusable: names 'red_express'"},
+    {"NegativePieces", R"(O:red_express|S:red_express|P:coal_baron=-1)",
+     "\"Trains.Piece.coal_baron\" is -1, outside 0 to"},
     {"PiecesNotANumber", R"(O:red_express|S:red_express|P:coal_baron=3.5)", "'3.5' is not an integer"},
 };
 
@@ -218,6 +220,14 @@ TEST_F(TrainStoreTest, UsableTrainsValuesAreKept) {
     EXPECT_EQ(TrainsData::Selected(Data()), "coal_baron");
     EXPECT_EQ(TrainsData::Pieces(Data(), "copper_pot"), 4);
     EXPECT_EQ(TrainStore::NextPieceTrain()->id, "copper_pot");
+
+    // A group without its values reads them as a first run has them.
+    WriteSave("Trains.txt", Tovric::SaveCodec::FileText(Tovric::SaveCodec::Encrypt(Group(""), test::kShippedKey)));
+    Relaunch();
+    Boot();
+    EXPECT_EQ(ErrorCount(), 0);
+    EXPECT_EQ(TrainsData::Owned(Data()), std::vector<std::string>{TrainCatalog::First().id});
+    EXPECT_EQ(TrainsData::Selected(Data()), TrainCatalog::First().id);
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(SettingPanelTest, ATapThatWouldNotChangeASettingDoesNothing) {
 }
 
 TEST_F(SettingPanelTest, TheFirstActivationRewritesBothValuesAndReadsAnyNonZeroNumberAsOn) {
-    SaveSettings("2", "0");
+    SaveSettings("0.5", "0");
     Boot();
     // The panel was never opened: its Init ran with the main UI's scene.
     EXPECT_FALSE(Shown(&Panel()));
