@@ -8,6 +8,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/base/PlayProgress.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Startup.h"
@@ -49,7 +50,24 @@ int Runner::RunHeadless(const RunOptions& o) {
     if (!o.inputFile.empty()) InputSystem::Current().AddBackend(InputTimeline::Load(o.inputFile));
     if (o.onEngineReady) o.onEngineReady();
     SceneManager::LoadScene(Settings::GetString("start_scene", "Start"));
-    while (!engine.QuitRequested() && (o.frames <= 0 || engine.FrameCount() < o.frames)) engine.Step(kStep);
+    PlayProgress::Reset();
+    const long bound = Settings::GetInt("max_frames_per_level", int(PlayProgress::kMaxFramesPerLevel));
+    if (bound < 1) throw std::runtime_error("setting \"max_frames_per_level\" must be at least 1");
+    long levels = 0, lastLevelFrame = 0;
+    while (!engine.QuitRequested() && (o.frames <= 0 || engine.FrameCount() < o.frames)) {
+        engine.Step(kStep);
+        if (PlayProgress::LevelsFinished() != levels) {
+            levels = PlayProgress::LevelsFinished();
+            lastLevelFrame = engine.FrameCount();
+        }
+        if (engine.FrameCount() - lastLevelFrame >= bound) {
+            const std::string line = "no level finished in " + std::to_string(bound) + " frames (up to frame " +
+                                     std::to_string(engine.FrameCount()) + "): the run is stuck";
+            Log::Error(LogCategory::Host, line);
+            Startup::Halt(line);
+            break;
+        }
+    }
     const auto wallMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("headless run: %ld frames, %.3f simulated seconds, %lld ms wall\n", engine.FrameCount(),

@@ -58,13 +58,10 @@ void GlMesh::DrawInstances(const std::vector<MeshInstance>& instances) {
     if (instances.empty()) return;
     glBindVertexArray(mVao);
     glBindBuffer(GL_ARRAY_BUFFER, mInstances);
-    const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance));
-    if (instances.size() > mInstanceCapacity) {
-        mInstanceCapacity = instances.size() * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mInstanceCapacity * sizeof(MeshInstance)), nullptr,
-                     GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+    // Fresh storage for each draw, rather than writing over the old: the frame before may still
+    // be drawn from it, and a software rasteriser would wait for that frame to finish.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data(),
+                 GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, mIndexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances.size()));
     glBindVertexArray(0);

@@ -8,6 +8,10 @@
 namespace eng {
 
 namespace {
+// The light is worked out at the corners and blended across each face: the shapes are flat
+// faces or smooth round ones of many segments, where that reads the same as lighting every
+// pixel, and a pixel is then only its fog, the one thing that does not vary linearly across
+// a face (most of the screen is one ground plane, so the pixel's work is the frame's work).
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -15,37 +19,33 @@ layout(location = 2) in mat4 iModel;
 layout(location = 6) in mat3 iNormal;
 layout(location = 9) in vec4 iColor;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform float uAmbient;
+uniform vec3 uEye;
+out vec3 vFromEye;
 out vec4 vColor;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = iNormal * aNormal;
-    vColor = iColor;
+    vec3 n = normalize(iNormal * aNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    // Faces turned up catch a little more sky than faces turned down.
+    float sky = 0.85 + 0.15 * n.y;
+    vColor = vec4(iColor.rgb * (uAmbient * sky + (1.0 - uAmbient) * diffuse * uLightColor), iColor.a);
+    vFromEye = world.xyz - uEye;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* kFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
+in vec3 vFromEye;
 in vec4 vColor;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform float uAmbient;
-uniform vec3 uEye;
 uniform vec3 uFogColor;
-uniform vec2 uFog;
+uniform vec2 uFog;  // start, 1 / (end - start)
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    // Faces turned up catch a little more sky than faces turned down.
-    float sky = 0.85 + 0.15 * n.y;
-    vec3 lit = vColor.rgb * (uAmbient * sky + (1.0 - uAmbient) * diffuse * uLightColor);
-    float fog = clamp((distance(vWorld, uEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog), vColor.a);
+    float fog = clamp((length(vFromEye) - uFog.x) * uFog.y, 0.0, 1.0);
+    fragColor = vec4(mix(vColor.rgb, uFogColor, fog), vColor.a);
 }
 )";
 }  // namespace
@@ -75,7 +75,7 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
     mShader.Set("uAmbient", light.ambient);
     mShader.Set("uEye", view.eye);
     mShader.Set("uFogColor", glm::vec3(view.background));
-    mShader.Set("uFog", glm::vec2(view.fogStart, view.fogEnd));
+    mShader.Set("uFog", glm::vec2(view.fogStart, 1.0f / std::max(view.fogEnd - view.fogStart, 0.001f)));
 
     const Frustum frustum(view.projection * view.view);
     mLastDrawn = 0;

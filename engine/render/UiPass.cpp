@@ -1,5 +1,6 @@
 #include "engine/render/UiPass.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace eng {
@@ -118,13 +119,76 @@ UiPass::Vertex UiPass::Make(glm::vec2 p, glm::vec2 uv, const glm::vec4& c, const
                   s->half.x, s->half.y, s->radius, s->soft, s->outline, s->shade, o.r, o.g, o.b, o.a};
 }
 
+namespace {
+UiRect Intersect(const UiRect& a, const UiRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Empty(const UiRect& r) {
+    return r.width <= 0 || r.height <= 0;
+}
+
+// Where the shape's signed distance leaves every pixel fully inside (alpha 1, no outline): the
+// box inset by its corner radius and by a pixel more than its soft edge and outline reach, so
+// that the derivative-widened edge (up to about 1.4 pixels) stays outside it too.
+UiRect SolidPart(const UiShape& s) {
+    const float radius = std::min(s.radius, std::min(s.half.x, s.half.y));
+    const float inset = std::max({radius, std::max(s.soft, 2.0f) * 0.5f, s.outline + 1.0f}) + 1.0f;
+    const glm::vec2 half = s.half - glm::vec2(inset);
+    return {s.centre.x - half.x, s.centre.y - half.y, 2 * half.x, 2 * half.y};
+}
+}  // namespace
+
+UiRect UiPass::Reach(const UiShape& s) {
+    const glm::vec2 half = s.half + glm::vec2(std::max(s.soft, 2.0f) * 0.5f + 1.0f);
+    return {s.centre.x - half.x, s.centre.y - half.y, 2 * half.x, 2 * half.y};
+}
+
 void UiPass::Quad(const UiRect& r, const glm::vec4& c, const GlTexture* texture, const glm::vec4& uv,
                   const UiShape* shape) {
     if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
+    // Pixels off the screen, or beyond a shape's soft edge, would be worked out only to show
+    // nothing.
+    UiRect drawn = Intersect(r, {0, 0, mScreen.x, mScreen.y});
+    if (shape) drawn = Intersect(drawn, Reach(*shape));
+    if (Empty(drawn)) return;
     Use(texture);
-    const float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
-    const Vertex a = Make({x0, y0}, {uv.x, uv.y}, c, shape), b = Make({x1, y0}, {uv.z, uv.y}, c, shape),
-                 d = Make({x1, y1}, {uv.z, uv.w}, c, shape), e = Make({x0, y1}, {uv.x, uv.w}, c, shape);
+    const Span whole{r, uv};
+    if (!shape) {
+        Emit(drawn, whole, c, c, nullptr);
+        return;
+    }
+    const UiRect solid = Intersect(drawn, SolidPart(*shape));
+    if (Empty(solid)) {
+        Emit(drawn, whole, c, c, shape);
+        return;
+    }
+    // The inside of a shape is its colour with the top-to-bottom shade, which runs linearly
+    // down the box: a plain quad with the shade in its corner colours draws it, and only the
+    // band around it, where the edge, outline and softness are, needs the distance per pixel.
+    // The pieces share their edges exactly, so no pixel is drawn twice or left out.
+    auto shaded = [&](float y) {
+        const float t = std::clamp((y - shape->centre.y) / std::max(shape->half.y, 1.0f) * 0.5f + 0.5f, 0.0f, 1.0f);
+        return glm::vec4(glm::vec3(c) * (1.0f - shape->shade * t), c.a);
+    };
+    Emit(solid, whole, shaded(solid.y), shaded(solid.y + solid.height), nullptr);
+    const float x0 = drawn.x, x1 = drawn.x + drawn.width, y0 = drawn.y, y1 = drawn.y + drawn.height;
+    const float sx0 = solid.x, sx1 = solid.x + solid.width, sy0 = solid.y, sy1 = solid.y + solid.height;
+    for (const UiRect& band : {UiRect{x0, y0, x1 - x0, sy0 - y0}, UiRect{x0, sy1, x1 - x0, y1 - sy1},
+                               UiRect{x0, sy0, sx0 - x0, sy1 - sy0}, UiRect{sx1, sy0, x1 - sx1, sy1 - sy0}})
+        if (!Empty(band)) Emit(band, whole, c, c, shape);
+}
+
+void UiPass::Emit(const UiRect& part, const Span& whole, const glm::vec4& top, const glm::vec4& bottom,
+                  const UiShape* shape) {
+    // The texture coordinates of `part` as it lies within the whole quad.
+    auto u = [&](float x) { return whole.uv.x + (x - whole.rect.x) / whole.rect.width * (whole.uv.z - whole.uv.x); };
+    auto v = [&](float y) { return whole.uv.y + (y - whole.rect.y) / whole.rect.height * (whole.uv.w - whole.uv.y); };
+    const float x0 = part.x, y0 = part.y, x1 = part.x + part.width, y1 = part.y + part.height;
+    const Vertex a = Make({x0, y0}, {u(x0), v(y0)}, top, shape), b = Make({x1, y0}, {u(x1), v(y0)}, top, shape),
+                 d = Make({x1, y1}, {u(x1), v(y1)}, bottom, shape), e = Make({x0, y1}, {u(x0), v(y1)}, bottom, shape);
     mVertices.insert(mVertices.end(), {a, b, d, a, d, e});
 }
 
@@ -138,7 +202,9 @@ void UiPass::Fan(const std::vector<Point>& points, const glm::vec4& c, const GlT
 
 void UiPass::Text(Font& font, const TextLayout& layout, const glm::vec4& color) {
     GlyphAtlas& atlas = font.Atlas();
-    if (!mAtlas || mAtlasFont != &font) {
+    // A new font, or an atlas that grew: the glyphs queued so far are drawn from the texture
+    // they were placed in.
+    if (!mAtlas || mAtlasFont != &font || mAtlas->Width() != atlas.Size()) {
         Flush();
         mAtlas = std::make_unique<GlTexture>(GlTexture::Kind::Mask, atlas.Size(), atlas.Size(), atlas.Pixels().data());
         mAtlasFont = &font;
@@ -164,12 +230,10 @@ void UiPass::Flush() {
     (mCurrent ? mCurrent : &mWhite)->Bind(0);
     glBindVertexArray(mVao);
     glBindBuffer(GL_ARRAY_BUFFER, mVbo);
-    const size_t bytes = mVertices.size() * sizeof(Vertex);
-    if (bytes > mCapacity) {
-        mCapacity = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), mVertices.data());
+    // Fresh storage for each batch: writing over the last one would make a software
+    // rasteriser draw everything queued so far before it could go on.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(Vertex)), mVertices.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mVertices.size()));
     glBindVertexArray(0);
     mVertices.clear();

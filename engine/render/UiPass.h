@@ -39,8 +39,11 @@ public:
 
     void Begin(int screenWidth, int screenHeight);
     // A quad showing the part `uv` (u0, v0, u1, v1; v down) of `texture`, or plain colour.
+    // Only what shows is drawn: the part on the screen and, for a shape, within its soft edge.
     void Quad(const UiRect& r, const glm::vec4& color, const GlTexture* texture = nullptr,
               const glm::vec4& uv = {0, 0, 1, 1}, const UiShape* shape = nullptr);
+    // The box beyond which `shape` leaves every pixel fully transparent.
+    static UiRect Reach(const UiShape& shape);
     // Triangles from points[0] to each following pair (any shape every part of which the first
     // point sees), each point with its place in the texture.
     struct Point {
@@ -62,6 +65,13 @@ private:
         float or_, og, ob, oa;
     };
     Vertex Make(glm::vec2 p, glm::vec2 uv, const glm::vec4& c, const UiShape* shape) const;
+    // A quad, or the part of it `part` covers with the texture coordinates it has there.
+    struct Span {
+        UiRect rect;
+        glm::vec4 uv;
+    };
+    void Emit(const UiRect& part, const Span& whole, const glm::vec4& top, const glm::vec4& bottom,
+              const UiShape* shape);
     void Use(const GlTexture* texture);
     void Flush();
 
@@ -72,7 +82,6 @@ private:
     const GlTexture* mCurrent = nullptr;
     std::vector<Vertex> mVertices;
     GLuint mVao = 0, mVbo = 0;
-    size_t mCapacity = 0;
     glm::vec2 mScreen{1, 1};
 };
 

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/persistence/ConfigManager.h"
+#include "game/shell/EventManager.h"
+#include "game/shell/RunEvents.h"
 #include "game/shell/StringManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/ui/MainUI.h"
@@ -18,6 +20,9 @@ void GuiderManager::Visit(eng::FieldVisitor& v) {
 void GuiderManager::Awake() {
     Singleton::Awake();
     if (!IsInstance()) return;
+    // A run that starts is watched for idleness; a result ends the watch and closes the hint.
+    EventManager::Listen<RunStarted>(this, [this](const RunStarted&) { needListen = true; });
+    EventManager::Listen<RunResultReached>(this, [this](const RunResultReached&) { OperateActing(); });
     mTuning.Start([this](const ConfigManager& config) {
         if (auto seconds = config.CommonValue(StringManager::GuideAnimation)) GuideTime = static_cast<float>(*seconds);
     });

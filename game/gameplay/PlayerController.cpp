@@ -10,12 +10,16 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Sequence.h"
+#include "game/audio/AudioClipDictionary.h"
+#include "game/audio/AudioManager.h"
 #include "game/gameplay/CameraShake.h"
 #include "game/gameplay/GameSound.h"
 #include "game/gameplay/GuiderManager.h"
 #include "game/gameplay/MainCamera.h"
 #include "game/gameplay/SwipeCode.h"
 #include "game/services/AppsflyerManager.h"
+#include "game/shell/EventManager.h"
+#include "game/shell/RunEvents.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
 #include "game/stage/StageReward.h"
@@ -49,6 +53,22 @@ void PlayerController::Visit(eng::FieldVisitor& v) {
     v.Field("mCameraMoveMinZ", mCameraMoveMinZ);
     v.Field("mTrainWeagons", mTrainWeagons);
     v.Field("mTrainHead", mTrainHead);
+}
+
+void PlayerController::Awake() {
+    mInstance = this;
+    EventManager::Listen<RunStarted>(this, [](const RunStarted&) {
+        // The train waiting at a junction makes the stop sound at the head car; a handler
+        // already in place stays.
+        PlayerTrainDelegete& steering = PlayerTrainDelegete::Require();
+        if (!steering.OnStopAtPos)
+            steering.OnStopAtPos = [] {
+                AudioManager::Require().PlayAudio(
+                    AudioClipDictionary::Require().GetAudioClip(AudioType::TrainStopAtPos),
+                    PlayerController::mInstance->mTrainHead->GetTransform().Position());
+            };
+    });
+    EventManager::Listen<RunCrashed>(this, [this](const RunCrashed&) { StopTrain(); });
 }
 
 ::Train& PlayerController::PlayerTrain() const {

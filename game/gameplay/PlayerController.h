@@ -65,7 +65,7 @@ public:
     void Visit(eng::FieldVisitor& v) override;
 
 protected:
-    void Awake() override { mInstance = this; }
+    void Awake() override;
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;

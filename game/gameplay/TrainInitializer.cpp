@@ -1,7 +1,9 @@
 #include "game/gameplay/TrainInitializer.h"
 
+#include "game/gameplay/Gold.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/TrainPaint.h"
+#include "game/gameplay/Tree.h"
 #include "game/persistence/DataManager.h"
 #include "game/persistence/TrainCatalog.h"
 #include "game/persistence/TrainsData.h"
@@ -17,7 +19,7 @@ void TrainInitializer::Start() {
     if (DataManager* data = DataManager::instance())
         TrainPaint::Paint(*PlayerController::mInstance, TrainCatalog::Find(TrainsData::Selected(*data))->look);
     if (BattleTable* table = BattleTable::instance()) {
-        table->InitInBattleStage();
+        table->InitInBattleStage(Pickup::ScoreSum<Tree>(), Pickup::ScoreSum<Gold>());
         if (BattleManager* battle = BattleManager::instance()) battle->mIsGameOver = false;
     }
 }

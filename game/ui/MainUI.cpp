@@ -2,6 +2,10 @@
 
 #include "engine/scene/FieldVisitor.h"
 #include "game/flow/GameManager.h"
+#include "game/shell/EventManager.h"
+#include "game/shell/RunEvents.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/BattleTable.h"
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/BattleResultPanel.h"
 #include "game/ui/HomePanel.h"
@@ -10,6 +14,34 @@
 #include "game/ui/TreasureChestPanel.h"
 
 namespace Tovric {
+
+void MainUI::Awake() {
+    Singleton::Awake();
+    if (!IsInstance()) return;
+    EventManager::Listen<RunStarted>(this, [this](const RunStarted&) { homePanel->OnBattleStart(); });
+    EventManager::Listen<RunResultReached>(this, [this](const RunResultReached& e) { OpenResultPanel(e.won); });
+    EventManager::Listen<RunProgressChanged>(this, [this](const RunProgressChanged&) { RefreshProgress(); });
+}
+
+void MainUI::OpenResultPanel(bool won) {
+    BattleResultPanel* panel = nullptr;
+    if (!won) {
+        panel = failPanel.Get();
+    } else {
+        // A win of any other kind shows nothing.
+        const BattleStageType kind = BattleTable::Require().mStageType;
+        if (kind == BattleStageType::Stage) panel = stageWinPanel.Get();
+        if (kind == BattleStageType::Gold) panel = goldWinPanel.Get();
+        if (kind != BattleStageType::Stage && kind != BattleStageType::Gold) return;
+    }
+    if (!panel) throw eng::NullReference("MainUI has no result panel for this result");
+    panel->result = BattleManager::Require().battleResult;
+    panel->Open();
+}
+
+void MainUI::RefreshProgress() {
+    for (const auto& panel : battleProgressPanels) panel->Refresh();
+}
 
 void MainUI::Start() {
     // Its Init has run with the scene's load; the player opens it from the home screen.

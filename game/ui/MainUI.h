@@ -41,7 +41,13 @@ public:
     void Visit(eng::FieldVisitor& v) override;
 
 protected:
+    void Awake() override;
     void Start() override;
+
+private:
+    // The run's moments as the screens show them.
+    void OpenResultPanel(bool won);
+    void RefreshProgress();
 };
 
 }  // namespace Tovric

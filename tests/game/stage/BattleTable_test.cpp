@@ -161,13 +161,13 @@ TEST_F(BattleTableTest, PassScoreSumsTheActivePickupsOfTheLevelsKind) {
     hidden->SetActive(false);
 
     table->mStageType = BattleStageType::Stage;
-    table->InitInBattleStage();
+    table->InitInBattleStage(Tovric::Pickup::ScoreSum<Tovric::Tree>(), Tovric::Pickup::ScoreSum<Tovric::Gold>());
     EXPECT_EQ(table->mPassScore, 9);
     table->mStageType = BattleStageType::Gold;
-    table->InitInBattleStage();
+    table->InitInBattleStage(Tovric::Pickup::ScoreSum<Tovric::Tree>(), Tovric::Pickup::ScoreSum<Tovric::Gold>());
     EXPECT_EQ(table->mPassScore, 7);
     table->mStageType = BattleStageType::NotInitYet;
-    table->InitInBattleStage();
+    table->InitInBattleStage(Tovric::Pickup::ScoreSum<Tovric::Tree>(), Tovric::Pickup::ScoreSum<Tovric::Gold>());
     EXPECT_EQ(table->mPassScore, 7) << "left unchanged for other kinds";
 }
 
@@ -175,7 +175,7 @@ TEST_F(BattleTableTest, LevelWithoutPickupsHasPassScore0) {
     Boot("");
     table->mPassScore = 12;
     table->mStageType = BattleStageType::Stage;
-    table->InitInBattleStage();
+    table->InitInBattleStage(Tovric::Pickup::ScoreSum<Tovric::Tree>(), Tovric::Pickup::ScoreSum<Tovric::Gold>());
     EXPECT_EQ(table->mPassScore, 0);
 }
 
