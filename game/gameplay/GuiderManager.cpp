@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/FieldVisitor.h"
+#include "game/gameplay/RunPause.h"
 #include "game/persistence/ConfigManager.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/RunEvents.h"
@@ -36,7 +37,8 @@ void GuiderManager::OperateActing() {
 
 void GuiderManager::Update() {
     const BattleManager* battle = BattleManager::instance();
-    if (!battle || !battle->isGaming || !needListen) return;
+    // A held run is not an idle player.
+    if (!battle || !battle->isGaming || !needListen || RunPause::IsPaused()) return;
     noOperateTime += eng::Time::DeltaTime();
     // Opened again every frame while idle; opening an open panel changes nothing.
     if (noOperateTime >= GuideTime)

@@ -68,6 +68,13 @@ void PlayerController::Awake() {
                     PlayerController::mInstance->mTrainHead->GetTransform().Position());
             };
     });
+    EventManager::Listen<RunStarted>(this, [this](const RunStarted&) {
+        // The bonus level's fanfare greets its run; a run going on after a continue (the crash
+        // not yet left behind) has had it.
+        const BattleManager* battle = BattleManager::instance();
+        if (BattleTable::Require().mStageType == BattleStageType::Gold && battle && !battle->mIsGameOver)
+            GameSound::Play(AudioType::GoldStageStart, GetTransform().Position());
+    });
     EventManager::Listen<RunCrashed>(this, [this](const RunCrashed&) { StopTrain(); });
 }
 
@@ -226,6 +233,8 @@ void PlayerController::OnCrash() {
     if (const BattleManager* battle = BattleManager::instance(); battle && battle->IsCrashed()) return;
     StopTrain();
     mTrainHead->OnCrash();
+    GameSound::Play(AudioType::Crash, mTrainHead->GetTransform().Position());
+    GameSound::Vibrate();
     CameraShake::Start();
     if (BattleManager* battle = BattleManager::instance()) battle->Fail();
 }
@@ -250,6 +259,7 @@ void PlayerController::OnWin() {
         eng::Guard::Run("the level-finish report",
                         [&] { analytics->Tracking_Level("finish", std::to_string(wonStage)); });
     GameSound::Play(AudioType::LevelFinish, GetTransform().Position());
+    GameSound::Vibrate();
     auto celebration = eng::Sequence::Create();
     celebration.AppendInterval(0.1f);
     celebration.AppendCallback([this] { mTrainHead->OnWin(); });

@@ -72,6 +72,8 @@ const std::vector<SavedGroup>& SavedValues::Groups() {
          {
              {"Sound", "1", Rule::Number(0, 1)},
              {"Shake", "1", Rule::Number(0, 1)},
+             // A save from before the switch has no such key; its player heard the music.
+             {"Music", "1", Rule::Number(0, 1)},
          }},
         // The trains: the ones owned (the first from the first run), the one on the track and
         // the pieces held of each piece train; only trains the game has.

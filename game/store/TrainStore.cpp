@@ -28,11 +28,11 @@ void Report(const std::string& event, const TrainInfo& train) {
 }  // namespace
 
 int TrainStore::DrawPrice() {
-    return std::max(CommonOr(StringManager::StoreDrawPrice, kDefaultDrawPrice), 0);
+    return CommonOr(StringManager::StoreDrawPrice, kDefaultDrawPrice);
 }
 
 int TrainStore::PiecesPerTrain() {
-    return std::max(CommonOr(StringManager::StorePiecesPerTrain, kDefaultPiecesPerTrain), 1);
+    return CommonOr(StringManager::StorePiecesPerTrain, kDefaultPiecesPerTrain);
 }
 
 std::vector<const TrainInfo*> TrainStore::NotOwned(TrainStoreSubPanelType page) {

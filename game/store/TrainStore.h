@@ -16,8 +16,8 @@ public:
     static constexpr int kDefaultDrawPrice = 300;
     static constexpr int kDefaultPiecesPerTrain = 5;
 
-    // From the common table ("store_draw_price", "store_pieces_per_train"), or the defaults
-    // before it is read or when it lacks them. A negative price is free, fewer than one piece one.
+    // From the common table ("store_draw_price", "store_pieces_per_train"; start-up refuses a
+    // price below 0 or fewer than one piece), or the defaults before it is read or without them.
     static int DrawPrice();
     static int PiecesPerTrain();
 

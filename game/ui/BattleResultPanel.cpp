@@ -70,6 +70,7 @@ void BattleResultPanel::Open() {
 }
 
 void BattleResultPanel::OpenFail() {
+    PlaySound(AudioType::Fail);
     waitingForClick = true;
     if (animator) animator->SetTrigger("show");
     for (const auto& go : failWaitingGos) go->SetActive(true);
@@ -218,11 +219,7 @@ void BattleResultPanel::OnContinueVideoCancel() {
 void BattleResultPanel::OnClickReTry() {
     PlayClickSound();
     AppsflyerManager::Require().Tracking_Level("restart", std::to_string(BattleTable::Require().mStageNo));
-    MainUI::Require().Close();
-    LoadingPanel::Require().On(LoadingSubType::CircleWait);
-    BattleManager::Require().Restart();
-    // The stage kind stays as it is, so the same level is set up again.
-    GameManager::Require().UnloadBattle([] { GameManager::Require().LoadBattleLogic(); });
+    MainUI::Require().RestartLevel();
 }
 
 void BattleResultPanel::OnClickNextLevel() {

@@ -3,12 +3,14 @@
 #include "engine/scene/FieldVisitor.h"
 #include "game/flow/GameManager.h"
 #include "game/shell/EventManager.h"
+#include "game/shell/LoadingPanel.h"
 #include "game/shell/RunEvents.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/BattleResultPanel.h"
 #include "game/ui/HomePanel.h"
+#include "game/ui/PausePanel.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/TrainStorePanel.h"
 #include "game/ui/TreasureChestPanel.h"
@@ -69,6 +71,7 @@ void MainUI::OnBattleReady() {
     CloseIfSet(guiderPanel);
     CloseIfSet(settingPanel);
     CloseIfSet(treasureChestPanel);
+    CloseIfSet(pausePanel);
     homePanel->OnBattleReady();
     homePanel->ToggleGameProgress(true);
 }
@@ -81,6 +84,15 @@ void MainUI::Close() {
     CloseIfSet(settingPanel);
     CloseIfSet(homePanel);
     CloseIfSet(treasureChestPanel);
+    CloseIfSet(pausePanel);
+}
+
+void MainUI::RestartLevel() {
+    Close();
+    LoadingPanel::Require().On(LoadingSubType::CircleWait);
+    BattleManager::Require().Restart();
+    // The stage kind stays as it is, so the same level is set up again.
+    GameManager::Require().UnloadBattle([] { GameManager::Require().LoadBattleLogic(); });
 }
 
 bool MainUI::IsResultShown() const {
@@ -98,6 +110,7 @@ void MainUI::Visit(eng::FieldVisitor& v) {
     v.Field("stageWinPanel", stageWinPanel);
     v.Field("goldWinPanel", goldWinPanel);
     v.Field("failPanel", failPanel);
+    v.Field("pausePanel", pausePanel);
 }
 
 }  // namespace Tovric

@@ -66,7 +66,7 @@ void TrainUI::Reveal() {
             revealEffect->GetObject()->SetActive(true);
             revealEffect->Play();
         }
-        AudioManager::Require().PlayAudio(AudioClipDictionary::Require().GetAudioClip(AudioType::LevelFinish),
+        AudioManager::Require().PlayAudio(AudioClipDictionary::Require().GetAudioClip(AudioType::Unlock),
                                           GetTransform().Position());
     });
     turn.Append(eng::Tween::To(0, 1, kRevealHalfSeconds, [&card](float x) {
