@@ -201,6 +201,7 @@ bool AutoPlayer::GoShopping() {
             mShop = false;
             return false;
         }
+        mShopStart = now;
         return true;
     }
     if (mDrawing) {
@@ -226,6 +227,8 @@ bool AutoPlayer::GoShopping() {
     }
     mShop = false;
     TapButton(store->backToHomeBtn.Get());
+    // The level's frames count its play: the time in the store is left out.
+    mLevelStart += now - mShopStart;
     return true;
 }
 

@@ -42,7 +42,8 @@ struct LevelReport {
     bool win = false;
     int score = 0;
     int pass = 0;
-    long frames = 0;  // from the level's scene coming in (or the player joining) to its result showing
+    long frames = 0;  // from the level's scene coming in (or the player joining) to its result showing, time
+                      // in the store left out
     int swipes = 0;
     int continues = 0;
     int wagons = 0;      // shown when the result came
@@ -102,7 +103,8 @@ private:
     int mChestGold = 0;  // the gold when the chest opened
     bool mShop = false;  // a level was won: the store is worth a look on the home screen
     bool mDrawing = false;
-    int mDrawGold = 0;  // the gold when the draw was tapped
+    long mShopStart = 0;  // when it went into the store
+    int mDrawGold = 0;    // the gold when the draw was tapped
     std::vector<std::string> mOwnedBeforeDraw;
 };
 

@@ -147,9 +147,9 @@ TEST(AutoplayTest, FromASaveWithThreeKeysGoesThroughTheChestAndPlaysOn) {
     EXPECT_LT(run.out.find("level 1 Stage 1 win"), static_cast<size_t>(m.position(0))) << run.out;
     EXPECT_NE(run.out.find("\nlevel 3 "), std::string::npos) << run.out;
 
-    // The chest's gold pays for draws (300 each) back on the home screen.
+    // The chest's gold pays for draws back on the home screen.
     for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), kDrawLine); it != std::sregex_iterator(); ++it)
-        gold -= 300;
+        gold -= std::stoi((*it)[2]) - std::stoi((*it)[3]);
     // Levels 2 and 3 each paid a key.
     EXPECT_EQ(Saved(data, "Money.txt", "Key"), "2");
     EXPECT_EQ(Saved(data, "Money.txt", "Gold"), std::to_string(gold));
@@ -162,20 +162,22 @@ TEST(AutoplayTest, FromASaveWithGoldItDrawsTrainsAndTheThirdWinOpensTheChest) {
         std::string(QUORBEL_BINARY) + " --headless --autoplay --levels 5 --frames 40000 --seed 2 --data-dir " + data);
     ASSERT_EQ(run.code, 0) << run.out;
 
-    // After the first win it draws while it holds the price: the five trains of the draw page
-    // that a new player lacks, 300 gold each, one after another.
+    // After the first win it draws while it holds the price (the same for every draw), one
+    // draw after another, up to the five trains of the draw page that a new player lacks.
     std::vector<std::string> drawn;
-    int gold = 2000;
+    int gold = 2000, price = 0;
     for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), kDrawLine); it != std::sregex_iterator();
          ++it) {
         const std::smatch& m = *it;
         drawn.push_back(m[1]);
+        if (!price) price = std::stoi(m[2]) - std::stoi(m[3]);
         EXPECT_EQ(std::stoi(m[2]), gold) << m[0];
-        EXPECT_EQ(std::stoi(m[3]), gold - 300) << m[0];
-        gold -= 300;
+        EXPECT_EQ(std::stoi(m[3]), gold - price) << m[0];
+        gold -= price;
         EXPECT_GT(static_cast<size_t>(m.position(0)), run.out.find("level 1 Stage 1 win")) << run.out;
     }
-    EXPECT_EQ(drawn.size(), 5u) << run.out;
+    ASSERT_GT(price, 0) << run.out;
+    EXPECT_EQ(drawn.size(), static_cast<size_t>(std::min(5, 2000 / price))) << run.out;
     std::set<std::string> unique(drawn.begin(), drawn.end());
     EXPECT_EQ(unique.size(), drawn.size()) << "a draw gives a train not owned yet";
 

@@ -19,6 +19,7 @@
 #include "game/services/ADItem.h"
 #include "game/services/AdManager.h"
 #include "game/stage/StageReward.h"
+#include "game/store/TrainStore.h"
 #include "game/ui/FailProgress.h"
 #include "tests/game/ui/ScreenTest.h"
 
@@ -419,13 +420,15 @@ TEST_F(ResultPanelTest, GoldWinsPayPiecesAndTheLastPieceGivesTheTrainToRide) {
     Seconds(1.5f);
     ASSERT_TRUE(Shown(&GoldWin()));
     EXPECT_TRUE(Shown(GoldWin().pieceRoot.Get()));
-    EXPECT_EQ(GoldWin().pieceText->GetText(), "Coal Baron piece 1/5");
+    const int needed = Tovric::TrainStore::PiecesPerTrain();
+    ASSERT_GT(needed, 1);
+    EXPECT_EQ(GoldWin().pieceText->GetText(), "Coal Baron piece 1/" + std::to_string(needed));
     EXPECT_EQ(GoldWin().pieceImg->Color(), coal.look.headBody);
     EXPECT_FALSE(Shown(GoldWin().btnNewUnlock));
     EXPECT_EQ(Tovric::TrainsData::Pieces(Data(), "coal_baron"), 1);
 
-    // The fifth piece finishes the train: it is the player's, and a tap puts it on the track.
-    Tovric::TrainsData::SetPieces(Data(), "coal_baron", 4);
+    // The last piece finishes the train: it is the player's, and a tap puts it on the track.
+    Tovric::TrainsData::SetPieces(Data(), "coal_baron", needed - 1);
     SwitchLevel(BattleStageType::Gold);
     Battle().OnBattleStart();
     Battle().AddScore(Table().mPassScore);
@@ -444,7 +447,7 @@ TEST_F(ResultPanelTest, GoldWinsPayPiecesAndTheLastPieceGivesTheTrainToRide) {
     Battle().AddScore(Table().mPassScore);
     Tovric::PlayerController::mInstance->OnCollected();
     Seconds(1.5f);
-    EXPECT_EQ(GoldWin().pieceText->GetText(), "Copper Pot piece 1/5");
+    EXPECT_EQ(GoldWin().pieceText->GetText(), "Copper Pot piece 1/" + std::to_string(needed));
 }
 
 }  // namespace

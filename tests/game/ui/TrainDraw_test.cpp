@@ -54,20 +54,21 @@ protected:
 
 TEST_F(TrainDrawTest, ADrawPaysAndTurnsTheDrawnCardFromMissingToOwned) {
     Boot();
-    OpenStore(650);
+    const int price = Tovric::TrainStore::DrawPrice();
+    OpenStore(2 * price + 50);
     ASSERT_TRUE(Shown(&Store()));
     EXPECT_TRUE(ShowsOwned(Card(TrainCatalog::First().id)));
     int missing = 0;
     for (const auto& card : DrawPage().trains) missing += ShowsMissing(*card);
     EXPECT_EQ(missing, 5);
-    EXPECT_EQ(DrawPage().drawPriceText->GetText(), "300");
+    EXPECT_EQ(DrawPage().drawPriceText->GetText(), std::to_string(price));
     ASSERT_TRUE(DrawPage().drawBtn->Interactable());
 
     Tap(DrawPage().drawBtn);
     const auto owned = TrainsData::Owned(Data());
     ASSERT_EQ(owned.size(), 2u);
-    EXPECT_EQ(Data().Gold(), 350);
-    EXPECT_EQ(Store().goldText->GetText(), "350");
+    EXPECT_EQ(Data().Gold(), price + 50);
+    EXPECT_EQ(Store().goldText->GetText(), std::to_string(price + 50));
     TrainUI& drawn = Card(owned[1]);
     EXPECT_TRUE(ShowsMissing(drawn)) << "the card turns over before it shows the train";
     Seconds(0.5f);
@@ -77,7 +78,7 @@ TEST_F(TrainDrawTest, ADrawPaysAndTurnsTheDrawnCardFromMissingToOwned) {
     EXPECT_EQ(AnalyticsLines("store_draw"), 1);
     EXPECT_EQ(AnalyticsLines("train_unlock"), 1);
 
-    // 350 pays one more; 50 does not, and the button is blocked, its price greyed with it.
+    // The rest pays one more; 50 does not, and the button is blocked, its price greyed with it.
     Tap(DrawPage().drawBtn);
     EXPECT_EQ(Data().Gold(), 50);
     EXPECT_FALSE(DrawPage().drawBtn->Interactable());

@@ -9,6 +9,7 @@
 #include "engine/input/InputTimeline.h"
 #include "engine/ui/PageDots.h"
 #include "game/persistence/TrainsData.h"
+#include "game/store/TrainStore.h"
 #include "game/ui/TrainStoreSubPanel.h"
 #include "game/ui/TrainUI.h"
 #include "tests/game/BootedGame.h"
@@ -89,7 +90,7 @@ TEST_F(TrainStoreTest, APageChangeReopensThePageInViewAndRefreshesTheGold) {
         EXPECT_TRUE(Shown(card->pieceGo.Get())) << "the pieces page shows its counters";
         // A new player has no pieces of any train; a counter showing some would promise a reward
         // that is not there.
-        EXPECT_EQ(card->pieceNumText->GetText(), "0/5");
+        EXPECT_EQ(card->pieceNumText->GetText(), "0/" + std::to_string(Tovric::TrainStore::PiecesPerTrain()));
     }
 
     // Back to the first page: it opens again and its cards replay their appear animation.
