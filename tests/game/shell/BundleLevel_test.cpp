@@ -64,7 +64,7 @@ TEST_F(BundleLevelTest, TheBundledLevelIsPlayedAndShownLikeAShippedOne) {
 TEST_F(BundleLevelTest, WithoutUsableBundlesTheShippedLevelIsPlayed) {
     Tovric::BundleLevel::Current().Request("Stage_1");
     Boot();
-    EXPECT_TRUE(Logged("error: bundle manifest: cannot read '" + Tovric::AssetBundleLauncher::BundleFolder()));
+    EXPECT_TRUE(Logged("error: bundles are refused: the setting \"bundle_public_key\" is empty"));
     EXPECT_TRUE(Logged("bundled level 'Stage_1' failed"));
     ASSERT_NE(eng::SceneManager::GetSceneByName("Stage_1"), nullptr);
     EXPECT_EQ(Table().mPassScore, TreeScores());
