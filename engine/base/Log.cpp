@@ -38,6 +38,11 @@ public:
         std::lock_guard lock(mutex_);
         mLines.clear();
     }
+    void Keep(bool keep) {
+        std::lock_guard lock(mutex_);
+        mKeep = keep;
+        if (!keep) std::vector<LogLine>().swap(mLines);
+    }
 
 protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
@@ -45,6 +50,7 @@ protected:
                          : msg.level == spdlog::level::warn ? LogLevel::Warning
                          : msg.level == spdlog::level::info ? LogLevel::Info
                                                             : LogLevel::Debug;
+        if (!mKeep) return;
         if (mLines.size() >= kMaxLines) mLines.erase(mLines.begin(), mLines.begin() + kMaxLines / 2);
         const auto category = CategoryNamed(std::string_view(msg.logger_name.data(), msg.logger_name.size()));
         mLines.push_back(
@@ -55,6 +61,7 @@ protected:
 private:
     static constexpr size_t kMaxLines = 200000;
     std::vector<LogLine> mLines;
+    bool mKeep = true;
 };
 
 // One spdlog logger per category, all writing to the same sinks; the logger's name is the
@@ -190,6 +197,10 @@ bool Log::Contains(const std::string& fragment) {
 
 void Log::Clear() {
     State().capture->Clear();
+}
+
+void Log::KeepLines(bool keep) {
+    State().capture->Keep(keep);
 }
 
 }  // namespace eng
