@@ -117,7 +117,7 @@ void Transform::SetPositionAndRotation(const glm::vec3& pos, const glm::quat& r)
     const Transform* p = Parent();
     const glm::vec3 local = p ? p->InverseTransformPoint(pos) : pos;
     const glm::quat localRotation = p ? glm::inverse(p->Rotation()) * r : r;
-    const bool moved = !Same(local, mLocalPosition), turned = !Same(localRotation, mLocalRotation);
+    const bool moved = !SameBits(local, mLocalPosition), turned = !SameBits(localRotation, mLocalRotation);
     if (!moved && !turned) return;
     mLocalPosition = local;
     mLocalRotation = localRotation;

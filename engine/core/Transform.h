@@ -2,11 +2,12 @@
 // Position, rotation and scale of a scene object relative to its parent; world values are
 // derived through the parent chain on demand.
 #include <cstdint>
-#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <utility>
 #include <vector>
+
+#include "engine/math/SameBits.h"
 
 namespace eng {
 
@@ -32,17 +33,17 @@ public:
     // Writing the value a transform already has, bit for bit, changes nothing, not even its
     // change clock.
     void SetLocalPosition(const glm::vec3& p) {
-        if (Same(p, mLocalPosition)) return;
+        if (SameBits(p, mLocalPosition)) return;
         mLocalPosition = p;
         Touch();
     }
     void SetLocalRotation(const glm::quat& r) {
-        if (Same(r, mLocalRotation)) return;
+        if (SameBits(r, mLocalRotation)) return;
         mLocalRotation = r;
         Touch();
     }
     void SetLocalScale(const glm::vec3& s) {
-        if (Same(s, mLocalScale)) return;
+        if (SameBits(s, mLocalScale)) return;
         mLocalScale = s;
         Touch();
     }
@@ -102,11 +103,6 @@ public:
     void JoinedParent();
 
 private:
-    template <class V>
-    static bool Same(const V& a, const V& b) {
-        return std::memcmp(&a, &b, sizeof(V)) == 0;
-    }
-
     void NotifyDown() const;
 
     SceneObject* mOwner;
