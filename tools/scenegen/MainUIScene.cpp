@@ -220,7 +220,7 @@ Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
     // The best reward: a train, ticked once found.
     Obj best = ui.Box("BestReward", panel, Center(0, 445, 660, 170), kCard, PanelLook());
     ui.Label("BestLabel", best, Center(120, 30, 380, 64), "Best reward", 48, kWhite);
-    Obj bestNote = ui.FittedLabel("BestNote", best, Center(120, -32, 420, 56), "a new train", 40, 24, kGold);
+    Obj bestNote = ui.FittedLabel("BestNote", best, Center(125, -32, 380, 56), "a new train", 40, 24, kGold);
     Obj bestTrain = ui.Picture("Train", best, Center(-200, 0, 170, 170), "train_paint", kGold);
     Obj check = ui.Picture("Check", best, Center(-125, -40, 86, 86), "check");
     check.Active(false);
