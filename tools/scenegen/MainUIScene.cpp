@@ -331,8 +331,11 @@ Obj StorePage(UiBuilder& ui, const Obj& content, Tovric::TrainStoreSubPanelType 
         ui.Label("Text", draw, Place{0, 0.5, 170, 0, 260, 150}, "DRAW", 76);
         ui.Picture("Coin", draw, Place{0, 0.5, 360, 0, 84, 84}, "coin");
         Obj price = ui.Label("Price", draw, Place{0, 0.5, 480, 0, 150, 150}, "300", 64, kWhite, Align::MiddleLeft);
+        Obj done = ui.Label("DrawDone", page, Center(0, -455, 900, 80), "Every lucky draw train is yours!", 46, kGold);
+        done.Active(false);
         fields["drawBtn"] = draw.Ref("Button");
         fields["drawPriceText"] = price.Ref("Text");
+        fields["drawDoneText"] = done.Ref("Text");
     } else {
         ui.Label("How", page, Center(0, -455, 900, 80), how, 46, Colour(1, 1, 1, 0.75));
     }
