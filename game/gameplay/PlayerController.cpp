@@ -44,7 +44,7 @@ Car* MountCar(Car* prefab, eng::SceneObject* follower) {
 void PlayerController::Visit(eng::FieldVisitor& v) {
     v.Field("mPlayerTrainDelegete", mPlayerTrainDelegete);
     v.Field("mVeltra", mVeltra);
-    v.Field("mTrainSpeed", mTrainSpeed);
+    v.Bounded("mTrainSpeed", mTrainSpeed, 0, 1000);
     v.Field("mOffsetZ", mOffsetZ);
     v.Field("mCameraMoveSupport", mCameraMoveSupport);
     v.Field("mCameraMoveMinZ", mCameraMoveMinZ);
