@@ -21,6 +21,7 @@ public:
     // In-game mode: the panel stays open with its buttons and logo hidden.
     void OnBattleStart();
     void ToggleGameProgress(bool isShow);
+    // Completes the designed interface; nothing in the game calls it.
     void Refresh() {}
     void OnClickStartGame();
     void OnClickStore();
