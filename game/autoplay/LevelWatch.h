@@ -18,7 +18,9 @@ public:
     void Swiped() { ++mSwipes; }
 
     long Frames() const { return mFrames; }
-    double ShareInView() const { return mFrames > 0 ? static_cast<double>(mFramesInView) / mFrames : 0; }
+    double ShareInView() const {
+        return mFrames > 0 ? static_cast<double>(mFramesInView) / static_cast<double>(mFrames) : 0;
+    }
     int Swipes() const { return mSwipes; }
     int Continues() const { return mContinues; }
     // The least distance seen between the head and a shown wagon that can be hit; infinity when

@@ -32,7 +32,7 @@ void GameManager::Awake() {
 
 void GameManager::LoadBattleLogic(Action battleLoaded) {
     BattleTable::Require().SetupBattleTable();
-    LoadBattle([battleLoaded] {
+    LoadBattle([battleLoaded = std::move(battleLoaded)] {
         BattleTable::Require().OnBattleSceneLoaded();
         LoadingPanel::Require().Off();
         MainUI::Require().OnBattleReady();
@@ -60,12 +60,13 @@ void GameManager::LoadBundledBattle(const std::string& sceneName, SceneOperation
     };
     const bool started = AssetBundleLauncher::LoadSceneByCallback(
         sceneName, nullptr,
-        [sceneName, shipped, playShipped](eng::LoadState state, eng::SceneLoadingResult& result) {
+        [sceneName, loaded = std::move(shipped.callback), playShipped](eng::LoadState state,
+                                                                       eng::SceneLoadingResult& result) {
             if (state == eng::LoadState::SceneActivationReady) result.SetAllowSceneActivation(true);
             if (state == eng::LoadState::Failed) playShipped(result.Error());
             if (state != eng::LoadState::Completed) return;
             BundleLevel::Current().SetLoaded(sceneName);
-            if (shipped.callback) shipped.callback();
+            if (loaded) loaded();
         },
         eng::LoadSceneMode::Additive);
     if (!started) playShipped("the asset bundles could not be opened");
