@@ -46,10 +46,6 @@ void Startup::Done() {
     S().done = true;
 }
 
-bool Startup::InProgress() {
-    return !S().done && !S().failed;
-}
-
 void Startup::Reset() {
     S() = State{};
 }

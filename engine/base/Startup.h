@@ -26,7 +26,6 @@ public:
 
     // The game is playable: failures from now on are ordinary errors of a callback.
     static void Done();
-    static bool InProgress();
 
     // A new run starts (the runner and tests).
     static void Reset();

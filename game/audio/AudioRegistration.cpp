@@ -1,5 +1,6 @@
+#include "game/audio/AudioRegistration.h"
+
 #include "engine/scene/Registry.h"
-#include "game/GameRegistration.h"
 #include "game/audio/AudioClipDictionary.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioObject.h"

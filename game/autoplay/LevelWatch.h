@@ -18,7 +18,6 @@ public:
     void Swiped() { ++mSwipes; }
 
     long Frames() const { return mFrames; }
-    long FramesInView() const { return mFramesInView; }
     double ShareInView() const {
         return mFrames > 0 ? static_cast<double>(mFramesInView) / static_cast<double>(mFrames) : 0;
     }

@@ -1,6 +1,7 @@
+#include "game/behaviours/BehavioursRegistration.h"
+
 #include "engine/anim/StateBehaviourRegistry.h"
 #include "engine/scene/Registry.h"
-#include "game/GameRegistration.h"
 #include "game/behaviours/AnimatorGroupTrigger.h"
 #include "game/behaviours/AnimatorTrigger.h"
 #include "game/behaviours/DestorySelf.h"

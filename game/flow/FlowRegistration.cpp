@@ -1,5 +1,6 @@
+#include "game/flow/FlowRegistration.h"
+
 #include "engine/scene/Registry.h"
-#include "game/GameRegistration.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadGame.h"
 #include "game/flow/StartUp.h"

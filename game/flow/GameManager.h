@@ -25,6 +25,7 @@ public:
     // Each call returns at once; its operations run in list order in a routine of their own.
     // Calls are not ordered against each other.
     void SeveralSceneOperation(std::vector<SceneOperationCall> sceneOps);
+    // Completes the designed interface; nothing in the game calls it.
     float GetFPS() const;
 
 protected:

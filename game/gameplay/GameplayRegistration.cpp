@@ -1,5 +1,6 @@
+#include "game/gameplay/GameplayRegistration.h"
+
 #include "engine/scene/Registry.h"
-#include "game/GameRegistration.h"
 #include "game/gameplay/CameraFollower.h"
 #include "game/gameplay/DirPointer.h"
 #include "game/gameplay/Gold.h"

@@ -14,6 +14,7 @@ public:
     float noOperateTime = 0.0f;
     bool needListen = false;
 
+    // Completes the designed interface; nothing in the game calls it.
     void Listen(bool listen) { needListen = listen; }
     // The player acted: the idle count starts again, watching stops and the hint closes.
     void OperateActing();

@@ -49,6 +49,7 @@ public:
 
     void StartTrain();
     void StopTrain();
+    // Completes the designed interface; nothing in the game calls it.
     // Overwritten by the next frame's speed.
     void SetVeltraSpeed(int speed);
 

@@ -23,11 +23,14 @@ public:
         return GetStringValue(dataItem.get());
     }
 
+    // Completes the designed interface; nothing in the game calls it.
     static bool ToBool(int intValue) { return intValue != 0; }
     static int ToInt(bool boolValue) { return boolValue ? 1 : 0; }
 
+    // Completes the designed interface; nothing in the game calls it.
     // The mask with only layer `layerMask`'s bit set; layers are 0..31.
     static int GetLayerMaskValue(int layerMask);
+    // Completes the designed interface; nothing in the game calls it.
     // True when `rangeBounds` holds the centre of `boxBounds`, otherwise whether they overlap.
     static bool IsBoxContains(const eng::Bounds& rangeBounds, const eng::Bounds& boxBounds);
 
@@ -37,6 +40,7 @@ public:
         return !(i < start) && !(end < i);
     }
 
+    // Completes the designed interface; nothing in the game calls it.
     // The T on `go`, added when it has none; passed through `initAction` when one is given.
     template <class T>
     static T* GetOrCreate(eng::SceneObject* go, const std::function<T*(T*)>& initAction = nullptr) {

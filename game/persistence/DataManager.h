@@ -34,6 +34,7 @@ public:
     // Merges `dataItem` into `toDataList`: a new key adopts the item itself; a known key takes
     // its value and info, and its children only when `dataItem` is a group.
     void AddDataItem(const DataItemPtr& dataItem, DataItemList& toDataList);
+    // Completes the designed interface; nothing in the game calls it.
     // Removes that very item (the first occurrence) from `from_dataItem`'s children.
     void DeleteDataItem(const DataItemPtr& dataItem, DataItem& from_dataItem);
 

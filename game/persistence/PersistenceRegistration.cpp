@@ -1,5 +1,6 @@
+#include "game/persistence/PersistenceRegistration.h"
+
 #include "engine/scene/Registry.h"
-#include "game/GameRegistration.h"
 #include "game/persistence/ConfigManager.h"
 #include "game/persistence/ConfigManagerLoader.h"
 #include "game/persistence/DataManager.h"

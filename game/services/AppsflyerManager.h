@@ -54,6 +54,7 @@ public:
     bool SingleEvent(const std::string& event_string);
     void SendBasicPlayerLog(const std::string& reason, const std::string& info);
     void SendTimeEvent();
+    // Completes the designed interface; nothing in the game calls it.
     void sendSomething(const std::string& post_string, Reply send_ok, Reply send_error);
 
     // Attribution SDK callbacks: each only logs what it got.

@@ -1,5 +1,6 @@
+#include "game/services/ServicesRegistration.h"
+
 #include "engine/scene/Registry.h"
-#include "game/GameRegistration.h"
 #include "game/services/ADItem.h"
 #include "game/services/AdManager.h"
 #include "game/services/AppsflyerManager.h"

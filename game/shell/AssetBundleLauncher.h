@@ -31,6 +31,7 @@ public:
 
     static void createLauncher();
     void StartBundleManager();
+    // Completes the designed interface; nothing in the game calls it.
     static void LoadAssetByCallback(const std::vector<std::string>& names,
                                     std::function<void(eng::SceneObject*)> loadSuccess,
                                     std::function<void()> loadFailed, std::function<void()> loadFinish);

@@ -1,5 +1,6 @@
+#include "game/shell/ShellRegistration.h"
+
 #include "engine/scene/Registry.h"
-#include "game/GameRegistration.h"
 #include "game/shell/AssetBundleLauncher.h"
 #include "game/shell/DonotDestory.h"
 #include "game/shell/EventManager.h"

@@ -33,7 +33,6 @@ protected:
     void OnDestroy() override {
         if (sInstance.Get() == this) sInstance = nullptr;
     }
-    static void SetInstance(T* value) { sInstance = value; }
     // True when this component is the live instance (not a duplicate waiting to be removed).
     bool IsInstance() const { return sInstance.Get() == this; }
 

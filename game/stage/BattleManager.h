@@ -15,6 +15,7 @@ public:
     std::shared_ptr<BattleResult> battleResult = std::make_shared<BattleResult>();
     bool mIsGameOver = false;
 
+    // Completes the designed interface; nothing in the game calls it.
     bool IsGaming() const { return isGaming; }
     void SetIsGaming(bool value) {
         if (isGaming != value) isGaming = value;

@@ -37,6 +37,7 @@ public:
     int StageNo();
     // The scene index for a kind from its saved counter; -1 for kinds without scenes.
     int ClampStageNo(BattleStageType stageType);
+    // Completes the designed interface; nothing in the game calls it.
     int StageNoNeedLoad() { return ClampStageNo(GetNeedLoadStageType()); }
     std::string GetNeedLoadSceneName();
     std::string GetLoadedSceneName() const;

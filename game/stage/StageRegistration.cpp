@@ -1,5 +1,6 @@
+#include "game/stage/StageRegistration.h"
+
 #include "engine/scene/Registry.h"
-#include "game/GameRegistration.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
 

@@ -28,9 +28,11 @@ struct Node {
     int LocalIndex(const VeltraData& data, int branchKey) const;
     // That branch's vertices in the order a train leaving this node along it passes them.
     std::vector<glm::vec3> VerticesFrom(const VeltraData& data, int branchKey) const;
+    // Completes the designed interface; nothing in the game calls it.
     // Null `other` equals a node without a point.
     bool Equals(const Node* other) const { return other ? *this == *other : !Point; }
     bool operator==(const Node& other) const { return Point == other.Point; }
+    // Completes the designed interface; nothing in the game calls it.
     size_t GetHashCode() const { return std::hash<const void*>{}(Point.Get()); }
 
     // World position of the node's point. Throws std::runtime_error when the point is missing.

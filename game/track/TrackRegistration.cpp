@@ -1,5 +1,6 @@
+#include "game/track/TrackRegistration.h"
+
 #include "engine/scene/Registry.h"
-#include "game/GameRegistration.h"
 #include "game/track/TrackView.h"
 #include "game/track/Veltra.h"
 

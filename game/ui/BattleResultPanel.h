@@ -67,7 +67,9 @@ public:
     void Open() override;
     void Close() override;
     void Refresh();
+    // Completes the designed interface; nothing in the game calls it.
     void SetData(std::shared_ptr<BattleResult> battleResult) { result = std::move(battleResult); }
+    // Completes the designed interface; nothing in the game calls it.
     void DelayInvoke(float during, std::function<void()> action);
 
     void OnClickNextLevel();

@@ -27,6 +27,7 @@ public:
     glm::vec3 GetClampedPos(glm::vec3 pos) const;
     // How far the handle is from min, as a part of the way from min to max.
     float GetRateByHandlePos() const;
+    // Completes the designed interface; nothing in the game calls it.
     void PosDrive() { Rate = GetRateByHandlePos(); }
     void RateDrive();
     // For buttons and other widgets wired to the slider.

@@ -17,7 +17,6 @@ public:
 
     eng::Ref<eng::Image> mCurtain;  // the whole screen, in the overlay's backdrop colour
 
-    bool Fading() const { return mLeft > 0; }
     void Visit(eng::FieldVisitor& v) override;
 
 protected:

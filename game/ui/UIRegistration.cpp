@@ -1,5 +1,6 @@
+#include "game/ui/UIRegistration.h"
+
 #include "engine/scene/Registry.h"
-#include "game/GameRegistration.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/BattleResultPanel.h"

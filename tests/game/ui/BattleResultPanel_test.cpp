@@ -18,6 +18,8 @@
 #include "game/persistence/TrainsData.h"
 #include "game/services/ADItem.h"
 #include "game/services/AdManager.h"
+#include "game/shell/EventManager.h"
+#include "game/shell/RunEvents.h"
 #include "game/stage/StageReward.h"
 #include "game/store/TrainStore.h"
 #include "game/ui/FailProgress.h"
@@ -180,6 +182,44 @@ TEST_F(ResultPanelTest, VideoSucceedingAfterTheWatchdogStillContinuesTheRun) {
     EXPECT_EQ(Battle().GetCurrentScore(), 23) << "the run keeps its score";
     EXPECT_TRUE(Shown(Ui().battleProgressPanels[0]));
     EXPECT_EQ(Ui().battleProgressPanels[0]->gameProgressText->GetText().rfind("23/", 0), 0u);
+}
+
+// A paid continue and a retry announce themselves where they used to call the controller and
+// the scene flow by name: the probe, listening after the game's own listeners, sees each
+// moment's reactions done and the panel's later steps not yet.
+TEST_F(ResultPanelTest, AContinueAndARetryAreAnnouncedBetweenTheStepsTheyUsedToCallIn) {
+    Boot();
+    std::vector<std::string> seen;
+    auto* probe = engine->CreateObject("probe")->AddComponent<Tovric::EventManager>();
+    auto* head = Tovric::PlayerController::mInstance->mTrainHead.Get();
+    Tovric::EventManager::Listen<Tovric::RunReady>(probe, [&](const Tovric::RunReady&) { seen.push_back("ready"); });
+    Tovric::EventManager::Listen<Tovric::RunContinued>(probe, [&](const Tovric::RunContinued&) {
+        seen.push_back("continued");
+        EXPECT_FALSE(Shown(&Fail()));
+        EXPECT_FALSE(Overlay().GetObject()->ActiveSelf()) << "the waiting circle is off first";
+        EXPECT_FALSE(head->mSmokeParticle->isPlaying()) << "the controller put the train back";
+        EXPECT_TRUE(Shown(Ui().homePanel->startBtn)) << "in-game mode comes after";
+    });
+    Tovric::EventManager::Listen<Tovric::LevelLeft>(probe, [&](const Tovric::LevelLeft& e) {
+        seen.push_back(e.again ? "again" : "next");
+        EXPECT_FALSE(Shown(&Fail()));
+        EXPECT_TRUE(Overlay().GetObject()->ActiveSelf()) << "the waiting circle covers the reload";
+        EXPECT_EQ(Battle().battleResult->ResultScore, 0) << "the record was started afresh first";
+    });
+
+    Crash(100);
+    head->mSmokeParticle->Play();
+    Fail().OnContinueVideoSuccess();
+    EXPECT_FALSE(Shown(Ui().homePanel->startBtn));
+    Battle().OnBattleStart();
+    Battle().AddScore(3);
+    Battle().Fail();
+    Fail().OnClickNotContinue();
+    const std::string level = Loaded();
+    Fail().OnClickReTry();
+    UntilLevelLoaded();
+    EXPECT_EQ(Loaded(), level);
+    EXPECT_EQ(seen, (std::vector<std::string>{"ready", "continued", "again", "ready"}));
 }
 
 TEST_F(ResultPanelTest, AfterAContinueAKeyStartsTheTrainAgainButNotWhileTheFailPanelIsUp) {

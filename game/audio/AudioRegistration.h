@@ -1,0 +1,8 @@
+#pragma once
+// Makes the components of game/audio/ known to scene files by their type names (and their
+// wired methods callable from wired events); RegisterGameComponents calls it.
+namespace Tovric {
+
+void RegisterAudio();
+
+}  // namespace Tovric
