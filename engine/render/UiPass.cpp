@@ -143,12 +143,13 @@ void UiPass::Text(Font& font, const TextLayout& layout, const glm::vec4& color) 
         mAtlas = std::make_unique<GlTexture>(GlTexture::Kind::Mask, atlas.Size(), atlas.Size(), atlas.Pixels().data());
         mAtlasFont = &font;
         mCurrent = nullptr;
-        atlas.dirty = false;
+        atlas.Uploaded();
     } else if (atlas.dirty) {
         // Quads already queued use the atlas too; they are drawn with its new content, which
         // only adds glyphs.
-        mAtlas->Update(atlas.Pixels().data());
-        atlas.dirty = false;
+        const AtlasRect& r = atlas.DirtyRect();
+        mAtlas->Update(atlas.Pixels().data(), r.x, r.y, r.width, r.height);
+        atlas.Uploaded();
     }
     const float size = static_cast<float>(atlas.Size());
     for (const PlacedGlyph& g : layout.glyphs) {
