@@ -8,6 +8,7 @@
 #include "game/GameRegistration.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/debug/GameDebugView.h"
+#include "game/flow/StartUp.h"
 #include "game/shell/AssetBundleLauncher.h"
 #include "game/shell/BundleLevel.h"
 #include "game/ui/ShowScreen.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     try {
         eng::Runner::Prepare(options);
         Tovric::AssetBundleLauncher::CheckSettings();
+        Tovric::StartUp::CheckStartScene();
         Tovric::RegisterGameComponents();
         return options.headless ? eng::Runner::RunHeadless(options) : eng::Runner::RunWindow(options);
     } catch (const std::exception& e) {

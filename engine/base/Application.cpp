@@ -16,6 +16,7 @@ struct AppState {
     bool headless = true;
     std::function<void()> background;
     std::function<void(int)> vibrate;
+    std::function<void(bool)> focus;
     std::function<void()> quit;
 };
 AppState& State() {
@@ -82,10 +83,22 @@ void Application::SendToBackground() {
     if (State().background) State().background();
 }
 
+void Application::SetFocusHandler(std::function<void(bool)> handler) {
+    State().focus = std::move(handler);
+}
+void Application::FocusChanged(bool focused) {
+    if (State().focus) State().focus(focused);
+}
+
 void Application::SetVibrateHandler(std::function<void(int)> handler) {
     State().vibrate = std::move(handler);
 }
 void Application::Vibrate(int ms) {
+    // Said either way: a run without a vibration device (headless, a desktop without a game
+    // pad) still shows that the game asked for one.
+    if (Log::DebugEnabled(LogCategory::Haptics))
+        Log::Debug(LogCategory::Haptics, "vibration of " + std::to_string(ms) + " ms asked for" +
+                                             (State().vibrate ? "" : "; no vibration device"));
     if (State().vibrate) State().vibrate(ms);
 }
 

@@ -29,6 +29,11 @@ public:
     static void SendToBackground();
     static void SetVibrateHandler(std::function<void(int milliseconds)> handler);
     static void Vibrate(int milliseconds = 400);
+
+    // The game's answer to the app losing the focus (another window, a call) and getting it
+    // back; the window tells it, as soon as it hears of it.
+    static void SetFocusHandler(std::function<void(bool focused)> handler);
+    static void FocusChanged(bool focused);
 };
 
 }  // namespace eng

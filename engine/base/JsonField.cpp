@@ -9,31 +9,106 @@ namespace eng {
 
 using nlohmann::json;
 
-json ParseJson(const std::string& text, const std::string& where) {
-    // Stopped while parsing: readers and writers of the tree recurse, so a document nested
-    // thousands deep would exhaust the stack (or, re-saved, grow without end).
-    const auto depthLimit = [&](int depth, json::parse_event_t event, json&) {
-        // `depth` counts the lists and objects around the one that starts.
-        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        if (opens && depth >= kMaxJsonDepth)
-            throw JsonFileError(where + ": nested more than " + std::to_string(kMaxJsonDepth) + " levels deep");
+namespace {
+
+// Builds the document as the parser reads it, holding to the limits as it goes. The library's
+// own callback parser would do for the depth, but after every object it ends it searches the
+// enclosing list from the start for values it was told to drop, so a list of n objects costs
+// n * n / 2 steps: a 1.6 MB settings file took 23 s. This builder only ever appends.
+class LimitedBuilder {
+public:
+    LimitedBuilder(const std::string& where, const JsonLimits& limits) : mWhere(where), mLimits(limits) {}
+
+    json Result() { return std::move(mRoot); }
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool v) { return Add(v); }
+    bool number_integer(json::number_integer_t v) { return Add(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return Add(v); }
+    bool number_float(json::number_float_t v, const std::string&) { return Add(v); }
+    bool string(json::string_t& v) { return Add(std::move(v)); }
+    bool binary(json::binary_t& v) { return Add(json::binary(std::move(v))); }
+
+    bool start_object(std::size_t) { return Open(json::object()); }
+    bool key(json::string_t& k) {
+        mKey = std::move(k);
         return true;
-    };
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(json::array()); }
+    bool end_array() { return Close(); }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        throw JsonFileError(mWhere + ": not valid JSON: " + e.what());
+    }
+
+private:
+    // Places `value` in the list or object being read (or as the document) and returns it.
+    json* Place(json value) {
+        if (mOpen.empty()) {
+            mRoot = std::move(value);
+            return &mRoot;
+        }
+        json& parent = *mOpen.back();
+        if (parent.size() >= mLimits.maxMembers)
+            throw JsonFileError(mWhere + ": " +
+                                (parent.is_array() ? "a list of more than " : "an object of more than ") +
+                                std::to_string(mLimits.maxMembers) + (parent.is_array() ? " elements" : " members"));
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        // A repeated key keeps the last value, as the library's own reader does.
+        json& slot = parent[mKey];
+        slot = std::move(value);
+        return &slot;
+    }
+    bool Add(json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(json container) {
+        // Stopped while reading: readers and writers of the tree recurse, so a document nested
+        // thousands deep would exhaust the stack (or, re-saved, grow without end).
+        if (int(mOpen.size()) >= mLimits.maxDepth)
+            throw JsonFileError(mWhere + ": nested more than " + std::to_string(mLimits.maxDepth) + " levels deep");
+        mOpen.push_back(Place(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        mOpen.pop_back();
+        return true;
+    }
+
+    const std::string& mWhere;
+    const JsonLimits& mLimits;
+    json mRoot;
+    // The lists and objects being read, outermost first. Their addresses hold: a value is only
+    // ever appended to the innermost one, never to one that encloses it.
+    std::vector<json*> mOpen;
+    std::string mKey;
+};
+
+}  // namespace
+
+json ParseJson(const std::string& text, const std::string& where, const JsonLimits& limits) {
+    LimitedBuilder builder(where, limits);
     try {
-        return json::parse(text, depthLimit);
+        json::sax_parse(text, &builder);
     } catch (const json::exception& e) {
         throw JsonFileError(where + ": not valid JSON: " + e.what());
     }
+    return builder.Result();
 }
 
-json ReadJsonFile(const std::string& path, const std::string& where) {
+json ReadJsonFile(const std::string& path, const std::string& where, const JsonLimits& limits) {
     std::string text;
     try {
         text = ReadFile(path);
     } catch (const std::exception& e) {
         throw JsonFileError(where + ": " + e.what());
     }
-    return ParseJson(text, where);
+    return ParseJson(text, where, limits);
 }
 
 JsonField::JsonField(const json& value, std::string where, std::string path)

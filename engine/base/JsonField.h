@@ -8,6 +8,8 @@
 // e.g. "scene file 'scenes/Level_3.json', object 7, component Tree, field 'score': expected an
 // integer, found "two"". `where` is everything before the field; the path grows as a reader
 // steps into members ("swipe.to") and list elements ("entries[0].key").
+#include <cstddef>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -24,11 +26,21 @@ struct JsonFileError : std::runtime_error {
 // Deeper than any file of ours; a bound so that no reader recurses without end.
 constexpr int kMaxJsonDepth = 64;
 
-// Parses a file's text; a syntax error reads "<where>: not valid JSON: ...", a document nested
-// more than kMaxJsonDepth lists and objects deep "<where>: nested more than 64 levels deep".
-nlohmann::json ParseJson(const std::string& text, const std::string& where);
+// What a document may hold, checked while it is read, so that a file far past a bound is refused
+// before it is built whole: the nesting of lists and objects, and the members of any one list
+// or object (an input file's events, say).
+struct JsonLimits {
+    int maxDepth = kMaxJsonDepth;
+    size_t maxMembers = SIZE_MAX;
+};
+
+// Parses a file's text in time linear in its size; a syntax error reads "<where>: not valid
+// JSON: ...", a document nested more than kMaxJsonDepth lists and objects deep "<where>:
+// nested more than 64 levels deep", a list or object past `limits.maxMembers` "<where>: a list
+// of more than N elements" (or "an object of more than N members").
+nlohmann::json ParseJson(const std::string& text, const std::string& where, const JsonLimits& limits = {});
 // Reads and parses a file (any path); an unreadable file reads "<where>: <why>".
-nlohmann::json ReadJsonFile(const std::string& path, const std::string& where);
+nlohmann::json ReadJsonFile(const std::string& path, const std::string& where, const JsonLimits& limits = {});
 
 class JsonField {
 public:

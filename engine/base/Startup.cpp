@@ -34,6 +34,10 @@ bool Startup::Failed() {
     return S().failed;
 }
 
+bool Startup::HaltedAfterStart() {
+    return S().failed && S().done;
+}
+
 const std::string& Startup::Failure() {
     return S().failure;
 }

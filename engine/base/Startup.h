@@ -20,6 +20,8 @@ public:
     static void Halt(const std::string& line);
     // Start-up failed, or the game halted.
     static bool Failed();
+    // The game halted after start-up was done.
+    static bool HaltedAfterStart();
     static const std::string& Failure();
 
     // The game is playable: failures from now on are ordinary errors of a callback.

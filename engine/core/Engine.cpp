@@ -102,7 +102,23 @@ std::vector<Scene*> Engine::LoadedScenes() {
     return out;
 }
 
+void Engine::SetScenePaused(Scene* scene, bool paused) {
+    if (!scene || scene->paused == paused) return;
+    scene->paused = paused;
+    mPausedScenes += paused ? 1 : -1;
+}
+
+bool Engine::IsPaused(const Object* object) const {
+    if (mPausedScenes == 0 || !object) return false;
+    const SceneObject* o = dynamic_cast<const SceneObject*>(object);
+    if (!o)
+        if (const auto* c = dynamic_cast<const Component*>(object)) o = c->GetObject();
+    const Scene* scene = o ? o->GetScene() : nullptr;
+    return scene && scene->paused;
+}
+
 void Engine::RemoveScene(Scene* scene) {
+    SetScenePaused(scene, false);
     for (SceneObject* root : RootsOf(scene)) Destroy(root);
     scene->isLoaded = false;
     if (mActiveScene == scene) {
@@ -237,8 +253,9 @@ void Engine::Sweep() {
 void Engine::DestroyNow(Object* object) {
     if (object->IsDestroyed()) return;
     mSweepDue = true;
-    // Keep the object alive while its hooks run.
-    auto keep = object->shared_from_this();
+    // Keep the object alive while its hooks run. The engine owns every object it destroys, so the
+    // lock always holds one; unlike shared_from_this it cannot throw, and ~Engine runs this too.
+    const auto keep = object->weak_from_this().lock();
     auto finishComponent = [this](Component* c) {
         if (c->mEnableCalled) DisableComponent(c);
         StopRoutinesOf(c);
@@ -318,7 +335,12 @@ void Engine::RunRoutines(bool endOfFrame) {
             e.stopped = true;
             continue;
         }
-        const WaitState& w = e.routine.Leaf().promise().wait;
+        WaitState& w = e.routine.Leaf().promise().wait;
+        if (IsPaused(e.owner)) {
+            // The wait keeps the time it had left: it resumes where the pause found it.
+            if (w.kind == WaitState::Kind::Seconds && !endOfFrame) w.until += mDelta;
+            continue;
+        }
         if (!Routine::Ready(w, mFrame, mTime, endOfFrame)) continue;
         const auto owner = e.ownerAlive.lock();  // the step may let go of its owner's last reference
         StepRoutine(e);
@@ -363,7 +385,7 @@ void Engine::RunHook(std::vector<ComponentEntry>& list, const char* hook, void (
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i].Live();
-        if (c && c->mStarted && c->mAwoken && c->IsActiveAndEnabled()) CallHook(c, hook, fn);
+        if (c && c->mStarted && c->mAwoken && c->IsActiveAndEnabled() && !IsPaused(c)) CallHook(c, hook, fn);
     }
 }
 

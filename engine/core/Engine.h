@@ -23,6 +23,10 @@ struct Scene {
     std::string path;
     int handle = 0;
     bool isLoaded = true;
+    // A held scene's time stands still: its components get no Update or LateUpdate, its
+    // routines and its animators wait (timed waits keep what they had left), and tweens bound to
+    // its objects stop where they are. Set through Engine::SetScenePaused.
+    bool paused = false;
 };
 
 // A part of the engine that takes part in the frame (input, physics, tweens, drawing, scenes).
@@ -75,6 +79,9 @@ public:
     Scene* PersistentScene() { return &mPersistentScene; }
     std::vector<Scene*> LoadedScenes();
     void RemoveScene(Scene* scene);
+    void SetScenePaused(Scene* scene, bool paused);
+    // The object (a scene object, or a component's) is in a held scene.
+    bool IsPaused(const Object* object) const;
     std::vector<SceneObject*> RootsOf(const Scene* scene) const;
 
     // Objects in loaded scenes (prefab templates excluded), in creation order.
@@ -133,6 +140,7 @@ private:
     void Sweep();
 
     long mFrame = 0;
+    int mPausedScenes = 0;  // how many scenes are held: none, the usual case, costs no look-ups
     double mTime = 0;
     float mDelta = 0;
     bool mQuit = false;

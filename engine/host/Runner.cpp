@@ -8,12 +8,13 @@
 #include "engine/base/Application.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/base/PlayProgress.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/host/WindowLoop.h"
+#include "engine/host/WindowModule.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/render/DebugDraw.h"
@@ -32,6 +33,7 @@ void Runner::Prepare(const RunOptions& o) {
     Log::Init(Application::PersistentDataPath(), o.verbose    ? Log::Echo::All
                                                  : o.headless ? Log::Echo::Warnings
                                                               : Log::Echo::None);
+    Log::KeepLines(false);
     try {
         Log::SetDebugCategories(Settings::GetString("log_debug", ""));
     } catch (const std::invalid_argument& e) {
@@ -49,11 +51,29 @@ int Runner::RunHeadless(const RunOptions& o) {
     if (!o.inputFile.empty()) InputSystem::Current().AddBackend(InputTimeline::Load(o.inputFile));
     if (o.onEngineReady) o.onEngineReady();
     SceneManager::LoadScene(Settings::GetString("start_scene", "Start"));
-    while (!engine.QuitRequested() && (o.frames <= 0 || engine.FrameCount() < o.frames)) engine.Step(kStep);
-    const auto wallMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("headless run: %ld frames, %.3f simulated seconds, %lld ms wall\n", engine.FrameCount(),
-                engine.RunningTime(), static_cast<long long>(wallMs));
+    PlayProgress::Reset();
+    const long bound = Settings::GetInt("max_frames_per_level", int(PlayProgress::kMaxFramesPerLevel));
+    if (bound < 1) throw std::runtime_error("setting \"max_frames_per_level\" must be at least 1");
+    long levels = 0, lastLevelFrame = 0;
+    while (!engine.QuitRequested() && (o.frames <= 0 || engine.FrameCount() < o.frames)) {
+        engine.Step(kStep);
+        if (PlayProgress::LevelsFinished() != levels) {
+            levels = PlayProgress::LevelsFinished();
+            lastLevelFrame = engine.FrameCount();
+        }
+        if (engine.FrameCount() - lastLevelFrame >= bound) {
+            const std::string line = "no level finished in " + std::to_string(bound) + " frames (up to frame " +
+                                     std::to_string(engine.FrameCount()) + "): the run is stuck";
+            Log::Error(LogCategory::Host, line);
+            Startup::Halt(line);
+            break;
+        }
+    }
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    // How many times faster than the game's own time the run went, start-up included.
+    const double realTime = wallSeconds > 0 ? engine.RunningTime() / wallSeconds : 0.0;
+    std::printf("headless run: %ld frames, %.3f simulated seconds, %lld ms wall, %.0fx real time\n",
+                engine.FrameCount(), engine.RunningTime(), static_cast<long long>(wallSeconds * 1000.0), realTime);
     std::fflush(stdout);
     if (Startup::Failed()) {
         std::fprintf(stderr, "quorbel: %s\n", Startup::Failure().c_str());
@@ -63,7 +83,7 @@ int Runner::RunHeadless(const RunOptions& o) {
 }
 
 int Runner::RunWindow(const RunOptions& o) {
-    return WindowLoop::Run(o);
+    return WindowModule::Run(o);
 }
 
 }  // namespace eng

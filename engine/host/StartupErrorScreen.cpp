@@ -1,5 +1,6 @@
 #include "engine/host/StartupErrorScreen.h"
 
+#include "engine/base/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -39,7 +40,9 @@ void StartupErrorScreen::Show(const std::string& line) {
     auto* backdrop = engine.CreateObject("Backdrop", root)->AddComponent<Image>();
     backdrop->SetColor({0.10f, 0.07f, 0.09f, 1});
     Span(backdrop->Rect(), {0, 0}, {1, 1}, 0);
-    Label(root, "Title", "The game cannot start", 60, {0, 0.62f}, {1, 0.74f}, {1, 0.82f, 0.45f, 1});
+    // The same screen ends a run that halted later, between levels: its title says which.
+    Label(root, "Title", Startup::HaltedAfterStart() ? "The game cannot go on" : "The game cannot start", 60,
+          {0, 0.62f}, {1, 0.74f}, {1, 0.82f, 0.45f, 1});
     Label(root, "Reason", line, 36, {0, 0.36f}, {1, 0.62f}, {1, 1, 1, 1});
     Label(root, "Hint", "Close the window to quit.", 34, {0, 0.22f}, {1, 0.32f}, {0.75f, 0.75f, 0.8f, 1});
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/base/Application.h"
 #include "engine/base/FirstShown.h"
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
@@ -165,14 +166,22 @@ private:
 
     void Handle(const SDL_Event& e) {
         if (e.type == SDL_QUIT) mClosed = true;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mUnfocused = true;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) mUnfocused = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocused(false);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocused(true);
         // A developer's key, not a game key: it never reaches the game's input.
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat) {
             DebugDraw::Toggle();
             return;
         }
         mDevices->Handle(e);
+    }
+
+    // The game hears of it at once, before the loop stops stepping: what it does then (a run
+    // paused under its pause card) is what the player finds on coming back.
+    void SetFocused(bool focused) {
+        if (mUnfocused == !focused) return;
+        mUnfocused = !focused;
+        Application::FocusChanged(focused);
     }
 
     void RememberSize() {

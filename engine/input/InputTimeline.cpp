@@ -232,7 +232,10 @@ std::shared_ptr<InputTimeline> InputTimeline::FromJson(const json& doc, const st
 
 std::shared_ptr<InputTimeline> InputTimeline::Load(const std::string& path) {
     const std::string where = "input file '" + path + "'";
-    return FromJson(ReadJsonFile(path, where), where);
+    // Refused while reading, before a file far past the bound is built whole.
+    JsonLimits limits;
+    limits.maxMembers = kMaxGestures;
+    return FromJson(ReadJsonFile(path, where, limits), where);
 }
 
 void InputTimeline::Poll(long frame, std::vector<InputEvent>& out) {

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/base/FileUtil.h"
 #include "engine/base/Log.h"
+#include "engine/base/MappedFile.h"
 
 namespace eng {
 
 struct Font::Face {
     std::string path;
-    std::string data;
+    std::shared_ptr<const MappedFile> file;
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
     int unitsPerEm = 2048;
@@ -39,17 +39,25 @@ uint64_t Key(char32_t cp, int px) {
 }
 }  // namespace
 
-Font::Font(const std::vector<std::string>& files, int atlasSize) : mAtlas(atlasSize) {
+namespace {
+constexpr int kFirstAtlasSize = 512;
+}  // namespace
+
+Font::Font(const std::vector<std::string>& files, int atlasSize)
+    : mAtlas(std::min(kFirstAtlasSize, atlasSize), atlasSize) {
     for (size_t i = 0; i < files.size(); ++i) {
         auto face = std::make_unique<Face>();
         face->path = files[i];
         std::string problem;
         try {
-            face->data = ReadFile(files[i]);
+            face->file = MappedFile::Shared(files[i]);
         } catch (const std::exception& e) {
             problem = e.what();
         }
-        const auto* bytes = reinterpret_cast<const unsigned char*>(face->data.data());
+        const unsigned char* bytes = face->file ? face->file->Data() : nullptr;
+        // stb_truetype trusts the table offsets it reads; a file too short for the header that
+        // tells them is no font.
+        if (problem.empty() && face->file->Size() < 12) problem = "not a TrueType font";
         if (problem.empty() && (stbtt_GetNumberOfFonts(bytes) < 1 ||
                                 !stbtt_InitFont(&face->info, bytes, stbtt_GetFontOffsetForIndex(bytes, 0))))
             problem = "not a TrueType font";
@@ -93,6 +101,7 @@ float Font::Kerning(char32_t left, char32_t right, int px) const {
 
 void Font::BeginFrame() {
     if (!mAtlasFull) return;
+    Log::Debug(LogCategory::Render, "glyph atlas full at " + std::to_string(mAtlas.Size()) + " pixels square: cleared");
     mAtlas.Clear();
     mGlyphs.clear();
     mAtlasFull = false;
@@ -104,6 +113,16 @@ const Glyph& Font::GetGlyph(char32_t cp, int px) {
     if (it != mGlyphs.end()) return it->second;
     const Glyph g = cp == kBoxKey ? RenderBox(px) : HasGlyph(cp) ? Render(cp, px) : GetGlyph(kBoxKey, px);
     return mGlyphs.emplace(Key(cp, px), g).first->second;
+}
+
+std::optional<AtlasRect> Font::Place(int width, int height) {
+    const int before = mAtlas.Size();
+    auto rect = mAtlas.Reserve(width, height);
+    if (mAtlas.Size() != before)
+        Log::Debug(LogCategory::Render, "glyph atlas grown to " + std::to_string(mAtlas.Size()) + " pixels square");
+    // Glyphs go on being measured this frame; the atlas starts afresh with the next.
+    if (!rect) mAtlasFull = true;
+    return rect;
 }
 
 Glyph Font::Render(char32_t cp, int px) {
@@ -122,11 +141,8 @@ Glyph Font::Render(char32_t cp, int px) {
     g.offsetX = static_cast<float>(x0);
     g.offsetY = static_cast<float>(y0);
     if (x1 <= x0 || y1 <= y0) return g;
-    auto rect = mAtlas.Reserve(x1 - x0, y1 - y0);
-    if (!rect) {
-        mAtlasFull = true;
-        return g;
-    }
+    auto rect = Place(x1 - x0, y1 - y0);
+    if (!rect) return g;
     g.rect = *rect;
     stbtt_MakeGlyphBitmap(&face->info, mAtlas.At(g.rect), g.rect.width, g.rect.height, mAtlas.Size(), scale, scale,
                           index);
@@ -142,11 +158,8 @@ Glyph Font::RenderBox(int px) {
     g.advance = static_cast<float>(w) + static_cast<float>(px) * 0.15f;
     g.offsetX = static_cast<float>(px) * 0.07f;
     g.offsetY = -static_cast<float>(h);
-    auto rect = mAtlas.Reserve(w, h);
-    if (!rect) {
-        mAtlasFull = true;
-        return g;
-    }
+    auto rect = Place(w, h);
+    if (!rect) return g;
     g.rect = *rect;
     uint8_t* p = mAtlas.At(g.rect);
     for (int y = 0; y < h; ++y)

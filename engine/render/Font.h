@@ -4,6 +4,7 @@
 // a hollow box for characters that no font in the chain has.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +25,8 @@ class Font {
 public:
     // The first file must be a readable font (std::runtime_error naming it otherwise); a later
     // file that cannot be read is left out with a warning.
+    // The atlas starts at 512 pixels square (or `atlasSize`, when smaller) and grows to
+    // `atlasSize` as glyphs need it.
     explicit Font(const std::vector<std::string>& files, int atlasSize = 2048);
     ~Font();
     Font(const Font&) = delete;
@@ -45,6 +48,7 @@ public:
     using FaceList = std::vector<std::unique_ptr<Face>>;
 
 private:
+    std::optional<AtlasRect> Place(int width, int height);
     Glyph Render(char32_t codepoint, int pixelHeight);
     Glyph RenderBox(int pixelHeight);
 

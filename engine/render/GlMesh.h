@@ -24,7 +24,6 @@ private:
     GLuint mIndices = 0;
     GLuint mInstances = 0;
     GLsizei mIndexCount = 0;
-    size_t mInstanceCapacity = 0;
 };
 
 }  // namespace eng

@@ -1,5 +1,8 @@
 #pragma once
-// One greyscale picture that holds every glyph drawn so far, packed in rows (shelves).
+// One greyscale picture that holds every glyph drawn so far, packed in rows (shelves). It
+// starts small and doubles when a glyph no longer fits, up to its largest size: most runs draw
+// a few hundred glyphs, and a picture sized for the worst case costs its memory twice (here
+// and in the texture).
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,15 +15,18 @@ struct AtlasRect {
 
 class GlyphAtlas {
 public:
-    explicit GlyphAtlas(int size = 1024);
+    // `size` to start with, growing up to `maxSize` (no growth when it is not larger).
+    explicit GlyphAtlas(int size = 1024, int maxSize = 0);
 
     int Size() const { return mSize; }
+    int MaxSize() const { return mMaxSize; }
     const std::vector<uint8_t>& Pixels() const { return mPixels; }
     // Room for a width x height bitmap (with a one-pixel gap so that filtering never bleeds),
-    // or nothing when the atlas is full.
+    // growing the atlas if need be, or nothing when it is full at its largest. Rectangles
+    // given out before a growth keep their place (Size() tells the new width).
     std::optional<AtlasRect> Reserve(int width, int height);
     uint8_t* At(const AtlasRect& r) { return mPixels.data() + static_cast<size_t>(r.y) * mSize + r.x; }
-    // Forgets every glyph; their rectangles are no longer valid.
+    // Forgets every glyph; their rectangles are no longer valid. The size stays.
     void Clear();
 
     // Set by Reserve and Clear, cleared by whoever uploads the picture (Uploaded).
@@ -31,7 +37,11 @@ public:
     void Uploaded();
 
 private:
+    std::optional<AtlasRect> Fit(int width, int height);
+    bool Grow();
+
     int mSize;
+    int mMaxSize;
     std::vector<uint8_t> mPixels;
     int mShelfX = 1, mShelfY = 1, mShelfHeight = 0;
     AtlasRect mDirty;

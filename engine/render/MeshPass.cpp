@@ -1,6 +1,7 @@
 #include "engine/render/MeshPass.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_access.hpp>
 
 #include "engine/render/Frustum.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -8,6 +9,10 @@
 namespace eng {
 
 namespace {
+// The light is worked out at the corners and blended across each face: the shapes are flat
+// faces or smooth round ones of many segments, where that reads the same as lighting every
+// pixel, and a pixel is then only its fog, the one thing that does not vary linearly across
+// a face (most of the screen is one ground plane, so the pixel's work is the frame's work).
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -15,39 +20,42 @@ layout(location = 2) in mat4 iModel;
 layout(location = 6) in mat3 iNormal;
 layout(location = 9) in vec4 iColor;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform float uAmbient;
+uniform vec3 uEye;
+out vec3 vFromEye;
 out vec4 vColor;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = iNormal * aNormal;
-    vColor = iColor;
+    vec3 n = normalize(iNormal * aNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    // Faces turned up catch a little more sky than faces turned down.
+    float sky = 0.85 + 0.15 * n.y;
+    vColor = vec4(iColor.rgb * (uAmbient * sky + (1.0 - uAmbient) * diffuse * uLightColor), iColor.a);
+    vFromEye = world.xyz - uEye;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* kFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
+in vec3 vFromEye;
 in vec4 vColor;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform float uAmbient;
-uniform vec3 uEye;
 uniform vec3 uFogColor;
-uniform vec2 uFog;
+uniform vec2 uFog;  // start, 1 / (end - start)
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    // Faces turned up catch a little more sky than faces turned down.
-    float sky = 0.85 + 0.15 * n.y;
-    vec3 lit = vColor.rgb * (uAmbient * sky + (1.0 - uAmbient) * diffuse * uLightColor);
-    float fog = clamp((distance(vWorld, uEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog), vColor.a);
+    float fog = clamp((length(vFromEye) - uFog.x) * uFog.y, 0.0, 1.0);
+    fragColor = vec4(mix(vColor.rgb, uFogColor, fog), vColor.a);
 }
 )";
+// By the distance along the view of each shape's origin (clip w), nearest first.
+void SortNearestFirst(std::vector<MeshInstance>& shapes, const glm::mat4& viewProjection) {
+    const glm::vec4 w = glm::row(viewProjection, 3);
+    auto depth = [&](const MeshInstance& m) { return glm::dot(w, m.model[3]); };
+    std::sort(shapes.begin(), shapes.end(),
+              [&](const MeshInstance& a, const MeshInstance& b) { return depth(a) < depth(b); });
+}
 }  // namespace
 
 MeshPass::MeshPass() : mShader("mesh", kVertex, kFragment) {
@@ -75,24 +83,30 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
     mShader.Set("uAmbient", light.ambient);
     mShader.Set("uEye", view.eye);
     mShader.Set("uFogColor", glm::vec3(view.background));
-    mShader.Set("uFog", glm::vec2(view.fogStart, view.fogEnd));
+    mShader.Set("uFog", glm::vec2(view.fogStart, 1.0f / std::max(view.fogEnd - view.fogStart, 0.001f)));
 
-    const Frustum frustum(view.projection * view.view);
+    const glm::mat4 viewProjection = view.projection * view.view;
+    const Frustum frustum(viewProjection);
     mLastDrawn = 0;
-    auto draw = [&](int i, const std::vector<MeshInstance>& all) {
+    auto draw = [&](int i, const std::vector<MeshInstance>& all, bool nearestFirst) {
         mVisible.clear();
         frustum.Keep(all, mRadius[static_cast<size_t>(i)], mVisible);
+        if (nearestFirst) SortNearestFirst(mVisible, viewProjection);
         mLastDrawn += mVisible.size();
         mMeshes[static_cast<size_t>(i)]->DrawInstances(mVisible);
     };
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (int i = 0; i < kMeshKindCount; ++i) draw(i, list.Opaque(static_cast<MeshKind>(i)));
+    // Opaque shapes nearest first, and the ground, which lies behind everything standing on it,
+    // last: a pixel already covered fails the depth test before it is shaded.
+    for (int i = 0; i < kMeshKindCount; ++i)
+        if (static_cast<MeshKind>(i) != MeshKind::Plane) draw(i, list.Opaque(static_cast<MeshKind>(i)), true);
+    draw(static_cast<int>(MeshKind::Plane), list.Opaque(MeshKind::Plane), true);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (int i = 0; i < kMeshKindCount; ++i) draw(i, list.Transparent(static_cast<MeshKind>(i)));
+    for (int i = 0; i < kMeshKindCount; ++i) draw(i, list.Transparent(static_cast<MeshKind>(i)), false);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

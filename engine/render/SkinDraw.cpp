@@ -17,8 +17,8 @@ UiShape ShapeOf(const UiRect& r, const Skin& skin, float scale) {
 void DrawSkinned(UiPass& ui, const UiRect& r, const Skin& skin, float scale, const glm::vec4& color,
                  const GlTexture* texture, const std::vector<UiPass::Point>* fan) {
     if (skin.HasShadow() && !fan) {
-        // The shadow is the same box moved and blurred; its quad grows by the blur so the soft
-        // edge is not cut off. Screen y runs down, the offset's y up.
+        // The shadow is the same box moved and blurred; its quad is as large as the soft edge
+        // reaches. Screen y runs down, the offset's y up.
         const float blur = skin.shadowSize * scale;
         const glm::vec2 offset{skin.shadowOffset.x * scale, -skin.shadowOffset.y * scale};
         UiShape shadow = ShapeOf(r, skin, scale);
@@ -26,8 +26,7 @@ void DrawSkinned(UiPass& ui, const UiRect& r, const Skin& skin, float scale, con
         shadow.soft = blur;
         shadow.outline = 0;
         shadow.shade = 0;
-        const UiRect area{r.x + offset.x - blur, r.y + offset.y - blur, r.width + 2 * blur, r.height + 2 * blur};
-        ui.Quad(area, skin.shadowColor * glm::vec4(1, 1, 1, color.a), nullptr, {0, 0, 1, 1}, &shadow);
+        ui.Quad(UiPass::Reach(shadow), skin.shadowColor * glm::vec4(1, 1, 1, color.a), nullptr, {0, 0, 1, 1}, &shadow);
     }
     const UiShape shape = ShapeOf(r, skin, scale);
     if (fan)

@@ -1,6 +1,9 @@
 #include "engine/render/UiPass.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include "engine/render/GlAttribute.h"
 
 namespace eng {
 
@@ -67,21 +70,12 @@ UiPass::UiPass() : mShader("ui", kVertex, kFragment), mWhite(GlTexture::Kind::Rg
     glGenBuffers(1, &mVbo);
     glBindVertexArray(mVao);
     glBindBuffer(GL_ARRAY_BUFFER, mVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, r)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, lx)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, radius)));
-    glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, or_)));
+    FloatAttribute(0, 2, sizeof(Vertex), offsetof(Vertex, x));
+    FloatAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, u));
+    FloatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, r));
+    FloatAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, lx));
+    FloatAttribute(4, 4, sizeof(Vertex), offsetof(Vertex, radius));
+    FloatAttribute(5, 4, sizeof(Vertex), offsetof(Vertex, or_));
     glBindVertexArray(0);
 }
 
@@ -93,21 +87,18 @@ UiPass::~UiPass() {
 void UiPass::Begin(int w, int h) {
     mScreen = {static_cast<float>(w), static_cast<float>(h)};
     mVertices.clear();
-    mCurrent = nullptr;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    mShader.Use();
-    mShader.Set("uScreen", mScreen);
-    mShader.Set("uTexture", 0);
+    mPieces.clear();
+    mCovers.clear();
+    mCurrent = &mWhite;
 }
 
 void UiPass::Use(const GlTexture* texture) {
-    if (!texture) texture = &mWhite;
-    if (texture == mCurrent) return;
-    Flush();
-    mCurrent = texture;
+    mCurrent = texture ? texture : &mWhite;
+}
+
+void UiPass::AddPiece(size_t first, const UiRect& bounds, bool opaque) {
+    mPieces.push_back({first, mVertices.size() - first, mCurrent, bounds});
+    if (opaque) mCovers.push_back({bounds, mPieces.size() - 1});
 }
 
 UiPass::Vertex UiPass::Make(glm::vec2 p, glm::vec2 uv, const glm::vec4& c, const UiShape* s) const {
@@ -118,35 +109,126 @@ UiPass::Vertex UiPass::Make(glm::vec2 p, glm::vec2 uv, const glm::vec4& c, const
                   s->half.x, s->half.y, s->radius, s->soft, s->outline, s->shade, o.r, o.g, o.b, o.a};
 }
 
+namespace {
+UiRect Intersect(const UiRect& a, const UiRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Empty(const UiRect& r) {
+    return r.width <= 0 || r.height <= 0;
+}
+
+// Where the shape's signed distance leaves every pixel fully inside (alpha 1, no outline): the
+// box inset by its corner radius and by a pixel more than its soft edge and outline reach, so
+// that the derivative-widened edge (up to about 1.4 pixels) stays outside it too.
+UiRect SolidPart(const UiShape& s) {
+    const float radius = std::min(s.radius, std::min(s.half.x, s.half.y));
+    const float inset = std::max({radius, std::max(s.soft, 2.0f) * 0.5f, s.outline + 1.0f}) + 1.0f;
+    const glm::vec2 half = s.half - glm::vec2(inset);
+    return {s.centre.x - half.x, s.centre.y - half.y, 2 * half.x, 2 * half.y};
+}
+}  // namespace
+
+UiRect UiPass::Reach(const UiShape& s) {
+    const glm::vec2 half = s.half + glm::vec2(std::max(s.soft, 2.0f) * 0.5f + 1.0f);
+    return {s.centre.x - half.x, s.centre.y - half.y, 2 * half.x, 2 * half.y};
+}
+
 void UiPass::Quad(const UiRect& r, const glm::vec4& c, const GlTexture* texture, const glm::vec4& uv,
                   const UiShape* shape) {
     if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
+    // Pixels off the screen, or beyond a shape's soft edge, would be worked out only to show
+    // nothing.
+    UiRect drawn = Intersect(r, {0, 0, mScreen.x, mScreen.y});
+    if (shape) drawn = Intersect(drawn, Reach(*shape));
+    if (Empty(drawn)) return;
     Use(texture);
-    const float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
-    const Vertex a = Make({x0, y0}, {uv.x, uv.y}, c, shape), b = Make({x1, y0}, {uv.z, uv.y}, c, shape),
-                 d = Make({x1, y1}, {uv.z, uv.w}, c, shape), e = Make({x0, y1}, {uv.x, uv.w}, c, shape);
+    const Span whole{r, uv};
+    if (!shape) {
+        Emit(drawn, whole, c, c, nullptr);
+        return;
+    }
+    const UiRect solid = Intersect(drawn, SolidPart(*shape));
+    if (Empty(solid)) {
+        Emit(drawn, whole, c, c, shape);
+        return;
+    }
+    // The inside of a shape is its colour with the top-to-bottom shade, which runs linearly
+    // down the box: a plain quad with the shade in its corner colours draws it, and only the
+    // band around it, where the edge, outline and softness are, needs the distance per pixel.
+    // The pieces share their edges exactly, so no pixel is drawn twice or left out.
+    auto shaded = [&](float y) {
+        const float t = std::clamp((y - shape->centre.y) / std::max(shape->half.y, 1.0f) * 0.5f + 0.5f, 0.0f, 1.0f);
+        return glm::vec4(glm::vec3(c) * (1.0f - shape->shade * t), c.a);
+    };
+    Emit(solid, whole, shaded(solid.y), shaded(solid.y + solid.height), nullptr);
+    const float x0 = drawn.x, x1 = drawn.x + drawn.width, y0 = drawn.y, y1 = drawn.y + drawn.height;
+    const float sx0 = solid.x, sx1 = solid.x + solid.width, sy0 = solid.y, sy1 = solid.y + solid.height;
+    for (const UiRect& band : {UiRect{x0, y0, x1 - x0, sy0 - y0}, UiRect{x0, sy1, x1 - x0, y1 - sy1},
+                               UiRect{x0, sy0, sx0 - x0, sy1 - sy0}, UiRect{sx1, sy0, x1 - sx1, sy1 - sy0}})
+        if (!Empty(band)) Emit(band, whole, c, c, shape);
+}
+
+void UiPass::Emit(const UiRect& part, const Span& whole, const glm::vec4& top, const glm::vec4& bottom,
+                  const UiShape* shape) {
+    // The texture coordinates of `part` as it lies within the whole quad.
+    auto u = [&](float x) { return whole.uv.x + (x - whole.rect.x) / whole.rect.width * (whole.uv.z - whole.uv.x); };
+    auto v = [&](float y) { return whole.uv.y + (y - whole.rect.y) / whole.rect.height * (whole.uv.w - whole.uv.y); };
+    const float x0 = part.x, y0 = part.y, x1 = part.x + part.width, y1 = part.y + part.height;
+    const Vertex a = Make({x0, y0}, {u(x0), v(y0)}, top, shape), b = Make({x1, y0}, {u(x1), v(y0)}, top, shape),
+                 d = Make({x1, y1}, {u(x1), v(y1)}, bottom, shape), e = Make({x0, y1}, {u(x0), v(y1)}, bottom, shape);
+    const size_t first = mVertices.size();
     mVertices.insert(mVertices.end(), {a, b, d, a, d, e});
+    // Plain colour at full strength hides whatever was drawn under it.
+    AddPiece(first, part, !shape && mCurrent == &mWhite && top.a >= 1 && bottom.a >= 1);
 }
 
 void UiPass::Fan(const std::vector<Point>& points, const glm::vec4& c, const GlTexture* texture, const UiShape* shape) {
     if (points.size() < 3 || c.a <= 0) return;
     Use(texture);
     auto vertex = [&](const Point& p) { return Make(p.position, p.uv, c, shape); };
+    const size_t first = mVertices.size();
+    glm::vec2 low = points[0].position, high = low;
+    for (const Point& p : points) {
+        low = glm::min(low, p.position);
+        high = glm::max(high, p.position);
+    }
     for (size_t i = 1; i + 1 < points.size(); ++i)
         mVertices.insert(mVertices.end(), {vertex(points[0]), vertex(points[i]), vertex(points[i + 1])});
+    AddPiece(first, {low.x, low.y, high.x - low.x, high.y - low.y}, false);
 }
 
 void UiPass::Text(Font& font, const TextLayout& layout, const glm::vec4& color) {
     GlyphAtlas& atlas = font.Atlas();
     if (!mAtlas || mAtlasFont != &font) {
-        Flush();
+        // Glyphs of another font queued this frame keep their texture until the frame is drawn.
+        if (mAtlas) mRetired.push_back(std::move(mAtlas));
         mAtlas = std::make_unique<GlTexture>(GlTexture::Kind::Mask, atlas.Size(), atlas.Size(), atlas.Pixels().data());
         mAtlasFont = &font;
-        mCurrent = nullptr;
+        atlas.Uploaded();
+    } else if (mAtlas->Width() != atlas.Size()) {
+        // The atlas grew with every glyph in its place: glyphs queued this frame move to the
+        // larger texture, their coordinates scaled to its size.
+        const float scale = static_cast<float>(mAtlas->Width()) / static_cast<float>(atlas.Size());
+        auto grown =
+            std::make_unique<GlTexture>(GlTexture::Kind::Mask, atlas.Size(), atlas.Size(), atlas.Pixels().data());
+        for (Piece& p : mPieces) {
+            if (p.texture != mAtlas.get()) continue;
+            p.texture = grown.get();
+            for (size_t i = p.first; i < p.first + p.count; ++i) {
+                mVertices[i].u *= scale;
+                mVertices[i].v *= scale;
+            }
+        }
+        if (mCurrent == mAtlas.get()) mCurrent = grown.get();
+        mRetired.push_back(std::move(mAtlas));
+        mAtlas = std::move(grown);
         atlas.Uploaded();
     } else if (atlas.dirty) {
-        // Quads already queued use the atlas too; they are drawn with its new content, which
-        // only adds glyphs.
+        // Nothing is drawn before the frame ends, so every glyph queued sees the new content,
+        // which only adds glyphs.
         const AtlasRect& r = atlas.DirtyRect();
         mAtlas->Update(atlas.Pixels().data(), r.x, r.y, r.width, r.height);
         atlas.Uploaded();
@@ -160,25 +242,64 @@ void UiPass::Text(Font& font, const TextLayout& layout, const glm::vec4& color) 
     }
 }
 
-void UiPass::Flush() {
-    if (mVertices.empty()) return;
-    (mCurrent ? mCurrent : &mWhite)->Bind(0);
-    glBindVertexArray(mVao);
-    glBindBuffer(GL_ARRAY_BUFFER, mVbo);
-    const size_t bytes = mVertices.size() * sizeof(Vertex);
-    if (bytes > mCapacity) {
-        mCapacity = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), mVertices.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mVertices.size()));
-    glBindVertexArray(0);
-    mVertices.clear();
+bool UiPass::CoversScreen() const {
+    for (const Cover& c : mCovers)
+        if (c.rect.x <= 0 && c.rect.y <= 0 && c.rect.x + c.rect.width >= mScreen.x &&
+            c.rect.y + c.rect.height >= mScreen.y)
+            return true;
+    return false;
 }
 
 void UiPass::End() {
-    Flush();
-    glDisable(GL_BLEND);
+    // A piece wholly under a later opaque one would be drawn only to be painted over.
+    auto hidden = [&](size_t index) {
+        const UiRect& r = mPieces[index].bounds;
+        for (const Cover& c : mCovers)
+            if (c.piece > index && c.rect.x <= r.x && c.rect.y <= r.y && c.rect.x + c.rect.width >= r.x + r.width &&
+                c.rect.y + c.rect.height >= r.y + r.height)
+                return true;
+        return false;
+    };
+    std::vector<Vertex> kept;
+    kept.reserve(mVertices.size());
+    struct Batch {
+        const GlTexture* texture;
+        size_t first, count;
+    };
+    std::vector<Batch> batches;
+    for (size_t i = 0; i < mPieces.size(); ++i) {
+        const Piece& p = mPieces[i];
+        if (hidden(i)) continue;
+        if (batches.empty() || batches.back().texture != p.texture) batches.push_back({p.texture, kept.size(), 0});
+        kept.insert(kept.end(), mVertices.begin() + static_cast<std::ptrdiff_t>(p.first),
+                    mVertices.begin() + static_cast<std::ptrdiff_t>(p.first + p.count));
+        batches.back().count += p.count;
+    }
+    if (!kept.empty()) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        mShader.Use();
+        mShader.Set("uScreen", mScreen);
+        mShader.Set("uTexture", 0);
+        glBindVertexArray(mVao);
+        glBindBuffer(GL_ARRAY_BUFFER, mVbo);
+        // The whole frame's vertices at once, in fresh storage: writing over storage still
+        // being drawn from would make a software rasteriser finish that drawing first.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kept.size() * sizeof(Vertex)), kept.data(),
+                     GL_STREAM_DRAW);
+        for (const Batch& b : batches) {
+            b.texture->Bind(0);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        }
+        glBindVertexArray(0);
+        glDisable(GL_BLEND);
+    }
+    mVertices.clear();
+    mPieces.clear();
+    mCovers.clear();
+    mRetired.clear();
 }
 
 }  // namespace eng

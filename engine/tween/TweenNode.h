@@ -22,6 +22,8 @@ public:
     void SetTarget(Object* target);
     bool TargetLost() const { return mHasTarget && !mTarget; }
     bool IsBoundTo(const Object* target) const { return mHasTarget && mTarget.GetObjectBase() == target; }
+    // The object it is bound to; null when unbound or lost.
+    const Object* Target() const { return mHasTarget ? mTarget.GetObjectBase() : nullptr; }
 
     // Seconds of one loop, delay excluded.
     virtual double CycleDuration() const = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenNode.h"
 
@@ -48,9 +49,15 @@ size_t TweenSystem::PlayingCount() const {
 
 void TweenSystem::OnTweens() {
     const double now = Time::RunningTime();
+    const Engine* engine = Engine::CurrentOrNull();
     // Tweens started by callbacks during this pass wait for the next one.
     const size_t count = mPlaying.size();
     for (size_t i = 0; i < count; ++i) {
+        // A tween of a held scene keeps the time it has run: its start moves on with the clock.
+        if (engine && engine->IsPaused(mPlaying[i].tween->Target())) {
+            mPlaying[i].startTime += Time::DeltaTime();
+            continue;
+        }
         const Entry e = mPlaying[i];  // a copy: callbacks may add tweens
         if (!e.tween->nested) e.tween->Advance(now - e.startTime);
     }

@@ -8,4 +8,10 @@ eng::AudioClip AudioClipDictionary::GetAudioClip(AudioType audioType) const {
     return {};
 }
 
+const AudioType* AudioClipDictionary::TypeOf(const eng::AudioClip& clip) const {
+    for (const AudioClipMsg& msg : audioClipMsgs)
+        if (msg.mClip == clip) return &msg.mType;
+    return nullptr;
+}
+
 }  // namespace Tovric

@@ -26,6 +26,8 @@ public:
 
     // The clip of the first entry of that kind; none (an empty clip) when there is no entry.
     eng::AudioClip GetAudioClip(AudioType audioType) const;
+    // The kind of the first entry holding this clip; none for a clip of no entry.
+    const AudioType* TypeOf(const eng::AudioClip& clip) const;
 
     void Visit(eng::FieldVisitor& v) override { v.Field("audioClipMsgs", audioClipMsgs); }
 };

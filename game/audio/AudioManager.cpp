@@ -1,15 +1,36 @@
 #include "game/audio/AudioManager.h"
 
+#include <algorithm>
+
 #include "engine/base/Application.h"
+#include "engine/base/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/audio/AudioClipDictionary.h"
 #include "game/persistence/DataManager.h"
 
 namespace Tovric {
 
+namespace {
+
+// The moments of a run that must be heard over the music: it dips under them.
+bool DucksMusic(AudioType type) {
+    return type == AudioType::Crash || type == AudioType::Fail || type == AudioType::LevelFinish ||
+           type == AudioType::Unlock;
+}
+
+}  // namespace
+
 void AudioManager::Awake() {
     Singleton::Awake();
-    if (IsInstance()) GetObject()->MarkPersistent();
+    if (!IsInstance()) return;
+    GetObject()->MarkPersistent();
+    if (mBGMAudio) mMusicVolume = mBGMAudio->Volume();
+}
+
+void AudioManager::Start() {
+    if (IsInstance()) SetMusicOn(StoredMusicOn());
 }
 
 void AudioManager::PlayAudio(const eng::AudioClip& audioClip, const glm::vec3& position) {
@@ -18,6 +39,13 @@ void AudioManager::PlayAudio(const eng::AudioClip& audioClip, const glm::vec3& p
 
 void AudioManager::PlayAudio(const eng::AudioClip& audioClip, const glm::vec3& position, float delayTime) {
     if (!audioClip) return;
+    // Callers hand over the clip of a kind; the dictionary tells which kind it was.
+    const AudioType* type =
+        AudioClipDictionary::instanceExists() ? AudioClipDictionary::instance()->TypeOf(audioClip) : nullptr;
+    if (eng::Log::DebugEnabled(eng::LogCategory::Audio))
+        eng::Log::Debug(eng::LogCategory::Audio,
+                        "effect " + (type ? AudioTypeName(*type) : std::string("(no kind)")) + " " + audioClip.Path());
+    if (type && DucksMusic(*type)) DuckMusic(audioClip.Length());
     AudioObject& source = FreeSource();
     source.mIsInUse = true;
     source.mAudioSource->SetClip(audioClip);
@@ -52,7 +80,8 @@ void AudioManager::StopPlayBGM() {
 }
 
 void AudioManager::SetMusicVolume(float volume) {
-    mBGMAudio->SetVolume(volume);
+    mMusicVolume = volume;
+    ApplyMusicVolume();
 }
 
 void AudioManager::SetEffectVolume(float volume) {
@@ -66,6 +95,44 @@ void AudioManager::SetVibrate() {
         co_await eng::EndOfFrame{};
         eng::Application::Vibrate();
     }());
+}
+
+void AudioManager::SetMusicOn(bool on) {
+    mMusicOn = on;
+    if (!mBGMAudio) return;
+    if (!on) {
+        mBGMAudio->Stop();
+    } else if (!mBGMAudio->IsPlaying()) {
+        ApplyMusicVolume();
+        mBGMAudio->Play();
+    }
+}
+
+bool AudioManager::StoredMusicOn() {
+    // A missing key reads as its first-run value, on.
+    DataManager* data = DataManager::instance();
+    return !data || data->BoolData("Setting", "Music");
+}
+
+void AudioManager::DuckMusic(float seconds) {
+    mDuckLeft = std::max(mDuckLeft, seconds);
+    mDuckGain = kDuckGain;
+    ApplyMusicVolume();
+}
+
+void AudioManager::Update() {
+    if (mDuckGain >= 1) return;
+    const float dt = eng::Time::DeltaTime();
+    if (mDuckLeft > 0) {
+        mDuckLeft -= dt;
+        return;
+    }
+    mDuckGain = std::min(1.0f, mDuckGain + dt * (1 - kDuckGain) / kDuckReleaseSeconds);
+    ApplyMusicVolume();
+}
+
+void AudioManager::ApplyMusicVolume() {
+    if (mBGMAudio) mBGMAudio->SetVolume(mMusicVolume * mDuckGain);
 }
 
 void AudioManager::Visit(eng::FieldVisitor& v) {

@@ -7,6 +7,12 @@ namespace Tovric {
 
 class StartUp : public eng::Component {
     ENG_COMPONENT(StartUp)
+public:
+    // Throws std::runtime_error when the setting "start_scene" names a level scene ("Stage_1",
+    // "Gold_2"): nothing would load the data, the tables or the UI, and the level would run
+    // for ever without a game around it.
+    static void CheckStartScene();
+
 protected:
     void Start() override;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Plays a sound effect of a kind at a world position, the way every gameplay caller does. A
 // level played on its own, without the start scene's audio managers, stays silent rather than
-// failing the pickup or crash that wanted the sound.
+// failing the pickup or crash that wanted the sound (or the vibration).
 #include <glm/glm.hpp>
 
 #include "game/audio/AudioType.h"
@@ -10,6 +10,8 @@ namespace Tovric {
 
 struct GameSound {
     static void Play(AudioType type, const glm::vec3& position);
+    // A vibration pulse, when the player's Vibration setting allows it.
+    static void Vibrate();
 };
 
 }  // namespace Tovric

@@ -1,30 +1,30 @@
 #pragma once
-// A gold piece on the track. The head car running through it adds its score, makes it hop up
-// and vanish, and lets the player controller grow the train. The stage table sums the scores
-// of a gold stage's pieces to get the score that wins it.
-#include "engine/core/Component.h"
+// A gold piece on the track. The head car running through it makes it hop up and vanish (the
+// rest is every pickup's, see Pickup). The stage table sums the scores of a gold stage's
+// pieces to get the score that wins it.
 #include "engine/scene/FieldVisitor.h"
-#include "game/gameplay/Collectee.h"
+#include "game/gameplay/Pickup.h"
 
 namespace Tovric {
 
-class Gold : public eng::Component, public Collectee {
+class Gold : public Pickup {
     ENG_COMPONENT(Gold)
 public:
     static constexpr float kHopHeight = 5.0f;
     static constexpr float kHopSeconds = 0.15f;  // each way
 
-    int score = 1;
     bool collected = false;
-
-    // Only the first call counts.
-    void OnCollected(Collector* collector) override;
-    void OnTriggerEnter(eng::Collider* other) override;
 
     void Visit(eng::FieldVisitor& v) override {
         v.Field("score", score);
         v.Field("collected", collected);
     }
+
+protected:
+    bool& Collected() override { return collected; }
+    const char* CollectedLog() const override { return "金币+1"; }
+    AudioType CollectedSound() const override { return AudioType::CollectGold; }
+    void GoAway(const glm::vec3& at) override;
 };
 
 }  // namespace Tovric

@@ -10,17 +10,18 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Sequence.h"
+#include "game/audio/AudioClipDictionary.h"
+#include "game/audio/AudioManager.h"
 #include "game/gameplay/CameraShake.h"
 #include "game/gameplay/GameSound.h"
 #include "game/gameplay/GuiderManager.h"
 #include "game/gameplay/MainCamera.h"
 #include "game/gameplay/SwipeCode.h"
 #include "game/services/AppsflyerManager.h"
+#include "game/shell/EventManager.h"
+#include "game/shell/RunEvents.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
-#include "game/ui/BattleResultPanel.h"
-#include "game/ui/HomePanel.h"
-#include "game/ui/MainUI.h"
 
 namespace Tovric {
 
@@ -48,6 +49,32 @@ void PlayerController::Visit(eng::FieldVisitor& v) {
     v.Field("mCameraMoveMinZ", mCameraMoveMinZ);
     v.Field("mTrainWeagons", mTrainWeagons);
     v.Field("mTrainHead", mTrainHead);
+}
+
+void PlayerController::Awake() {
+    mInstance = this;
+    EventManager::Listen<RunStarted>(this, [](const RunStarted&) {
+        // The train waiting at a junction makes the stop sound at the head car; a handler
+        // already in place stays.
+        PlayerTrainDelegete& steering = PlayerTrainDelegete::Require();
+        if (!steering.OnStopAtPos)
+            steering.OnStopAtPos = [] {
+                AudioManager::Require().PlayAudio(
+                    AudioClipDictionary::Require().GetAudioClip(AudioType::TrainStopAtPos),
+                    PlayerController::mInstance->mTrainHead->GetTransform().Position());
+            };
+    });
+    EventManager::Listen<RunStarted>(this, [this](const RunStarted&) {
+        // The bonus level's fanfare greets its run; a run going on after a continue (the crash
+        // not yet left behind) has had it.
+        const BattleManager* battle = BattleManager::instance();
+        if (BattleTable::Require().mStageType == BattleStageType::Gold && battle && !battle->mIsGameOver)
+            GameSound::Play(AudioType::GoldStageStart, GetTransform().Position());
+    });
+    EventManager::Listen<RunCrashed>(this, [this](const RunCrashed&) { StopTrain(); });
+    EventManager::Listen<RunResultShown>(this, [this](const RunResultShown&) { mResultShown = true; });
+    EventManager::Listen<RunReady>(this, [this](const RunReady&) { mResultShown = false; });
+    EventManager::Listen<RunContinued>(this, [this](const RunContinued&) { ContinueGame(); });
 }
 
 ::Train& PlayerController::PlayerTrain() const {
@@ -99,11 +126,9 @@ void PlayerController::TurnByKeys() {
 }
 
 bool PlayerController::WaitsAfterContinue() const {
+    // Crashed, and the fail panel no longer up: the run was continued.
     const BattleManager* battle = BattleManager::instance();
-    if (!battle || !battle->IsCrashed() || !MainUI::instanceExists()) return false;
-    // Crashed and not yet decided: the fail panel is still up.
-    const BattleResultPanel* fail = MainUI::instance()->failPanel.Get();
-    return !fail || !fail->GetObject()->ActiveInHierarchy();
+    return battle && battle->IsCrashed() && !mResultShown;
 }
 
 void PlayerController::LateUpdate() {
@@ -137,25 +162,18 @@ void PlayerController::TryToTrunRight() {
     TryToTrun(SwipeCode::Right);
 }
 
-namespace {
 // A swipe (or key) made while a run's result is on the screen was made on that screen, not on
 // the level: it neither starts a new run nor sends a crashed train on for free.
-bool ResultShown() {
-    const MainUI* ui = MainUI::instance();
-    return ui && ui->IsResultShown();
-}
-}  // namespace
 
 void PlayerController::TryToSwapStart() {
     const BattleManager* battle = BattleManager::instance();
-    if (!battle || battle->isGaming || ResultShown()) return;
-    // Exactly what a tap on the start button does.
-    MainUI::Require().homePanel->startBtn->OnClick().Invoke();
+    if (!battle || battle->isGaming || mResultShown) return;
+    EventManager::Raise(RunStartAsked{});
 }
 
 void PlayerController::TryToTrun(int direction) {
     BattleManager* battle = BattleManager::instance();
-    if ((battle && !battle->isGaming) || ResultShown()) return;
+    if ((battle && !battle->isGaming) || mResultShown) return;
     if (GuiderManager* guide = GuiderManager::instance()) guide->OperateActing();
     mPlayerTrainDelegete->TrainContinue(direction);
     if (!battle || !battle->mIsGameOver) return;
@@ -205,6 +223,8 @@ void PlayerController::OnCrash() {
     if (const BattleManager* battle = BattleManager::instance(); battle && battle->IsCrashed()) return;
     StopTrain();
     mTrainHead->OnCrash();
+    GameSound::Play(AudioType::Crash, mTrainHead->GetTransform().Position());
+    GameSound::Vibrate();
     CameraShake::Start();
     if (BattleManager* battle = BattleManager::instance()) battle->Fail();
 }
@@ -224,6 +244,7 @@ void PlayerController::OnWin() {
         eng::Guard::Run("the level-finish report",
                         [&] { analytics->Tracking_Level("finish", std::to_string(wonStage)); });
     GameSound::Play(AudioType::LevelFinish, GetTransform().Position());
+    GameSound::Vibrate();
     auto celebration = eng::Sequence::Create();
     celebration.AppendInterval(0.1f);
     celebration.AppendCallback([this] { mTrainHead->OnWin(); });

@@ -65,7 +65,7 @@ public:
     void Visit(eng::FieldVisitor& v) override;
 
 protected:
-    void Awake() override { mInstance = this; }
+    void Awake() override;
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
@@ -77,6 +77,9 @@ private:
     void MoveCamera();
 
     bool mWon = false;
+    // A result panel (or the treasure chest after it) is on the screen: from the moment it opens
+    // until the home screen is back.
+    bool mResultShown = false;
     // Pickups met after a crash brought the score to the pass score; a continue wins.
     bool mWinPending = false;
 };

@@ -5,14 +5,23 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/gameplay/Collectee.h"
+#include "game/gameplay/Gold.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/gameplay/Tree.h"
 #include "game/stage/BattleManager.h"
+#include "game/stage/BattleTable.h"
 
 namespace Tovric {
 
 void TrainNode::Awake() {
     if (NodeType == TrainNodeType::Head) {
-        if (BattleManager* battle = BattleManager::instance()) battle->InitTrain(this);
+        // A linked head starts its train: it shows the cars the score allows, and the level's
+        // pass score is counted.
+        if (BattleManager* battle = BattleManager::instance()) {
+            UpdateVisible();
+            BattleTable::Require().InitInBattleStage(Pickup::ScoreSum<Tree>(), Pickup::ScoreSum<Gold>());
+            battle->mIsGameOver = false;
+        }
         return;
     }
     mAnimator = GetObject()->GetComponentInChildren<eng::Animator>(true);
@@ -51,6 +60,13 @@ void TrainNode::OnWin() {
         if (car->NodeType == TrainNodeType::Tail)
             if (BattleManager* battle = BattleManager::instance()) battle->WinAnimationFinish();
     }
+}
+
+int TrainNode::GetTrainNodeIndex(const TrainNode* node) const {
+    if (!node) return -1;
+    if (node->NodeType == TrainNodeType::Head) return 0;
+    if (nextNode.Get() == node) return 1;
+    return 2;
 }
 
 TrainNode* TrainNode::GetTail() {

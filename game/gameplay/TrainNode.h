@@ -33,6 +33,9 @@ public:
     void OnWin();
     // The first tail from this car on, or null.
     TrainNode* GetTail();
+    // Asked of a head: -1 for no car, 0 for a head car, 1 for the car right behind this one, 2
+    // for any other. Completes the linked train's interface; nothing in the game asks it yet.
+    int GetTrainNodeIndex(const TrainNode* node) const;
     eng::Routine Show();
     // Head only: shows the first cars behind it that the score allows and hides the rest.
     eng::Routine Visible();

@@ -65,6 +65,8 @@ const std::vector<SavedGroup>& SavedValues::Groups() {
          {
              {"Sound", "1", Rule::Number(0, 1)},
              {"Shake", "1", Rule::Number(0, 1)},
+             // A save from before the switch has no such key; its player heard the music.
+             {"Music", "1", Rule::Number(0, 1)},
          }},
     };
     return groups;

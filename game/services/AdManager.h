@@ -49,7 +49,8 @@ public:
     // Every rewarded unit of `purpose` is asked to show. Without a loaded video (or without
     // initialisation) `VideoPlayFailed` runs inside this call; otherwise the outcome comes in a
     // later frame: success when the reward is granted, then canceled when the video closes.
-    void ShowRewardVideo(AdPurpose purpose, Action VideoPlaySuccess, Action VideoPlayFailed, Action VideoPlayCanceled);
+    void ShowRewardVideo(AdPurpose purpose, const Action& VideoPlaySuccess, const Action& VideoPlayFailed,
+                         const Action& VideoPlayCanceled);
     // Interstitials and banners are configured but never shown.
     void ShowInterstitials(AdPurpose) {}
     void RequestBanner(AdPurpose) {}

@@ -97,7 +97,8 @@ void AppsflyerManager::Start() {
 
 void AppsflyerManager::Update() {
     // The Android back key would close the game; players expect it to go to the background.
-    if (eng::Input::GetKeyDown(eng::Key::Escape)) eng::Application::SendToBackground();
+    if (eng::Input::GetKeyDown(eng::Key::Escape) && !(mBackKeyTaker && mBackKeyTaker()))
+        eng::Application::SendToBackground();
     CountPlayTime();
     SendTimerEvery10Seconds();
 }

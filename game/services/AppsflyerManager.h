@@ -25,6 +25,11 @@ public:
 
     AppsflyerManager();
 
+    // A screen that gives the back key (Escape) a meaning of its own while it is up: the pause
+    // of a run. It returns true when it used the key; otherwise the key sends the app to the
+    // background.
+    std::function<bool()> mBackKeyTaker;
+
     std::string mAppsFlyerDevKey;  // setting "attribution_dev_key"
     std::string mIOSAppID;
     std::string mAndriodPackage;  // setting "attribution_app_id"

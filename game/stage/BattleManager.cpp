@@ -4,20 +4,12 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/PlayProgress.h"
 #include "engine/scene/FieldVisitor.h"
-#include "game/audio/AudioClipDictionary.h"
-#include "game/audio/AudioManager.h"
-#include "game/gameplay/GuiderManager.h"
-#include "game/gameplay/PlayerController.h"
-#include "game/gameplay/PlayerTrainDelegete.h"
-#include "game/gameplay/TrainNode.h"
-#include "game/gameplay/TrainNodeHead.h"
 #include "game/services/AppsflyerManager.h"
+#include "game/shell/EventManager.h"
+#include "game/shell/RunEvents.h"
 #include "game/stage/BattleTable.h"
-#include "game/ui/BattleProgressPanel.h"
-#include "game/ui/BattleResultPanel.h"
-#include "game/ui/HomePanel.h"
-#include "game/ui/MainUI.h"
 
 namespace Tovric {
 
@@ -27,16 +19,12 @@ void BattleManager::Update() {
 }
 
 void BattleManager::OnBattleStart() {
-    AppsflyerManager::Require().Tracking_Level("start", std::to_string(BattleTable::Require().mStageNo));
+    const int stageNo = BattleTable::Require().mStageNo;
+    AppsflyerManager::Require().Tracking_Level("start", std::to_string(stageNo));
     SetIsGaming(true);
-    MainUI::Require().homePanel->OnBattleStart();
-    GuiderManager::Require().needListen = true;
-    PlayerTrainDelegete& steering = PlayerTrainDelegete::Require();
-    if (!steering.OnStopAtPos)
-        steering.OnStopAtPos = [] {
-            AudioManager::Require().PlayAudio(AudioClipDictionary::Require().GetAudioClip(AudioType::TrainStopAtPos),
-                                              PlayerController::mInstance->mTrainHead->GetTransform().Position());
-        };
+    // The home screen goes to its in-game mode, the hint starts watching for idleness, the
+    // steering gets its stop sound.
+    EventManager::Raise(RunStarted{stageNo});
 }
 
 void BattleManager::AddScore(int addScore) {
@@ -66,7 +54,8 @@ void BattleManager::Fail() {
     if (IsCrashed()) return;
     mIsGameOver = true;
     eng::Log::Info("失败");
-    PlayerController::mInstance->StopTrain();
+    // The controller stops the train.
+    EventManager::Raise(RunCrashed{});
     OnGetResult(BattleResultType::Fail);
 }
 
@@ -77,40 +66,16 @@ void BattleManager::WinAnimationFinish() {
 }
 
 void BattleManager::OnGetResult(BattleResultType result) {
+    // The run is alive: a headless run stops as stuck when no level ends for a long while.
+    eng::PlayProgress::LevelFinished();
     SetIsGaming(false);
     battleResult->InSettlement();
-    GuiderManager::Require().OperateActing();
-    MainUI& ui = MainUI::Require();
-    BattleResultPanel* panel = nullptr;
-    if (result == BattleResultType::Fail) {
-        panel = ui.failPanel.Get();
-    } else {
-        const BattleStageType kind = BattleTable::Require().mStageType;
-        if (kind == BattleStageType::Stage) panel = ui.stageWinPanel.Get();
-        if (kind == BattleStageType::Gold) panel = ui.goldWinPanel.Get();
-        if (kind != BattleStageType::Stage && kind != BattleStageType::Gold) return;
-    }
-    if (!panel) throw eng::NullReference("MainUI has no result panel for this result");
-    panel->result = battleResult;
-    panel->Open();
-}
-
-void BattleManager::InitTrain(TrainNode* head) {
-    trainHead = head;
-    head->UpdateVisible();
-    BattleTable::Require().InitInBattleStage();
-    mIsGameOver = false;
-}
-
-int BattleManager::GetTrainNodeIndex(const TrainNode* node) const {
-    if (!node) return -1;
-    if (node->NodeType == TrainNodeType::Head) return 0;
-    if (trainHead && trainHead->nextNode.Get() == node) return 1;
-    return 2;
+    // The hint closes and the main UI opens the panel of the result and the stage kind.
+    EventManager::Raise(RunResultReached{result == BattleResultType::Win});
 }
 
 void BattleManager::Refresh() {
-    for (const auto& panel : MainUI::Require().battleProgressPanels) panel->Refresh();
+    EventManager::Raise(RunProgressChanged{});
 }
 
 void BattleManager::Visit(eng::FieldVisitor& v) {

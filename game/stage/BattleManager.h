@@ -3,20 +3,16 @@
 // the result panel shows when the run ends in a win or a crash.
 #include <memory>
 
-#include "engine/core/Ref.h"
 #include "game/shell/Singleton.h"
 #include "game/stage/BattleResult.h"
 
 namespace Tovric {
-
-class TrainNode;
 
 class BattleManager : public Singleton<BattleManager> {
     ENG_COMPONENT(BattleManager)
 public:
     bool isGaming = false;
     std::shared_ptr<BattleResult> battleResult = std::make_shared<BattleResult>();
-    eng::Ref<TrainNode> trainHead;  // only for levels built from linked cars
     bool mIsGameOver = false;
 
     bool IsGaming() const { return isGaming; }
@@ -37,10 +33,9 @@ public:
     bool IsCrashed() const { return mIsGameOver && !isGaming; }
     void Fail();
     void WinAnimationFinish();
-    // Settles the record and opens the panel for the result and the stage kind.
+    // Settles the record and has the panel for the result and the stage kind opened.
     void OnGetResult(BattleResultType result);
-    void InitTrain(TrainNode* head);
-    int GetTrainNodeIndex(const TrainNode* node) const;
+    // Has the progress displays show the score again.
     void Refresh();
     void Restart() { battleResult = std::make_shared<BattleResult>(); }
 

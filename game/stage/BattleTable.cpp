@@ -8,8 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/scene/FieldVisitor.h"
-#include "game/gameplay/Gold.h"
-#include "game/gameplay/Tree.h"
 #include "game/persistence/BexTools.h"
 #include "game/persistence/ConfigManager.h"
 #include "game/persistence/DataManager.h"
@@ -22,13 +20,6 @@ namespace {
 // The saved counters, read through their rules (whole numbers of at least 1).
 int SavedNumber(const std::string& key) {
     return DataManager::Require().IntData("Battle", key);
-}
-
-template <class T>
-int SumOfScores() {
-    int sum = 0;
-    for (T* pickup : eng::Engine::Current().FindObjectsOfType<T>()) sum += pickup->score;
-    return sum;
 }
 
 }  // namespace
@@ -135,9 +126,9 @@ void BattleTable::NextStage() {
     SaveData();
 }
 
-void BattleTable::InitInBattleStage() {
-    if (mStageType == BattleStageType::Stage) mPassScore = SumOfScores<Tree>();
-    if (mStageType == BattleStageType::Gold) mPassScore = SumOfScores<Gold>();
+void BattleTable::InitInBattleStage(int treeScores, int goldScores) {
+    if (mStageType == BattleStageType::Stage) mPassScore = treeScores;
+    if (mStageType == BattleStageType::Gold) mPassScore = goldScores;
 }
 
 void BattleTable::Visit(eng::FieldVisitor& v) {

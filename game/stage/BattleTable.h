@@ -44,8 +44,10 @@ public:
     void SaveData();
     void NextStage();
     void ClearCurrent() { mStageType = BattleStageType::NotInitYet; }
-    // Sums the scores of the loaded level's pickups of its kind.
-    void InitInBattleStage();
+    // The pass score: the sum of the scores of the loaded level's pickups of its kind, trees for
+    // a normal stage and gold pieces for a gold stage (counted by the level, which knows them);
+    // left as it is for other kinds.
+    void InitInBattleStage(int treeScores, int goldScores);
 
     // "Stage_", "Gold_", or nothing for other kinds.
     static std::string ScenePrefix(BattleStageType stageType);

@@ -5,9 +5,8 @@
 
 namespace Tovric {
 
-void BasePanel::PlayClickSound() const {
-    AudioManager::Require().PlayAudio(AudioClipDictionary::Require().GetAudioClip(AudioType::ButtonClick),
-                                      GetTransform().Position());
+void BasePanel::PlaySound(AudioType type) const {
+    AudioManager::Require().PlayAudio(AudioClipDictionary::Require().GetAudioClip(type), GetTransform().Position());
 }
 
 }  // namespace Tovric

@@ -3,6 +3,7 @@
 // Close. Callers always go through the virtual slots, so a panel held as a plain BasePanel
 // still runs its own behaviour.
 #include "engine/core/Component.h"
+#include "game/audio/AudioType.h"
 
 namespace Tovric {
 
@@ -18,7 +19,9 @@ protected:
     // that starts visible, otherwise inside its first Open.
     void Awake() override { Init(); }
     // Button handlers play it first, at the panel's own position.
-    void PlayClickSound() const;
+    void PlayClickSound() const { PlaySound(AudioType::ButtonClick); }
+    // An effect of that kind at the panel's own position.
+    void PlaySound(AudioType type) const;
 };
 
 }  // namespace Tovric

@@ -1,20 +1,64 @@
 #include "game/ui/MainUI.h"
 
 #include "engine/scene/FieldVisitor.h"
-#include "game/flow/GameManager.h"
+#include "game/shell/EventManager.h"
+#include "game/shell/LoadingPanel.h"
+#include "game/shell/RunEvents.h"
+#include "game/stage/BattleManager.h"
+#include "game/stage/BattleTable.h"
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/BattleResultPanel.h"
 #include "game/ui/HomePanel.h"
+#include "game/ui/PausePanel.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/TrainStorePanel.h"
 #include "game/ui/TreasureChestPanel.h"
 
 namespace Tovric {
 
+void MainUI::Awake() {
+    Singleton::Awake();
+    if (!IsInstance()) return;
+    EventManager::Listen<RunStarted>(this, [this](const RunStarted&) { homePanel->OnBattleStart(); });
+    EventManager::Listen<RunResultReached>(this, [this](const RunResultReached& e) { OpenResultPanel(e.won); });
+    EventManager::Listen<RunProgressChanged>(this, [this](const RunProgressChanged&) { RefreshProgress(); });
+    EventManager::Listen<RunStartAsked>(this, [this](const RunStartAsked&) {
+        // Exactly what a tap on the start button does.
+        homePanel->startBtn->OnClick().Invoke();
+    });
+    EventManager::Listen<GuideHintChanged>(this, [this](const GuideHintChanged& e) {
+        if (e.open)
+            guiderPanel->Open();
+        else
+            guiderPanel->Close();
+    });
+}
+
+void MainUI::OpenResultPanel(bool won) {
+    BattleResultPanel* panel = nullptr;
+    if (!won) {
+        panel = failPanel.Get();
+    } else {
+        // A win of any other kind shows nothing.
+        const BattleStageType kind = BattleTable::Require().mStageType;
+        if (kind == BattleStageType::Stage) panel = stageWinPanel.Get();
+        if (kind == BattleStageType::Gold) panel = goldWinPanel.Get();
+        if (kind != BattleStageType::Stage && kind != BattleStageType::Gold) return;
+    }
+    if (!panel) throw eng::NullReference("MainUI has no result panel for this result");
+    panel->result = BattleManager::Require().battleResult;
+    panel->Open();
+    EventManager::Raise(RunResultShown{won});
+}
+
+void MainUI::RefreshProgress() {
+    for (const auto& panel : battleProgressPanels) panel->Refresh();
+}
+
 void MainUI::Start() {
     // Its Init has run with the scene's load; the player opens it from the home screen.
     if (settingPanel) settingPanel->Close();
-    GameManager::Require().UnloadLoadGame([] { GameManager::Require().LoadBattleLogic(); });
+    EventManager::Raise(MainUIStarted{});
 }
 
 namespace {
@@ -37,8 +81,10 @@ void MainUI::OnBattleReady() {
     CloseIfSet(guiderPanel);
     CloseIfSet(settingPanel);
     CloseIfSet(treasureChestPanel);
+    CloseIfSet(pausePanel);
     homePanel->OnBattleReady();
     homePanel->ToggleGameProgress(true);
+    EventManager::Raise(RunReady{});
 }
 
 void MainUI::Close() {
@@ -49,6 +95,14 @@ void MainUI::Close() {
     CloseIfSet(settingPanel);
     CloseIfSet(homePanel);
     CloseIfSet(treasureChestPanel);
+    CloseIfSet(pausePanel);
+}
+
+void MainUI::RestartLevel() {
+    Close();
+    LoadingPanel::Require().On(LoadingSubType::CircleWait);
+    BattleManager::Require().Restart();
+    EventManager::Raise(LevelLeft{true});
 }
 
 bool MainUI::IsResultShown() const {
@@ -66,6 +120,7 @@ void MainUI::Visit(eng::FieldVisitor& v) {
     v.Field("stageWinPanel", stageWinPanel);
     v.Field("goldWinPanel", goldWinPanel);
     v.Field("failPanel", failPanel);
+    v.Field("pausePanel", pausePanel);
 }
 
 }  // namespace Tovric

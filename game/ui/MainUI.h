@@ -10,6 +10,7 @@
 namespace Tovric {
 
 class HomePanel;
+class PausePanel;
 class BattleProgressPanel;
 class BattleResultPanel;
 class SettingPanel;
@@ -29,6 +30,7 @@ public:
     eng::Ref<BattleResultPanel> stageWinPanel;
     eng::Ref<BattleResultPanel> goldWinPanel;
     eng::Ref<BattleResultPanel> failPanel;
+    eng::Ref<PausePanel> pausePanel;
 
     // Home mode: the start screen over the level, with the progress of its stage type.
     void OnBattleReady();
@@ -37,11 +39,20 @@ public:
     // Whether a run's outcome is on the screen: a result panel, or the treasure chest that a
     // won stage leads to. The level under it takes no steering then.
     bool IsResultShown() const;
+    // The level the player is on is set up afresh under the home screen (the stage kind kept),
+    // behind the waiting circle: a retry, or home from the pause card.
+    void RestartLevel();
 
     void Visit(eng::FieldVisitor& v) override;
 
 protected:
+    void Awake() override;
     void Start() override;
+
+private:
+    // The run's moments as the screens show them.
+    void OpenResultPanel(bool won);
+    void RefreshProgress();
 };
 
 }  // namespace Tovric

@@ -1,5 +1,7 @@
 #include "game/ui/SettingPanel.h"
 
+#include <stdexcept>
+
 #include "engine/base/Application.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/audio/AudioManager.h"
@@ -14,6 +16,7 @@ namespace {
 constexpr const char* kGroup = "Setting";
 constexpr const char* kShake = "Shake";
 constexpr const char* kSound = "Sound";
+constexpr const char* kMusic = "Music";
 
 bool Stored(const char* name) {
     return DataManager::Require().BoolData(kGroup, name);
@@ -31,10 +34,13 @@ void SettingPanel::Init() {
     listen(shakeOffBtn, [this] { ToggleShake(true, false); });
     listen(musicOnBtn, [this] { ToggleSound(false, false); });
     listen(musicOffBtn, [this] { ToggleSound(true, false); });
+    listen(bgmOnBtn, [this] { ToggleMusic(false, false); });
+    listen(bgmOffBtn, [this] { ToggleMusic(true, false); });
     DataManager& data = DataManager::Require();
     data.LoadDataItem(kGroup, StringManager::mSettingFile);
     ToggleShake(Stored(kShake), true);
     ToggleSound(Stored(kSound), true);
+    ToggleMusic(AudioManager::StoredMusicOn(), true);
 }
 
 void SettingPanel::ShowPair(const eng::Ref<eng::Button>& onBtn, const eng::Ref<eng::Button>& offBtn, bool on) {
@@ -64,6 +70,27 @@ void SettingPanel::ToggleSound(bool sound, bool init) {
     Store(kSound, sound);
 }
 
+void SettingPanel::ToggleMusic(bool music, bool init) {
+    if (music == AudioManager::StoredMusicOn() && !init) return;
+    ShowPair(bgmOnBtn, bgmOffBtn, music);
+    if (music && !init) PlayClickSound();
+    AudioManager::Require().SetMusicOn(music);
+    Store(kMusic, music);
+}
+
+bool SettingPanel::IsOn(const std::string& name) const {
+    if (name == kMusic) return AudioManager::StoredMusicOn();
+    if (name == kSound || name == kShake) return Stored(name.c_str());
+    throw std::invalid_argument("no setting switch is called \"" + name + "\"");
+}
+
+void SettingPanel::Toggle(const std::string& name, bool on) {
+    if (name == kSound) return ToggleSound(on, false);
+    if (name == kMusic) return ToggleMusic(on, false);
+    if (name == kShake) return ToggleShake(on, false);
+    throw std::invalid_argument("no setting switch is called \"" + name + "\"");
+}
+
 void SettingPanel::Open() {
     BasePanel::Open();
     if (mAnimator) mAnimator->SetTrigger("show");
@@ -85,6 +112,8 @@ void SettingPanel::Visit(eng::FieldVisitor& v) {
     v.Field("shakeOffBtn", shakeOffBtn);
     v.Field("musicOnBtn", musicOnBtn);
     v.Field("musicOffBtn", musicOffBtn);
+    v.Field("bgmOnBtn", bgmOnBtn);
+    v.Field("bgmOffBtn", bgmOffBtn);
 }
 
 }  // namespace Tovric

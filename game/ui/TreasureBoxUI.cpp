@@ -2,6 +2,7 @@
 
 #include "engine/scene/FieldVisitor.h"
 #include "engine/tween/Sequence.h"
+#include "game/gameplay/GameSound.h"
 #include "game/persistence/DataManager.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/TreasureChestPanel.h"
@@ -37,6 +38,8 @@ void TreasureBoxUI::OnClick() {
     boxUIStattus = TreasureBoxUIStattus::Open;
     Refresh();
     clickEffect->Play();
+    GameSound::Play(AudioType::Unlock, GetTransform().Position());
+    GameSound::Vibrate();
     TreasureChestPanel& panel = *MainUI::Require().treasureChestPanel;
     TreasureRewardType rewardType = TreasureRewardType::Gold;
     int num = 0;

@@ -14,7 +14,10 @@
 #include "game/ui/HomePanel.h"
 #include "game/ui/LoadingFade.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/PausePanel.h"
+#include "game/ui/PauseTrigger.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/SettingSwitch.h"
 #include "game/ui/ShortScreenFit.h"
 #include "game/ui/ShrinkText.h"
 #include "game/ui/SwipeHint.h"
@@ -31,6 +34,9 @@ void RegisterUI() {
     Registry::AddComponent<BasePanel>();
     Registry::AddComponent<MainUI>();
     Registry::AddComponent<HomePanel>();
+    Registry::AddComponent<PausePanel>();
+    Registry::AddComponent<PauseTrigger>();
+    Registry::AddComponent<SettingSwitch>();
     Registry::AddComponent<BattleProgressPanel>();
     Registry::AddComponent<BattleResultPanel>();
     Registry::AddComponent<CountdownRing>();

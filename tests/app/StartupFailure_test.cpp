@@ -44,6 +44,9 @@ const Broken kBroken[] = {
     {"MainUiScene", [](auto& a) { Replace(a + "/scenes/MainUI.json", R"({"objects": [{"id": 1, "name": 5}]})"); },
      "scenes/MainUI.json"},
     {"LoadingSceneMissing", [](auto& a) { fs::remove(a + "/scenes/LoadGame.json"); }, "LoadGame"},
+    // A level as the start scene would run for ever with no game (no data, tables or UI) around it.
+    {"StartSceneIsALevel", [](auto& a) { SetSetting(a, "start_scene", "Stage_1"); },
+     "setting \"start_scene\" names the level scene 'Stage_1'"},
 };
 
 class StartupFailureTest : public ::testing::TestWithParam<Broken> {};

@@ -103,7 +103,7 @@ SwitchWidgets Switch(UiBuilder& ui, const Obj& card, const std::string& name, co
     return {on, off};
 }
 
-// The settings: sound and vibration switches, close and quit. The panel starts active so that
+// The settings: sound effects, music and vibration switches, close and quit. The panel starts active so that
 // its Init applies the stored sound setting with the scene's load; the main UI closes it then.
 Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
     Obj panel = Panel(ui, "SettingPanel", canvas, "SettingPanel");
@@ -114,8 +114,10 @@ Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
     panel.Add("Animator", {{"motionTarget", card.Ref()}});
     ui.Ribbon(card, Top(0, 640, 160), kBlue, "SETTINGS", 92);
     Obj close = ui.Button("CloseButton", card, TopRight(40, 40, 130, 130), kRed, "", 0, "back");
-    SwitchWidgets sound = Switch(ui, card, "Sound", "Sound effects", "speaker", 200);
-    SwitchWidgets shake = Switch(ui, card, "Vibration", "Vibration", "vibration", -10);
+    // Three rows between the ribbon and the quit button, each a row's height and a gap apart.
+    SwitchWidgets sound = Switch(ui, card, "Sound", "Sound effects", "speaker", 250);
+    SwitchWidgets music = Switch(ui, card, "Music", "Music", "music", 70);
+    SwitchWidgets shake = Switch(ui, card, "Vibration", "Vibration", "vibration", -110);
     Obj quit = ui.Button("QuitButton", card, Bottom(150, 560, 160), kRed, "QUIT", 72);
     quit.Get("Button").Set("mOnClick", Call(panel, "QuitGame"));
     panel.Get("SettingPanel")
@@ -123,7 +125,38 @@ Obj SettingPanel(UiBuilder& ui, const Obj& canvas) {
         .Set("shakeOnBtn", shake.on.Ref("Button"))
         .Set("shakeOffBtn", shake.off.Ref("Button"))
         .Set("musicOnBtn", sound.on.Ref("Button"))
-        .Set("musicOffBtn", sound.off.Ref("Button"));
+        .Set("musicOffBtn", sound.off.Ref("Button"))
+        .Set("bgmOnBtn", music.on.Ref("Button"))
+        .Set("bgmOffBtn", music.off.Ref("Button"));
+    return panel;
+}
+
+// The pause card over a held run: resume on top where the thumb expects it, the three switches
+// (the settings' own, shown again here), and home at the bottom, away from resume.
+Obj PausePanel(UiBuilder& ui, const Obj& canvas) {
+    Obj panel = Panel(ui, "PausePanel", canvas, "PausePanel");
+    ui.Image("Back", panel, Fill(), kDim, true);
+    Obj card = ui.Box("Card", panel, Center(0, -20, 900, 1180), kCard, PanelLook(), true);
+    panel.Add("Animator", {{"motionTarget", card.Ref()}});
+    ui.Ribbon(card, Top(0, 640, 160), kBlue, "PAUSED", 92);
+    Obj resume = ui.Button("ResumeButton", card, Top(200, 640, 190), kGreen, "RESUME", 88, "play");
+    const struct {
+        const char* name;
+        const char* label;
+        const char* picture;
+        const char* setting;
+        double y;
+    } rows[] = {{"Sound", "Sound effects", "speaker", "Sound", 150},
+                {"Music", "Music", "music", "Music", -30},
+                {"Vibration", "Vibration", "vibration", "Shake", -210}};
+    for (const auto& row : rows) {
+        SwitchWidgets sw = Switch(ui, card, row.name, row.label, row.picture, row.y);
+        Obj holder = ui.Rect(std::string(row.name) + "Switch", card, Center(0, row.y, 10, 10));
+        holder.Add("SettingSwitch",
+                   {{"mSetting", row.setting}, {"mOnBtn", sw.on.Ref("Button")}, {"mOffBtn", sw.off.Ref("Button")}});
+    }
+    Obj home = ui.Button("HomeButton", card, Bottom(120, 560, 160), kGrey, "HOME", 72);
+    panel.Get("PausePanel").Set("resumeBtn", resume.Ref("Button")).Set("homeBtn", home.Ref("Button"));
     return panel;
 }
 
@@ -530,6 +563,14 @@ SceneBuilder MainUIScene() {
         .Set("btnNotContinue", decline.Ref("Button"))
         .Set("btnTryAgain", retry.Ref("Button"));
 
+    // During a run the pause button stands where the gear was on the home screen, clear of the
+    // progress header; it shows only while a run is on and not held.
+    Obj pauseTrigger = ui.Rect("PauseTrigger", canvas, Fill());
+    Obj pauseBtn = ui.Button("PauseButton", pauseTrigger, TopRight(110, 110, 140, 140), kGrey, "", 0, "pause");
+    pauseBtn.Active(false);
+    pauseTrigger.Add("PauseTrigger", {{"pauseBtn", pauseBtn.Ref("Button")}});
+    Obj pause = PausePanel(ui, canvas);
+
     Obj settings = SettingPanel(ui, canvas);
     Obj trainStore = TrainStorePanel(ui, canvas);
     Obj treasure = TreasureChestPanel(ui, canvas);
@@ -551,7 +592,8 @@ SceneBuilder MainUIScene() {
                           {"treasureChestPanel", treasure.Ref("TreasureChestPanel")},
                           {"stageWinPanel", stageWin.panel.Ref("BattleResultPanel")},
                           {"goldWinPanel", goldWin.panel.Ref("BattleResultPanel")},
-                          {"failPanel", fail.panel.Ref("BattleResultPanel")}});
+                          {"failPanel", fail.panel.Ref("BattleResultPanel")},
+                          {"pausePanel", pause.Ref("PausePanel")}});
     return s;
 }
 

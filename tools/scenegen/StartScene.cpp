@@ -19,6 +19,9 @@ const char* const kSoundFiles[] = {
     "audio/gold_stage_start.wav",  // GoldStageStart
     "audio/level_finish.wav",      // LevelFinish
     "audio/train_grow.wav",        // TrainGrow
+    "audio/crash.wav",             // Crash
+    "audio/fail.wav",              // Fail
+    "audio/unlock.wav",            // Unlock
 };
 
 // Enough sources for the busiest moments (a pickup, a wagon joining and a click at once); the
@@ -36,10 +39,10 @@ void AddAudio(SceneBuilder& s, const Obj& managers) {
         pool.push_back(source.Ref("AudioObject"));
     }
     // The music loop plays from start-up under the effects; the sound switch leaves it alone,
-    // as it only sets the effects' volume.
+    // as it only sets the effects' volume. The audio manager starts it once the saved Music
+    // switch is known, so a player who turned it off never hears a note of it.
     Obj music = s.Add("BGM", audio);
-    music.Add("AudioSource",
-              {{"mClip", Asset("audio/music_loop.wav")}, {"mVolume", 0.45}, {"mLoop", true}, {"mPlayOnAwake", true}});
+    music.Add("AudioSource", {{"mClip", Asset("audio/music_loop.wav")}, {"mVolume", 0.45}, {"mLoop", true}});
     audio.Add("AudioManager", {{"mAudioList", pool}, {"mBGMAudio", music.Ref("AudioSource")}});
 
     json clips = json::array();

@@ -56,7 +56,9 @@ SoundSpec Music() {
 
 std::vector<SoundSpec> Build() {
     // Pitches of the notes used below (equal temperament, A4 = 440 Hz).
-    const float C5 = 523.25f, E5 = 659.26f, G5 = 783.99f, B5 = 987.77f, C6 = 1046.5f, E6 = 1318.5f, G6 = 1568.0f;
+    const float C4 = 261.63f, E4 = 329.63f, G4 = 392.0f;
+    const float C5 = 523.25f, E5 = 659.26f, G5 = 783.99f, B5 = 987.77f, C6 = 1046.5f, E6 = 1318.5f, G6 = 1568.0f,
+                C7 = 2093.0f;
     return {
         // A short dry tick: the UI must answer a tap without getting in the way.
         {"button_click.wav", {Note(0, 0.05f, 1400, 1, 70, Wave::Triangle), Noise(0, 0.015f, 0.3f, 200, 0.5f)}},
@@ -84,6 +86,21 @@ std::vector<SoundSpec> Build() {
           Note(0.36f, 0.4f, C6, 1, 5), Note(0.36f, 0.4f, E6, 0.3f, 6)}},
         // A wagon joins the train: a quick upward blip.
         {"train_grow.wav", {Glide(0, 0.11f, 380, 820, Wave::Triangle, 0.9f, 10)}},
+        // The head runs into a wagon: a heavy low thump, a crunch of metal and a rattle that
+        // settles. It has to be felt over the music, so it sits low and starts at full force.
+        {"crash.wav",
+         {Glide(0, 0.35f, 140, 45, Wave::Sine, 1, 9), Noise(0, 0.45f, 0.9f, 9, 0.3f),
+          Glide(0.01f, 0.18f, 520, 260, Wave::Square, 0.25f, 18), Noise(0.12f, 0.3f, 0.35f, 12, 0.7f),
+          Glide(0.2f, 0.15f, 300, 180, Wave::Square, 0.12f, 20)}},
+        // The fail panel opens: three falling notes, soft enough not to scold.
+        {"fail.wav",
+         {Note(0, 0.2f, G4, 0.8f, 6, Wave::Triangle), Note(0.18f, 0.2f, E4, 0.8f, 6, Wave::Triangle),
+          Glide(0.36f, 0.55f, C4, 246.94f, Wave::Triangle, 0.85f, 3.5f)}},
+        // A train unlocked or a chest box opened: a sparkling run up that rings out.
+        {"unlock.wav",
+         {Note(0, 0.12f, C6, 0.6f, 12), Note(0.06f, 0.12f, E6, 0.6f, 12), Note(0.12f, 0.14f, G6, 0.6f, 12),
+          Note(0.18f, 0.45f, C7, 0.7f, 6), Note(0.18f, 0.45f, C6, 0.35f, 5, Wave::Triangle),
+          Noise(0.18f, 0.06f, 0.1f, 40, 0.9f)}},
         Music(),
     };
 }

@@ -58,8 +58,9 @@ TEST_F(MixerAudioBackendTest, TheEngineStopsTheVoiceWhenTheClipRunsOut) {
 TEST_F(MixerAudioBackendTest, EveryEffectOfTheGameAtOnceDoesNotClip) {
     // The shipped effects, each normalised to 0.8 of full scale, all starting together at full
     // volume: their plain sum would go far past full scale.
-    const char* kEffects[] = {"button_click", "tree_cut",   "gold_pickup",      "train_stop",  "tree_finish",
-                              "gold_finish",  "train_grow", "gold_stage_start", "level_finish"};
+    const char* kEffects[] = {"button_click", "tree_cut",    "gold_pickup", "train_stop",
+                              "tree_finish",  "gold_finish", "train_grow",  "gold_stage_start",
+                              "level_finish", "crash",       "fail",        "unlock"};
     // Held from the device's thread, the mix runs here, from the start of every voice.
     mixer->LockDevice(true);
     int voice = 100;

@@ -5,12 +5,16 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Assets.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/JsonField.h"
 #include "engine/base/KeptAside.h"
 #include "engine/base/Log.h"
+#include "engine/base/MappedFile.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Saturating.h"
 #include "engine/base/Settings.h"
@@ -82,19 +86,48 @@ TEST_F(DamagedFilesTest, OnlyTheNewestFiveKeptAsideCopiesRemain) {
 }
 
 TEST_F(DamagedFilesTest, ReadingRefusesWhatIsNotABoundedRegularFile) {
+    // Both ways of reading a whole file: copied, and mapped (the fonts).
+    const std::vector<std::pair<const char*, std::function<size_t(const std::string&, size_t)>>> readers{
+        {"copied", [](const std::string& p, size_t limit) { return eng::ReadFile(p, limit).size(); }},
+        {"mapped", [](const std::string& p, size_t limit) { return eng::MappedFile(p, limit).Size(); }},
+    };
     const std::string fifo = dataDir + "/fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-    EXPECT_THROW(eng::ReadFile(fifo), std::runtime_error);
-    EXPECT_THROW(eng::ReadFile("/dev/zero"), std::runtime_error);
-    EXPECT_THROW(eng::ReadFile(dataDir), std::runtime_error);
     test::WriteText(dataDir + "/big", std::string(1000, 'x'));
-    EXPECT_EQ(eng::ReadFile(dataDir + "/big", 1000).size(), 1000u);
-    try {
-        eng::ReadFile(dataDir + "/big", 999);
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("1000 bytes, more than the 999 allowed"), std::string::npos) << e.what();
+    for (const auto& [name, read] : readers) {
+        SCOPED_TRACE(name);
+        for (const std::string& bad : {fifo, std::string("/dev/zero"), dataDir, dataDir + "/nope"}) {
+            try {
+                read(bad, eng::kDefaultReadLimit);
+                ADD_FAILURE() << bad << " was read";
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find("'" + bad + "'"), std::string::npos) << e.what();
+            }
+        }
+        EXPECT_EQ(read(dataDir + "/big", 1000), 1000u);
+        try {
+            read(dataDir + "/big", 999);
+            ADD_FAILURE() << "a file over the limit was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("1000 bytes, more than the 999 allowed"), std::string::npos)
+                << e.what();
+        }
     }
+}
+
+TEST_F(DamagedFilesTest, AMappedFileIsSharedWhileHeldAndReadsAsTheFile) {
+    const std::string path = dataDir + "/font.bin";
+    test::WriteText(path, "glyph tables");
+    auto first = eng::MappedFile::Shared(path);
+    auto second = eng::MappedFile::Shared(path);
+    EXPECT_EQ(first.get(), second.get()) << "one mapping for both readers";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(first->Data()), first->Size()), "glyph tables");
+    first.reset();
+    second.reset();
+    test::WriteText(path, "other tables!");
+    auto again = eng::MappedFile::Shared(path);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(again->Data()), again->Size()), "other tables!")
+        << "a mapping nobody holds is not kept";
 }
 
 TEST_F(DamagedFilesTest, JsonNestedPastTheLimitIsAnErrorNamingTheFile) {

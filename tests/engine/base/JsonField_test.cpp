@@ -66,6 +66,38 @@ TEST(JsonField, SyntaxErrorsAndUnreadableFilesNameTheFile) {
               std::string::npos);
 }
 
+TEST(JsonField, ReadingBuildsTheSameDocumentAsTheLibrary) {
+    // Every kind of value, nesting, an empty list and object, a repeated key (the last counts).
+    const std::string text =
+        R"({"a": [1, -2, 3.5, 18446744073709551615, "x", true, null, [], {}], "b": {"c": [{"d": 1}, {"d": 2}]},
+            "a2": "\u00e9", "b": {"e": 1}})";
+    EXPECT_EQ(eng::ParseJson(text, "test"), json::parse(text));
+    EXPECT_EQ(eng::ParseJson("7", "test"), json(7));
+}
+
+TEST(JsonField, LimitsAreHeldWhileReading) {
+    std::string deep;
+    for (int i = 0; i < 65; ++i) deep += "[";
+    for (int i = 0; i < 65; ++i) deep += "]";
+    EXPECT_NE(ErrorOf([&] { eng::ParseJson(deep, "test file 't'"); }).find("test file 't': nested more than 64"),
+              std::string::npos);
+    EXPECT_EQ(eng::ParseJson(deep.substr(1, deep.size() - 2), "t").size(), 1u) << "64 deep is allowed";
+
+    eng::JsonLimits three;
+    three.maxMembers = 3;
+    EXPECT_EQ(eng::ParseJson("[1, [2, 3, 4], {\"a\": 1, \"b\": 2, \"c\": 3}]", "t", three).size(), 3u);
+    EXPECT_NE(ErrorOf([&] {
+                  eng::ParseJson("[[1, 2, 3, 4]]", "test file 't'", three);
+              }).find("test file 't': a list of more than 3 elements"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf([&] {
+                  eng::ParseJson(R"({"a": 1, "b": 2, "c": 3, "d": 4})", "t", three);
+              }).find("an object of more than 3 members"),
+              std::string::npos);
+    // Refused on the element past the bound, before the rest (here not even JSON) is read.
+    EXPECT_NE(ErrorOf([&] { eng::ParseJson("[1, 2, 3, 4, @@@", "t", three); }).find("more than 3"), std::string::npos);
+}
+
 class SettingsFileTest : public test::EngineTest {};
 
 TEST_F(SettingsFileTest, AValueOfTheWrongKindNamesTheFileItCameFromAndTheKey) {

@@ -176,6 +176,15 @@ TEST_F(InputTimelineTest, TooManyEventsOrSwipeFramesAreAClearError) {
             }
         },
         std::runtime_error);
+    // A file is refused while it is read, at the first event past the bound.
+    const std::string file = test::MakeTempDir("timeline") + "/many.json";
+    test::WriteText(file, many.dump());
+    try {
+        InputTimeline::Load(file);
+        ADD_FAILURE() << "10001 events were taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("a list of more than 10000 elements"), std::string::npos) << e.what();
+    }
     InputTimeline t;
     for (long i = 0; i < InputTimeline::kMaxSwipeFramesInAll / InputTimeline::kMaxSwipeFrames; ++i)
         t.Swipe(1 + i * 4000, {0, 0}, {1, 1}, int(InputTimeline::kMaxSwipeFrames));

@@ -3,9 +3,11 @@
 // SVG pictures drawn at their size on the screen.
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/render/SvgRaster.h"
+#include "engine/render/UiPass.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -157,6 +159,64 @@ TEST(SvgRaster, EveryPictureOfTheSkinIsThereAndDrawsSomething) {
         // The "missing" pictures are see-through on purpose.
         for (size_t i = 3; i < p.pixels.size(); i += 4) opaque += p.pixels[i] > 64;
         EXPECT_GT(opaque, 200) << name;
+    }
+}
+
+// A shaped quad is drawn as a plain inside and a band of shaped edges; a fan with the same
+// corners takes the shape at every pixel. Both must give the same picture, seams included, for
+// crisp and soft edges, shades, outlines, translucency and a box reaching off the screen.
+TEST_F(SkinRenderTest, AShapeDrawnInPiecesMatchesTheShapeDrawnWhole) {
+    Load(
+        R"({"id": 1, "name": "Cam", "components": [{"type": "Camera", "fields": {"backgroundColor": [0, 0, 0.6, 1]}}]})");
+    struct Case {
+        const char* name;
+        eng::UiRect rect;
+        eng::UiShape shape;
+        glm::vec4 colour;
+    };
+    auto shape = [](const eng::UiRect& r, float radius, float soft, float outline, float shade) {
+        eng::UiShape s;
+        s.centre = {r.x + r.width / 2, r.y + r.height / 2};
+        s.half = {r.width / 2, r.height / 2};
+        s.radius = radius;
+        s.soft = soft;
+        s.outline = outline;
+        s.shade = shade;
+        s.outlineColor = {1, 1, 0.2f, 0.8f};
+        return s;
+    };
+    const eng::UiRect button{70.3f, 100.6f, 400.2f, 180.5f}, shadow{40, 500, 460, 300}, band{-480, -312, 1500, 300};
+    const std::vector<Case> cases{
+        {"rounded button with outline and shade", button, shape(button, 40, 1, 6, 0.3f), {0.9f, 0.3f, 0.1f, 1}},
+        {"translucent soft shadow", shadow, shape(shadow, 32, 60, 0, 0), {0, 0, 0, 0.45f}},
+        {"band above the screen with a wide shadow", band, shape(band, 0, 220, 0, 0), {0, 0, 0, 0.6f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::UiRect area = c.rect;
+        if (c.shape.soft > 1) area = eng::UiPass::Reach(c.shape);
+        auto draw = [&](bool whole) {
+            engine->Step(1.0f / 60.0f);
+            eng::UiPass& ui = renderer->Ui();
+            ui.Begin(540, 960);
+            if (whole) {
+                const float x0 = area.x, y0 = area.y, x1 = area.x + area.width, y1 = area.y + area.height;
+                ui.Fan({{{x0, y0}, {0, 0}}, {{x1, y0}, {1, 0}}, {{x1, y1}, {1, 1}}, {{x0, y1}, {0, 1}}}, c.colour,
+                       nullptr, &c.shape);
+            } else {
+                ui.Quad(area, c.colour, nullptr, {0, 0, 1, 1}, &c.shape);
+            }
+            ui.End();
+            return eng::ReadFrame(540, 960);
+        };
+        const eng::Picture whole = draw(true), pieces = draw(false);
+        int off = 0, changed = 0;
+        for (size_t i = 0; i < whole.rgba.size(); ++i) {
+            off += std::abs(int(whole.rgba[i]) - int(pieces.rgba[i])) > 1;
+            changed += pieces.rgba[i] != (i % 4 == 2 ? 153 : i % 4 == 3 ? 255 : 0);
+        }
+        EXPECT_EQ(off, 0) << "channels more than one level apart";
+        EXPECT_GT(changed, 1000) << "the shape was drawn";
     }
 }
 

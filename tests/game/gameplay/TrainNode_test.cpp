@@ -88,8 +88,7 @@ TEST_F(TrainNodeTest, ABodyCarNeitherCrashesNorCollects) {
 TEST_F(TrainNodeInRunTest, TheHeadShowsTheCarsTheScoreAllowsOneASecondAndHidesTheRest) {
     battle->AddScore(20);  // two cars at 10 points a car
     MakeChain(false);
-    // The head registered itself when it woke, and that started the reveal.
-    EXPECT_EQ(cars[0], battle->trainHead.Get());
+    // The head started the reveal when it woke.
     EXPECT_TRUE(cars[1]->GetObject()->ActiveSelf());
     EXPECT_FALSE(cars[2]->GetObject()->ActiveSelf());
     Frames(50);

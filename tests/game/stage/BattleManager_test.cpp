@@ -9,6 +9,8 @@
 #include "game/gameplay/PlayerTrainDelegete.h"
 #include "game/gameplay/TrainNode.h"
 #include "game/gameplay/TrainNodeHead.h"
+#include "game/shell/EventManager.h"
+#include "game/shell/RunEvents.h"
 #include "game/track/Veltra.h"
 #include "tests/game/BootedGame.h"
 #include "tests/game/stage/StageTest.h"
@@ -144,6 +146,53 @@ TEST_F(BattleFlowTest, FailStopsTheTrainAndWinReportsTheCelebrationDone) {
     EXPECT_FALSE(Shown(Ui().failPanel));
 }
 
+// The battle manager announces its moments where it used to call the screens and the
+// controller by name: the order of what happens at each stays as it was. A probe that starts
+// listening after the game's own listeners sees the state they left.
+TEST_F(BattleFlowTest, EachMomentIsAnnouncedWithTheRunStateSetAndItsReactionsInTheFormerOrder) {
+    Boot();
+    HoldLevel();
+    using Tovric::EventManager;
+    std::vector<std::string> seen;
+    auto* probe = engine->CreateObject("probe")->AddComponent<Tovric::EventManager>();
+    auto train = [&] { return engine->FindObjectOfType<Veltra>()->VeltraData.Trains[0].IsActive; };
+    EventManager::Listen<Tovric::RunStarted>(probe, [&](const Tovric::RunStarted& e) {
+        seen.push_back("started " + std::to_string(e.stageNo));
+        EXPECT_TRUE(Battle().isGaming);
+        EXPECT_EQ(e.stageNo, Table().mStageNo);
+        EXPECT_FALSE(Shown(Ui().homePanel->startBtn)) << "the home screen went to play mode";
+        EXPECT_TRUE(Tovric::GuiderManager::Require().needListen);
+        EXPECT_TRUE(Tovric::PlayerTrainDelegete::Require().OnStopAtPos);
+    });
+    EventManager::Listen<Tovric::RunCrashed>(probe, [&](const Tovric::RunCrashed&) {
+        seen.push_back("crashed");
+        EXPECT_TRUE(Battle().mIsGameOver);
+        EXPECT_TRUE(Logged("失败")) << "the crash is logged before anyone reacts";
+        EXPECT_FALSE(train()) << "the controller stopped the train";
+        EXPECT_TRUE(Battle().isGaming) << "the result comes after the crash's reactions";
+        EXPECT_FALSE(Shown(Ui().failPanel));
+    });
+    EventManager::Listen<Tovric::RunResultReached>(probe, [&](const Tovric::RunResultReached& e) {
+        seen.push_back(e.won ? "won" : "lost");
+        EXPECT_FALSE(Battle().isGaming);
+        EXPECT_EQ(Battle().battleResult->score, 0) << "the record is settled first";
+        EXPECT_FALSE(Tovric::GuiderManager::Require().needListen) << "the hint stopped watching";
+        EXPECT_TRUE(Shown(e.won ? Ui().stageWinPanel : Ui().failPanel));
+        EXPECT_EQ((e.won ? Ui().stageWinPanel : Ui().failPanel)->result, Battle().battleResult);
+    });
+
+    Tovric::PlayerController::mInstance->StartTrain();
+    Battle().OnBattleStart();
+    Battle().AddScore(5);
+    Battle().Fail();
+    EXPECT_FALSE(Logged("【游戏胜利】"));
+    Battle().OnBattleStart();
+    Battle().WinAnimationFinish();
+    EXPECT_EQ(seen, (std::vector<std::string>{"started " + std::to_string(Table().mStageNo), "crashed", "lost",
+                                              "started " + std::to_string(Table().mStageNo), "won"}));
+    EXPECT_EQ(Battle().battleResult->ResultScore, 0) << "the win settled the points since the second start";
+}
+
 }  // namespace
 
 namespace {
@@ -167,7 +216,6 @@ TEST_F(ScoreModelTest, ALinkedHeadRegistersItsTrainAndShowsTheCarsTheScoreAllows
     auto* head = engine->Find("Head")->GetComponent<TrainNode>();
     auto* car = engine->Find("Car")->GetComponent<TrainNode>();
     auto* tail = engine->Find("Tail")->GetComponent<TrainNode>();
-    EXPECT_EQ(battle->trainHead.Get(), head);
     EXPECT_EQ(table->mPassScore, 10);
     EXPECT_FALSE(battle->mIsGameOver);
     EXPECT_TRUE(car->GetObject()->ActiveSelf());
@@ -179,10 +227,10 @@ TEST_F(ScoreModelTest, ALinkedHeadRegistersItsTrainAndShowsTheCarsTheScoreAllows
     Frames(40);
     EXPECT_FALSE(tail->GetObject()->ActiveSelf());
 
-    EXPECT_EQ(battle->GetTrainNodeIndex(nullptr), -1);
-    EXPECT_EQ(battle->GetTrainNodeIndex(head), 0);
-    EXPECT_EQ(battle->GetTrainNodeIndex(car), 1);
-    EXPECT_EQ(battle->GetTrainNodeIndex(tail), 2);
+    EXPECT_EQ(head->GetTrainNodeIndex(nullptr), -1);
+    EXPECT_EQ(head->GetTrainNodeIndex(head), 0);
+    EXPECT_EQ(head->GetTrainNodeIndex(car), 1);
+    EXPECT_EQ(head->GetTrainNodeIndex(tail), 2);
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ TEST_F(BattleTableTest, ChanceOf30GivesBothKinds) {
     EXPECT_EQ(RolledKinds(), (std::set{BattleStageType::Stage, BattleStageType::Gold}));
 }
 
-TEST_F(BattleTableTest, MissingOrShortRowLogsTheErrorAndLeavesTheKindUnchosen) {
-    Boot("1,1,0,-1\n2,1,0\n");
+TEST_F(BattleTableTest, AMissingRowLogsTheErrorAndLeavesTheKindUnchosen) {
+    Boot("1,1,0,-1\n");
     for (int stage : {2, 3}) {
         eng::Log::Clear();
         Saved("mStageNo", stage);
@@ -161,13 +161,13 @@ TEST_F(BattleTableTest, PassScoreSumsTheActivePickupsOfTheLevelsKind) {
     hidden->SetActive(false);
 
     table->mStageType = BattleStageType::Stage;
-    table->InitInBattleStage();
+    table->InitInBattleStage(Tovric::Pickup::ScoreSum<Tovric::Tree>(), Tovric::Pickup::ScoreSum<Tovric::Gold>());
     EXPECT_EQ(table->mPassScore, 9);
     table->mStageType = BattleStageType::Gold;
-    table->InitInBattleStage();
+    table->InitInBattleStage(Tovric::Pickup::ScoreSum<Tovric::Tree>(), Tovric::Pickup::ScoreSum<Tovric::Gold>());
     EXPECT_EQ(table->mPassScore, 7);
     table->mStageType = BattleStageType::NotInitYet;
-    table->InitInBattleStage();
+    table->InitInBattleStage(Tovric::Pickup::ScoreSum<Tovric::Tree>(), Tovric::Pickup::ScoreSum<Tovric::Gold>());
     EXPECT_EQ(table->mPassScore, 7) << "left unchanged for other kinds";
 }
 
@@ -175,7 +175,7 @@ TEST_F(BattleTableTest, LevelWithoutPickupsHasPassScore0) {
     Boot("");
     table->mPassScore = 12;
     table->mStageType = BattleStageType::Stage;
-    table->InitInBattleStage();
+    table->InitInBattleStage(Tovric::Pickup::ScoreSum<Tovric::Tree>(), Tovric::Pickup::ScoreSum<Tovric::Gold>());
     EXPECT_EQ(table->mPassScore, 0);
 }
 

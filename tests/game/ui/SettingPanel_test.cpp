@@ -1,4 +1,4 @@
-// The settings panel: the two switches, what they save and play, the stored sound setting in
+// The settings panel: the three switches, what they save and play, the stored sound setting in
 // force from the first frame of a start, and quitting.
 #include "game/ui/SettingPanel.h"
 
@@ -9,41 +9,21 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/base/Application.h"
 #include "engine/services/AnalyticsFile.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/audio/AudioClipDictionary.h"
 #include "game/audio/AudioManager.h"
 #include "tests/game/ui/ScreenTest.h"
+#include "tests/support/RecordingAudio.h"
 
 namespace {
-
-// What the engine asked the sound device to do, in order.
-struct Played {
-    std::vector<std::string> log;  // "start <clip> <volume>" and "volume <voice> <volume>"
-    std::vector<std::pair<std::string, float>> starts;
-};
-
-class RecordingBackend : public eng::AudioBackend {
-public:
-    explicit RecordingBackend(std::shared_ptr<Played> played) : mPlayed(std::move(played)) {}
-    void Start(int, const eng::AudioClip& clip, float volume, bool) override {
-        mPlayed->starts.emplace_back(clip.Path(), volume);
-        mPlayed->log.push_back("start " + clip.Path() + " " + std::to_string(volume));
-    }
-    void Stop(int) override {}
-    void SetVolume(int, float volume) override { mPlayed->log.push_back("volume " + std::to_string(volume)); }
-
-private:
-    std::shared_ptr<Played> mPlayed;
-};
 
 class SettingPanelTest : public test::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        eng::AudioSystem::Current().SetBackend(std::make_unique<RecordingBackend>(played));
+        played = test::RecordAudio();
     }
     void Boot() {
         ScreenTest::Boot();
@@ -55,10 +35,12 @@ protected:
         ScreenTest::Tap(button);
     }
     // A settings file as an earlier run would have left it.
-    void SaveSettings(const std::string& sound, const std::string& shake) {
+    // Without `music` it is a file from before the Music switch.
+    void SaveSettings(const std::string& sound, const std::string& shake, const std::string& music = "") {
         auto group = std::make_shared<Tovric::DataItem>("Setting", "", "");
         group->mItemList.push_back(std::make_shared<Tovric::DataItem>("Sound", sound, ""));
         group->mItemList.push_back(std::make_shared<Tovric::DataItem>("Shake", shake, ""));
+        if (!music.empty()) group->mItemList.push_back(std::make_shared<Tovric::DataItem>("Music", music, ""));
         std::filesystem::create_directories(dataDir + "/Save");
         Tovric::DataManager::SaveDataItem(group, dataDir + "/Save/Settings.txt");
     }
@@ -73,13 +55,10 @@ protected:
         for (const auto& s : Tovric::AudioManager::Require().mAudioList) v.push_back(s->mAudioSource->Volume());
         return v;
     }
-    int Clicks() const {
-        int n = 0;
-        for (const auto& [clip, volume] : played->starts) n += clip == "audio/button_click.wav";
-        return n;
-    }
+    int Clicks() const { return played->Starts("audio/button_click.wav"); }
+    static eng::AudioSource& Music() { return *Tovric::AudioManager::Require().mBGMAudio; }
 
-    std::shared_ptr<Played> played = std::make_shared<Played>();
+    std::shared_ptr<test::Played> played;
 };
 
 TEST_F(SettingPanelTest, SoundOffSilencesTheEffectsSavesZeroAndPlaysNoClickAndOnClicksThenTurnsUp) {
@@ -177,6 +156,50 @@ TEST_F(SettingPanelTest, ASavedSoundOffIsInForceBeforeTheFirstSoundOfANewStart) 
             EXPECT_EQ(volume, 0.0f) << clip << " was heard";
         }
     }
+}
+
+TEST_F(SettingPanelTest, MusicOffStopsOnlyTheMusicAndOnPlaysItsLoopAgain) {
+    Boot();
+    ASSERT_TRUE(Music().IsPlaying());
+    Ui().homePanel->OnClickSetting();
+    ASSERT_TRUE(Shown(Panel().bgmOnBtn));
+    const int clicks = Clicks();
+    Tap(Panel().bgmOnBtn);
+    EXPECT_FALSE(Music().IsPlaying());
+    EXPECT_EQ(Clicks(), clicks) << "turning the music off is silent";
+    EXPECT_EQ(Saved("Music"), "0");
+    EXPECT_EQ(Saved("Sound"), "1") << "the effects keep their own switch";
+    for (float v : EffectVolumes()) EXPECT_EQ(v, 1.0f);
+    EXPECT_TRUE(Shown(Panel().bgmOffBtn));
+    Seconds(9);  // past the loop's length: nothing starts it again by itself
+    EXPECT_FALSE(Music().IsPlaying());
+
+    const int loops = played->Starts("audio/music_loop.wav");
+    Tap(Panel().bgmOffBtn);
+    EXPECT_TRUE(Music().IsPlaying());
+    EXPECT_EQ(played->Starts("audio/music_loop.wav"), loops + 1);
+    EXPECT_EQ(Clicks(), clicks + 1);
+    EXPECT_EQ(Saved("Music"), "1");
+    EXPECT_TRUE(Music().Loop());
+}
+
+TEST_F(SettingPanelTest, ASavedMusicOffIsInForceFromTheFirstFrame) {
+    SaveSettings("1", "1", "0");
+    Boot();
+    Seconds(1);
+    EXPECT_EQ(played->Starts("audio/music_loop.wav"), 0) << "not a note of it";
+    EXPECT_FALSE(Music().IsPlaying());
+    Ui().homePanel->OnClickSetting();
+    EXPECT_TRUE(Shown(Panel().bgmOffBtn));
+    EXPECT_FALSE(Shown(Panel().bgmOnBtn));
+}
+
+TEST_F(SettingPanelTest, ASaveFromBeforeTheMusicSwitchPlaysMusicAndGainsTheKey) {
+    SaveSettings("0", "1");
+    Boot();
+    EXPECT_TRUE(Music().IsPlaying());
+    EXPECT_EQ(Saved("Music"), "1") << "the panel's first activation wrote it";
+    EXPECT_EQ(Saved("Sound"), "0");
 }
 
 TEST_F(SettingPanelTest, QuitReportsGameOverAsksTheEngineToQuitAndLeavesTheSavesReadable) {

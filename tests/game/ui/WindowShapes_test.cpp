@@ -121,6 +121,25 @@ TEST_P(WindowShapesTest, ResultPanelsKeepTheirButtonsInOrderAndInsideTheArea) {
     EXPECT_TRUE(Above(At(stage.levelText.Get()), At(stage.btnNextLevel.Get())));
 }
 
+TEST_P(WindowShapesTest, TheSettingsKeepTheirThreeSwitchesInOrderAboveTheQuitButton) {
+    Boot();
+    HoldLevel();
+    Ui().homePanel->OnClickSetting();
+    Seconds(0.5f);  // the card has popped in
+    const auto& settings = *Ui().settingPanel;
+    const eng::SceneObject* quit = engine->Find("QuitButton");
+    ASSERT_NE(quit, nullptr);
+    const eng::Rect rows[] = {At(settings.musicOnBtn.Get()), At(settings.bgmOnBtn.Get()), At(settings.shakeOnBtn.Get()),
+                              At(quit->GetComponent<eng::Button>())};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_TRUE(Inside(rows[i])) << "row " << i;
+        if (i > 0) {
+            EXPECT_TRUE(Above(rows[i - 1], rows[i])) << "row " << i - 1 << " over row " << i;
+        }
+    }
+    EXPECT_TRUE(Above(At(settings.closeBtn.Get()), rows[0])) << "the close button clears the first row";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapesTest,
                          testing::Values(Shape{960, 540, {277, 0, 405, 540}}, Shape{720, 720, {90, 0, 540, 720}},
                                          Shape{444, 960, {0, 0, 444, 960}}, Shape{270, 480, {0, 0, 270, 480}},

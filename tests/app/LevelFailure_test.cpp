@@ -1,0 +1,106 @@
+// A level that cannot be played once the game has started (a damaged scene or prefab met after
+// the first level, a run where no level ever ends) stops the run clearly: the headless run
+// exits 1 with one line naming the file, a window shows the error screen, and the save keeps
+// the stage it had. Without this the run waited for ever on a load that was never done.
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/FileUtil.h"
+#include "engine/base/Settings.h"
+#include "game/persistence/DataManager.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Fault {
+    const char* name;
+    // Given a copy of the assets folder, breaks it.
+    std::function<void(const std::string& assets)> breakIt;
+    const char* line;  // what the last line of the output says after "quorbel: "
+};
+
+void Replace(const std::string& path, const std::string& text) {
+    test::WriteText(path, text);
+}
+
+void SetSetting(const std::string& assets, const char* key, nlohmann::json value) {
+    auto settings = nlohmann::json::parse(eng::ReadFile(assets + "/settings.json"));
+    settings[key] = std::move(value);
+    Replace(assets + "/settings.json", settings.dump());
+}
+
+// Stage 2 follows stage 1 (its gold chance is 0), so each fault is met after one level won.
+const Fault kFaults[] = {
+    {"LevelSceneNotJson", [](auto& a) { Replace(a + "/scenes/Stage_2.json", "{"); },
+     "scene file 'scenes/Stage_2.json': not valid JSON"},
+    {"LevelPrefabEmpty",
+     [](auto& a) {
+         // A prefab only the second level uses, so the first plays.
+         std::string scene = eng::ReadFile(a + "/scenes/Stage_2.json");
+         for (size_t at; (at = scene.find("prefabs/Tree.json")) != std::string::npos;)
+             scene.replace(at, 17, "prefabs/Fir.json");
+         Replace(a + "/scenes/Stage_2.json", scene);
+         Replace(a + "/prefabs/Fir.json", "");
+     },
+     "prefabs/Fir.json"},
+};
+
+class LevelFailureTest : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(LevelFailureTest, HeadlessExitsOneNamingTheFileAndTheSaveKeepsItsStage) {
+    const std::string dir = test::MakeTempDir("level");
+    fs::copy(test::SourceDir() + "/assets", dir + "/assets", fs::copy_options::recursive);
+    GetParam().breakIt(dir + "/assets");
+    const test::CommandResult r = test::RunQuorbel("--headless --autoplay --levels 3 --frames 20000 --assets " + dir +
+                                                   "/assets --data-dir " + dir + "/data");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("level 1 Stage 1 win"), std::string::npos) << "the first level played\n" << r.out;
+    const size_t last = r.out.rfind("quorbel: ");
+    ASSERT_NE(last, std::string::npos) << r.out;
+    const std::string line = r.out.substr(last, r.out.find('\n', last) - last);
+    EXPECT_NE(line.find(GetParam().line), std::string::npos) << line;
+    EXPECT_EQ(r.out.find("headless run: 20000 frames"), std::string::npos) << "it stopped at the fault\n" << r.out;
+
+    eng::Settings::Load(test::SourceDir() + "/assets/settings.json");
+    const auto battle = Tovric::DataManager::LoadDataItemFullPath("Battle", dir + "/data/Save/Battle.txt");
+    EXPECT_EQ(Tovric::DataManager::GetDataItemInList("mStageNo", battle)->mValue, "2")
+        << "the won level's step stays saved";
+    eng::Settings::Reset();
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LevelFailureTest, ::testing::ValuesIn(kFaults), test::ByName);
+
+TEST(LevelFailureWindowTest, AWindowRunShowsTheErrorScreenAndExitsOne) {
+    const std::string dir = test::MakeTempDir("level");
+    fs::copy(test::SourceDir() + "/assets", dir + "/assets", fs::copy_options::recursive);
+    kFaults[0].breakIt(dir + "/assets");
+    const test::CommandResult r =
+        test::RunQuorbel("--autoplay --screenshot " + dir + "/shot.png --frames 600 --assets " + dir +
+                             "/assets --data-dir " + dir + "/data",
+                         "SDL_VIDEODRIVER=offscreen ");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("level 1 Stage 1 win"), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::exists(dir + "/shot.png"));
+    fs::remove_all(dir);
+}
+
+TEST(StuckRunTest, AHeadlessRunWhereNoLevelEndsStopsWithExitOne) {
+    const std::string dir = test::MakeTempDir("stuck");
+    fs::copy(test::SourceDir() + "/assets", dir + "/assets", fs::copy_options::recursive);
+    SetSetting(dir + "/assets", "max_frames_per_level", 900);
+    // Nobody plays: the first level never ends.
+    const test::CommandResult r =
+        test::RunQuorbel("--headless --frames 5000 --assets " + dir + "/assets --data-dir " + dir + "/data");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("quorbel: no level finished in 900 frames (up to frame 900): the run is stuck"),
+              std::string::npos)
+        << r.out;
+    fs::remove_all(dir);
+}
+
+}  // namespace
