@@ -43,7 +43,7 @@ set(WEB_FLAGS -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
 add_compile_options(${WEB_FLAGS} -DFMT_HEADER_ONLY -DSPDLOG_FMT_EXTERNAL -Wno-deprecated-experimental-coroutine)
 
 quorbel_web_sources(ENGINE_SOURCES ${PROJECT_SOURCE_DIR}/engine)
-add_library(quorbel_engine STATIC ${ENGINE_SOURCES})
+add_library(quorbel_engine STATIC ${ENGINE_SOURCES} ${PROJECT_SOURCE_DIR}/web/StbLibrary.cpp)
 # web/compat: what emscripten 3.1.6's libc++ lacks (<coroutine>).
 target_include_directories(quorbel_engine PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/web/compat
   ${QUORBEL_WEB_PREFIX}/include ${QUORBEL_WEB_PREFIX}/include/SDL2 ${WEB_HOST_HEADERS} ${WEB_HOST_HEADERS}/stb)
@@ -68,6 +68,7 @@ target_link_options(quorbel PRIVATE ${WEB_FLAGS}
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency','FS_createPath','FS_createDataFile','FS_createPreloadedFile']"
   --pre-js ${PROJECT_SOURCE_DIR}/web/page.js
   # SDL's audio and timers call these from JavaScript; its own link line does not bring them.
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall"
+  # (A file, as their names start with "$", which the build tools would each escape.)
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-functions.json
   -sENVIRONMENT=web)
 set_target_properties(quorbel PROPERTIES SUFFIX ".js" LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/page.js)

@@ -99,22 +99,26 @@ class Browser:
         # Chromium's sandbox does not start as root; users' runs keep it.
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             flags.append("--no-sandbox")
-        self.process = subprocess.Popen([find_chromium(), *flags, "about:blank"], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE, text=True, start_new_session=True)
-        deadline = time.monotonic() + 60
+        # Its output goes to a file (read for the DevTools address, and shown when it fails to
+        # start), so that nothing it writes can ever fill a pipe and stall it.
+        self.log_path = os.path.join(profile, "chromium.log")
+        with open(self.log_path, "w") as log:
+            self.process = subprocess.Popen([find_chromium(), *flags, "about:blank"], stdout=log, stderr=log,
+                                            start_new_session=True)
+        deadline = time.monotonic() + 90
         self.endpoint = None
-        while time.monotonic() < deadline and self.endpoint is None:
-            line = self.process.stderr.readline()
-            if not line and self.process.poll() is not None:
-                break
-            match = re.search(r"DevTools listening on (ws://\S+)", line)
+        while time.monotonic() < deadline and self.endpoint is None and self.process.poll() is None:
+            with open(self.log_path, errors="replace") as log:
+                match = re.search(r"DevTools listening on (ws://\S+)", log.read())
             if match:
                 self.endpoint = match.group(1)
+            else:
+                time.sleep(0.1)  # polling its log for the address; the deadline bounds the wait
         if self.endpoint is None:
+            with open(self.log_path, errors="replace") as log:
+                tail = log.read()[-2000:]
             self.stop()
-            sys.exit("web-test: chromium did not open its DevTools port")
-        # Its further output is not read; a thread-free drain keeps its pipe from filling.
-        self.process.stderr.close()
+            sys.exit("web-test: chromium did not open its DevTools port; its output ended:\n" + tail)
         self.tools = DevTools(self.endpoint)
 
     def stop(self):
@@ -219,7 +223,7 @@ class Page:
         for i in range(1, steps + 1):
             t = i / steps
             touch("touchMove", (start[0] + (end[0] - start[0]) * t, start[1] + (end[1] - start[1]) * t))
-            self.tools.pump(0.02)
+            self.tools.pump(0.02)  # a finger's pace: the moves spread over frames, as a real swipe
         touch("touchEnd", end)
 
     def tap(self, point):
@@ -242,8 +246,10 @@ def autoplay_checks(page, shots):
     if start:
         say(f"benchmark start_ms {start.group(1)} (START on screen after navigation, fresh load; target <= 1500)")
     if shots:
-        page.wait_line(r"^level 1 ", RUN_TIMEOUT, "the first level line")
+        page.wait_line(r"junction: the train goes on", RUN_TIMEOUT, "the train past its first junction")
         page.screenshot(os.path.join(shots, "web-run.png"))
+        page.wait_line(r"^level 1 ", RUN_TIMEOUT, "the first level line")
+        page.screenshot(os.path.join(shots, "web-result.png"))
     run = page.wait_line(RUN_LINE.pattern, RUN_TIMEOUT, "the end of the two-level run")
     played = levels(page.lines)
     check(run is not None and [(n, kind, result) for n, kind, _, result in played] ==
@@ -306,7 +312,7 @@ def page_start_button():
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("dist")
-    parser.add_argument("--shots", help="keep the screenshots (home, a run) in this folder")
+    parser.add_argument("--shots", help="keep screenshots (home, a run, a result panel) in this folder")
     args = parser.parse_args()
     dist = os.path.abspath(args.dist)
     total = sum(os.path.getsize(os.path.join(dist, f)) for f in os.listdir(dist))

@@ -114,7 +114,9 @@ private:
         if (!mStarted) mStartSeconds = now;
         mStarted = true;
         mWindow->UpdateScreen();
+        const double stepStart = emscripten_get_now();
         mEngine->Step(mClock.Tick(now));
+        mStepMs += emscripten_get_now() - stepStart;
         if (Startup::Failed() && !mErrorShown) {
             StartupErrorScreen::Show(Startup::Failure());
             mErrorShown = true;
@@ -123,7 +125,7 @@ private:
         if (FirstShown::Seen() && !mFirstShownTold) {
             mFirstShownTold = true;
             std::printf("page: %s on screen %.0f ms after navigation\n", FirstShown::What().c_str(),
-                        emscripten_get_now());
+                        FirstShown::SecondsAfterProcessStart() * 1000.0);
             std::fflush(stdout);
         }
         const bool framesDone = mOptions.frames > 0 && mEngine->FrameCount() >= mOptions.frames;
@@ -153,9 +155,13 @@ private:
         // goes to IndexedDB.
         mDevices.reset();
         mEngine.reset();
-        std::printf("window run: %ld frames at %dx%d, %.1f frames/s over %.2f s (browser)%s\n", frames, width, height,
-                    seconds > 0 ? static_cast<double>(frames) / seconds : 0.0, seconds,
-                    FirstShown::Seen() ? ("; " + FirstShown::Line()).c_str() : "");
+        // The step's time is the game's own work and its drawing calls'; WebGL draws in another
+        // process, so the frame rate can be below what the step alone would allow.
+        std::printf(
+            "window run: %ld frames at %dx%d, %.1f frames/s over %.2f s, %.2f ms per frame in the step "
+            "(browser)\n",
+            frames, width, height, seconds > 0 ? static_cast<double>(frames) / seconds : 0.0, seconds,
+            frames > 0 ? mStepMs / static_cast<double>(frames) : 0.0);
         std::fflush(stdout);
         if (mGoHome)
             EM_ASM({ Module.quorbelGoHome(); });
@@ -174,6 +180,7 @@ private:
     bool mErrorShown = false;
     bool mFirstShownTold = false;
     bool mGoHome = false;
+    double mStepMs = 0;  // in Engine::Step, summed over the run
 };
 
 }  // namespace

@@ -13,20 +13,25 @@ namespace {
 // the sampler supply the white; WebGL 2 has no texture swizzle, so there the texture is white
 // RGBA with the mask in its alpha.
 #ifdef __EMSCRIPTEN__
-std::vector<uint8_t> WhiteWithAlpha(const uint8_t* mask, int width, int height) {
+// The part x, y, width, height of a mask `stride` texels wide, as white RGBA rows.
+std::vector<uint8_t> WhiteWithAlpha(const uint8_t* mask, int stride, int x, int y, int width, int height) {
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 255);
-    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) rgba[i * 4 + 3] = mask[i];
+    for (int row = 0; row < height; ++row) {
+        const uint8_t* from = mask + static_cast<size_t>(y + row) * stride + x;
+        uint8_t* to = &rgba[static_cast<size_t>(row) * width * 4];
+        for (int i = 0; i < width; ++i) to[i * 4 + 3] = from[i];
+    }
     return rgba;
 }
 
 void StartMask(int width, int height, const uint8_t* mask) {
-    const std::vector<uint8_t> rgba = WhiteWithAlpha(mask, width, height);
+    const std::vector<uint8_t> rgba = WhiteWithAlpha(mask, width, 0, 0, width, height);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
 }
 
-void UpdateMask(int width, int height, const uint8_t* mask) {
-    const std::vector<uint8_t> rgba = WhiteWithAlpha(mask, width, height);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+void UpdateMask(int stride, const uint8_t* mask, int x, int y, int width, int height) {
+    const std::vector<uint8_t> rgba = WhiteWithAlpha(mask, stride, x, y, width, height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
 }
 #else
 void StartMask(int width, int height, const uint8_t* mask) {
@@ -35,8 +40,11 @@ void StartMask(int width, int height, const uint8_t* mask) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, mask);
 }
 
-void UpdateMask(int width, int height, const uint8_t* mask) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RED, GL_UNSIGNED_BYTE, mask);
+void UpdateMask(int stride, const uint8_t* mask, int x, int y, int width, int height) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, stride);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE,
+                    mask + static_cast<size_t>(y) * stride + x);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 #endif
 }  // namespace
@@ -74,12 +82,21 @@ GlTexture GlTexture::FromFile(const std::string& path) {
 }
 
 void GlTexture::Update(const uint8_t* pixels) {
+    Update(pixels, 0, 0, mWidth, mHeight);
+}
+
+void GlTexture::Update(const uint8_t* pixels, int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) return;
     glBindTexture(GL_TEXTURE_2D, mId);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (mKind == Kind::Mask)
-        UpdateMask(mWidth, mHeight, pixels);
-    else
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (mKind == Kind::Mask) {
+        UpdateMask(mWidth, pixels, x, y, width, height);
+    } else {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, mWidth);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels + (static_cast<size_t>(y) * mWidth + x) * 4);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    }
 }
 
 void GlTexture::Bind(int unit) const {

@@ -21,6 +21,8 @@ public:
     static GlTexture FromFile(const std::string& path);
 
     void Update(const uint8_t* pixels);
+    // Only the part x, y, width, height of the texture, from `pixels` laid out as the whole.
+    void Update(const uint8_t* pixels, int x, int y, int width, int height);
     void Bind(int unit = 0) const;
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }

@@ -7,7 +7,8 @@ namespace eng {
 GlyphAtlas::GlyphAtlas(int size, int maxSize)
     : mSize(size),
       mMaxSize(std::max(size, maxSize)),
-      mPixels(static_cast<size_t>(size) * static_cast<size_t>(size), 0) {}
+      mPixels(static_cast<size_t>(size) * static_cast<size_t>(size), 0),
+      mDirty{0, 0, size, size} {}
 
 std::optional<AtlasRect> GlyphAtlas::Reserve(int width, int height) {
     for (;;) {
@@ -27,6 +28,7 @@ bool GlyphAtlas::Grow() {
     mSize = size;
     // The shelf being filled runs on into the new width; the old shelves' right halves stay
     // unused, a quarter of the new picture at most.
+    mDirty = {0, 0, mSize, mSize};
     dirty = true;
     return true;
 }
@@ -42,6 +44,16 @@ std::optional<AtlasRect> GlyphAtlas::Fit(int width, int height) {
     AtlasRect r{mShelfX, mShelfY, width, height};
     mShelfX += width + 1;
     mShelfHeight = std::max(mShelfHeight, height);
+    if (!dirty) {
+        mDirty = r;
+    } else {
+        const int right = std::max(mDirty.x + mDirty.width, r.x + width);
+        const int bottom = std::max(mDirty.y + mDirty.height, r.y + height);
+        mDirty.x = std::min(mDirty.x, r.x);
+        mDirty.y = std::min(mDirty.y, r.y);
+        mDirty.width = right - mDirty.x;
+        mDirty.height = bottom - mDirty.y;
+    }
     dirty = true;
     return r;
 }
@@ -50,7 +62,13 @@ void GlyphAtlas::Clear() {
     std::fill(mPixels.begin(), mPixels.end(), 0);
     mShelfX = mShelfY = 1;
     mShelfHeight = 0;
+    mDirty = {0, 0, mSize, mSize};
     dirty = true;
+}
+
+void GlyphAtlas::Uploaded() {
+    dirty = false;
+    mDirty = {};
 }
 
 }  // namespace eng

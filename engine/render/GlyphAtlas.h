@@ -29,8 +29,12 @@ public:
     // Forgets every glyph; their rectangles are no longer valid. The size stays.
     void Clear();
 
-    // Set by Reserve and Clear, cleared by whoever uploads the picture.
+    // Set by Reserve and Clear, cleared by whoever uploads the picture (Uploaded).
     bool dirty = true;
+    // What changed since the last upload: only this part needs to go to the texture (a new
+    // glyph or two, most frames that add any, against a megabyte for the whole picture).
+    const AtlasRect& DirtyRect() const { return mDirty; }
+    void Uploaded();
 
 private:
     std::optional<AtlasRect> Fit(int width, int height);
@@ -40,6 +44,7 @@ private:
     int mMaxSize;
     std::vector<uint8_t> mPixels;
     int mShelfX = 1, mShelfY = 1, mShelfHeight = 0;
+    AtlasRect mDirty;
 };
 
 }  // namespace eng

@@ -207,7 +207,7 @@ void UiPass::Text(Font& font, const TextLayout& layout, const glm::vec4& color) 
         if (mAtlas) mRetired.push_back(std::move(mAtlas));
         mAtlas = std::make_unique<GlTexture>(GlTexture::Kind::Mask, atlas.Size(), atlas.Size(), atlas.Pixels().data());
         mAtlasFont = &font;
-        atlas.dirty = false;
+        atlas.Uploaded();
     } else if (mAtlas->Width() != atlas.Size()) {
         // The atlas grew with every glyph in its place: glyphs queued this frame move to the
         // larger texture, their coordinates scaled to its size.
@@ -225,12 +225,13 @@ void UiPass::Text(Font& font, const TextLayout& layout, const glm::vec4& color) 
         if (mCurrent == mAtlas.get()) mCurrent = grown.get();
         mRetired.push_back(std::move(mAtlas));
         mAtlas = std::move(grown);
-        atlas.dirty = false;
+        atlas.Uploaded();
     } else if (atlas.dirty) {
         // Nothing is drawn before the frame ends, so every glyph queued sees the new content,
         // which only adds glyphs.
-        mAtlas->Update(atlas.Pixels().data());
-        atlas.dirty = false;
+        const AtlasRect& r = atlas.DirtyRect();
+        mAtlas->Update(atlas.Pixels().data(), r.x, r.y, r.width, r.height);
+        atlas.Uploaded();
     }
     const float size = static_cast<float>(atlas.Size());
     for (const PlacedGlyph& g : layout.glyphs) {

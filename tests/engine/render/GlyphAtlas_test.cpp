@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,43 @@ TEST(GlyphAtlasTest, RectanglesStayInsideApartAndRunOutCleanly) {
     EXPECT_FALSE(atlas.Reserve(100, 2)) << "wider than the atlas";
     atlas.Clear();
     EXPECT_TRUE(atlas.Reserve(10, 7)) << "room again after clearing";
+}
+
+bool Inside(const eng::AtlasRect& inner, const eng::AtlasRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// Only the changed part goes to the texture, so it must hold every glyph reserved since the last
+// upload, across shelves too; a cleared atlas is changed all over.
+TEST(GlyphAtlasTest, TheDirtyPartHoldsEveryGlyphSinceTheLastUpload) {
+    eng::GlyphAtlas atlas(64);
+    EXPECT_TRUE(atlas.dirty);
+    EXPECT_TRUE(Inside({0, 0, 64, 64}, atlas.DirtyRect())) << "a new atlas is uploaded whole";
+    atlas.Uploaded();
+    EXPECT_FALSE(atlas.dirty);
+
+    const eng::AtlasRect first = *atlas.Reserve(10, 7);
+    EXPECT_TRUE(atlas.dirty);
+    const eng::AtlasRect dirty = atlas.DirtyRect();
+    EXPECT_EQ(std::tie(dirty.x, dirty.y, dirty.width, dirty.height),
+              std::tie(first.x, first.y, first.width, first.height))
+        << "one glyph since the upload: only it is sent";
+    atlas.Uploaded();
+
+    std::vector<eng::AtlasRect> since;
+    for (int i = 0; i < 8; ++i) since.push_back(*atlas.Reserve(12, 5 + i));  // onto a second shelf
+    ASSERT_GT(since.back().y, first.y) << "the glyphs reach the next shelf";
+    for (const auto& r : since) EXPECT_TRUE(Inside(r, atlas.DirtyRect())) << r.x << "," << r.y;
+
+    atlas.Uploaded();
+    atlas.Clear();
+    EXPECT_TRUE(Inside({0, 0, 64, 64}, atlas.DirtyRect()));
+
+    eng::GlyphAtlas growing(32, 64);
+    growing.Uploaded();
+    while (growing.Size() == 32) ASSERT_TRUE(growing.Reserve(9, 9));
+    EXPECT_TRUE(Inside({0, 0, 64, 64}, growing.DirtyRect())) << "a grown atlas is sent whole";
 }
 
 TEST(GlyphAtlasTest, GrowsToItsLargestSizeKeepingWhatItHolds) {
