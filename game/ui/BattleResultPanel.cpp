@@ -17,6 +17,7 @@
 #include "game/shell/StringManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
+#include "game/ui/ContinueVideoWait.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/TreasureChestPanel.h"
@@ -125,6 +126,7 @@ void BattleResultPanel::DelayInvoke(float during, std::function<void()> action) 
 void BattleResultPanel::OnClickNotContinue() {
     PlayClickSound();
     waitingForClick = false;
+    if (continueWait) continueWait->Cancel();
     for (const auto& go : failWaitingGos) go->SetActive(false);
     SetShown(btnContinue, false);
     SetShown(btnNotContinue, false);
@@ -135,6 +137,13 @@ void BattleResultPanel::OnClickContinue() {
     PlayClickSound();
     // From here the countdown can no longer decline for the player.
     waitingForClick = false;
+    // A video on its way is worth a moment's wait; the steps below follow once it has come
+    // (or not).
+    if (continueWait && continueWait->Begin([this] { ShowContinueVideo(); })) return;
+    ShowContinueVideo();
+}
+
+void BattleResultPanel::ShowContinueVideo() {
     LoadingPanel::Require().On(LoadingSubType::CircleWait);
     // A failure may be reported inside this call, before the watchdog below exists.
     AdManager::Require().ShowRewardVideo(
@@ -258,6 +267,7 @@ void BattleResultPanel::Visit(eng::FieldVisitor& v) {
     v.Field("btnContinue", btnContinue);
     v.Field("btnNotContinue", btnNotContinue);
     v.Field("btnTryAgain", btnTryAgain);
+    v.Field("continueWait", continueWait);
     v.Field("waitingForClick", waitingForClick);
 }
 

@@ -18,6 +18,8 @@
 
 namespace Tovric {
 
+class ContinueVideoWait;
+
 class BattleResultPanel : public BasePanel {
     ENG_COMPONENT(BattleResultPanel)
 public:
@@ -46,6 +48,7 @@ public:
     eng::Ref<eng::Button> btnNotContinue;
     eng::Ref<eng::Button> btnTryAgain;
     bool waitingForClick = false;
+    eng::Ref<ContinueVideoWait> continueWait;  // optional: Continue waits for a video on its way
 
     std::shared_ptr<BattleResult> result;
     eng::Ref<eng::Animator> animator;  // fetched from the panel's own object
@@ -76,6 +79,8 @@ public:
 private:
     void OpenFail();
     void OpenWin();
+    // The continue video asked for, behind the waiting circle, with its watchdog.
+    void ShowContinueVideo();
     void FlyCoin(int index);
     // The run's score as the battle manager holds it now.
     static int RunScore();

@@ -3,6 +3,7 @@
 #include "game/ui/BasePanel.h"
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/BattleResultPanel.h"
+#include "game/ui/ContinueVideoWait.h"
 #include "game/ui/CountdownRing.h"
 #include "game/ui/CrashFlash.h"
 #include "game/ui/CustomAttachPanel.h"
@@ -34,6 +35,7 @@ void RegisterUI() {
     Registry::AddComponent<BasePanel>();
     Registry::AddComponent<MainUI>();
     Registry::AddComponent<HomePanel>();
+    Registry::AddComponent<ContinueVideoWait>();
     Registry::AddComponent<PausePanel>();
     Registry::AddComponent<PauseTrigger>();
     Registry::AddComponent<SettingSwitch>();

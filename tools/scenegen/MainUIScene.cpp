@@ -540,6 +540,17 @@ SceneBuilder MainUIScene() {
         {{"mAnimator", fail.panel.Ref("Animator")}, {"mSecondsText", seconds.Ref("Text")}, {"mIcon", playIcon.Ref()}});
     Obj ask = ui.Label("ContinueQuestion", fail.card, Center(0, -145, 900, 90), "Continue?", 72);
     Obj cont = ui.Button("ContinueButton", fail.card, Bottom(300, 760, 180), kGreen, "Continue", 76, "play");
+    // Tapped while its video is still loading, the button says so over its label, with a
+    // turning ring, while the countdown holds.
+    Obj videoWait = ui.Box("LoadingVideo", cont, Fill(), kGreen, ButtonLook(kGreen));
+    videoWait.Active(false);
+    Obj waitRing = ui.Picture("Ring", videoWait, Place{0, 0.5, 95, 0, 96, 96}, "ring", kWhite);
+    waitRing.Get("Image").Set("mFillMethod", 2).Set("mFillAmount", 0.75);
+    waitRing.Add("RotateSelf", {{"mSpeed", Vec(0, 0, -300)}});
+    ui.FittedLabel("Text", videoWait, Place{0.5, 0.5, 50, 0, 560, 120}, "Loading video…", 58, 30);
+    fail.panel.Add(
+        "ContinueVideoWait",
+        {{"mSpinner", videoWait.Ref()}, {"mButton", cont.Ref("Button")}, {"mCountdown", fail.panel.Ref("Animator")}});
     Obj decline = ui.Button("NotContinueButton", fail.card, Bottom(110, 520, 140), kGrey, "No thanks", 60);
     Obj retry = ui.Button("TryAgainButton", fail.card, Bottom(240, 660, 200), kBlue, "TRY AGAIN", 88);
     retry.Active(false);
@@ -561,7 +572,8 @@ SceneBuilder MainUIScene() {
         .Set("failWaitingGos", json::array({track.Ref(), ring.Ref(), ask.Ref()}))
         .Set("btnContinue", cont.Ref("Button"))
         .Set("btnNotContinue", decline.Ref("Button"))
-        .Set("btnTryAgain", retry.Ref("Button"));
+        .Set("btnTryAgain", retry.Ref("Button"))
+        .Set("continueWait", fail.panel.Ref("ContinueVideoWait"));
 
     // During a run the pause button stands where the gear was on the home screen, clear of the
     // progress header; it shows only while a run is on and not held.

@@ -8,6 +8,7 @@
 
 #include "engine/base/Settings.h"
 #include "engine/input/InputSystem.h"
+#include "engine/services/AdVideoOverlay.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/audio/AudioManager.h"
@@ -16,6 +17,7 @@
 #include "game/gameplay/TrainNodeHead.h"
 #include "game/services/ADItem.h"
 #include "game/services/AdManager.h"
+#include "game/ui/ContinueVideoWait.h"
 #include "game/ui/FailProgress.h"
 #include "tests/game/ui/ScreenTest.h"
 
@@ -357,6 +359,72 @@ TEST_F(ContinueVideoTest, VideoRewardArrivingAfterTheWatchdogStillContinuesTheRu
     EXPECT_FALSE(Shown(Ui().homePanel->startBtn)) << "in-game mode";
     EXPECT_EQ(Battle().GetCurrentScore(), 15);
     EXPECT_GE(engine->RunningTime() - asked, 6.0) << "continued when the video granted its reward";
+}
+
+}  // namespace
+
+namespace {
+
+// The continue video takes its time to load: three seconds of the network stand-in's.
+class ContinueWhileLoadingTest : public ContinueVideoTest {
+protected:
+    void SetUp() override {
+        ContinueVideoTest::SetUp();
+        eng::Settings::Set("ads_load_seconds", 3);
+    }
+    Tovric::ContinueVideoWait& Wait() { return *Fail().continueWait; }
+    eng::SceneObject* Video() const { return engine->Find(eng::AdVideoOverlay::kObjectName); }
+};
+
+TEST_F(ContinueWhileLoadingTest, ContinueTappedBeforeTheVideoLoadedWaitsWithTheCountdownHeldThenPlaysIt) {
+    Boot();
+    Battle().OnBattleStart();
+    Crash(100);
+    ASSERT_TRUE(Shown(Fail().btnContinue));
+    Seconds(1);  // a second of the countdown gone
+    ASSERT_TRUE(Tovric::AdManager::Require().IsVideoLoading(Tovric::AdManager::AdPurpose::For_Live));
+    const float ring = Fail().animator->GetCurrentStateInfo().normalizedTime;
+    Fail().OnClickContinue();
+    EXPECT_TRUE(Shown(Wait().mSpinner)) << "Loading video… on the button";
+    EXPECT_FALSE(Fail().btnContinue->Interactable());
+    EXPECT_FALSE(Overlay().GetObject()->ActiveSelf()) << "no notice, no circle over the panel";
+    Seconds(1);
+    EXPECT_FLOAT_EQ(Fail().animator->GetCurrentStateInfo().normalizedTime, ring) << "the countdown holds";
+    EXPECT_EQ(Video(), nullptr);
+    for (int frame = 0; frame < 2000 && !Video(); ++frame) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(Video(), nullptr) << "the video played once it had loaded";
+    EXPECT_FALSE(Shown(Wait().mSpinner));
+    EXPECT_FALSE(Overlay().mNoVideoRoot->ActiveSelf());
+}
+
+TEST_F(ContinueWhileLoadingTest, ContinueTappedAfterTheLoadPlaysAtOnceAndNoVideoAtAllTellsSoAtOnce) {
+    Boot();
+    UntilContinueVideoLoaded();
+    Battle().OnBattleStart();
+    Crash(100);
+    Fail().OnClickContinue();
+    EXPECT_FALSE(Shown(Wait().mSpinner));
+    EXPECT_NE(Video(), nullptr);
+}
+
+TEST_F(ContinueWhileLoadingTest, ALoadThatFailsDuringTheWaitEndsInTheNoVideoNotice) {
+    eng::Settings::Set("ads_fill", "no-fill");
+    Boot();
+    Battle().OnBattleStart();
+    Crash(100);
+    Fail().OnClickContinue();
+    ASSERT_TRUE(Wait().Waiting());
+    for (int frame = 0; frame < 2000 && Wait().Waiting(); ++frame) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(Wait().Waiting());
+    EXPECT_TRUE(Overlay().mNoVideoRoot->ActiveSelf());
+    EXPECT_FALSE(Shown(Wait().mSpinner));
+    EXPECT_TRUE(Fail().btnContinue->Interactable()) << "it may be tried again";
 }
 
 }  // namespace
