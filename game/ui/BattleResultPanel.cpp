@@ -1,5 +1,6 @@
 #include "game/ui/BattleResultPanel.h"
 
+#include "engine/base/Prefs.h"
 #include "engine/base/Saturating.h"
 #include "engine/core/Random.h"
 #include "engine/scene/FieldVisitor.h"
@@ -98,7 +99,15 @@ void BattleResultPanel::OpenWin() {
     const char* trigger = nullptr;
     if (stage) {
         // The counter has already moved past the stage just won.
-        levelText->SetText("Level " + std::to_string(eng::SaturatingAdd(table.mStageNo, -1)));
+        const int won = eng::SaturatingAdd(table.mStageNo, -1);
+        levelText->SetText("Level " + std::to_string(won));
+        // The last level won for the first time: the player is told the tracks come round
+        // again (the stage table replays its later levels), once in the game's life.
+        if (allClearedNotice) {
+            const bool first = won == table.mMaxStageNo && eng::Prefs::GetString(kAllClearedPref, "") != "1";
+            if (first) eng::Prefs::SetString(kAllClearedPref, "1");
+            allClearedNotice->SetActive(first);
+        }
         trigger = keys > 2 ? "showTR" : "show";
     } else if (gold) {
         getGoldNumText->SetText(std::to_string(RunScore()));
@@ -255,6 +264,7 @@ void BattleResultPanel::Visit(eng::FieldVisitor& v) {
     v.Field("btnTreasureChest", btnTreasureChest);
     v.Field("btnNewUnlock", btnNewUnlock);
     v.Field("levelText", levelText);
+    v.Field("allClearedNotice", allClearedNotice);
     v.Field("btnGetGold", btnGetGold);
     v.Field("btnGoldNoThanks", btnGoldNoThanks);
     v.Field("totalGoldNumText", totalGoldNumText);

@@ -33,6 +33,9 @@ public:
     eng::Ref<eng::Button> btnTreasureChest;  // optional
     eng::Ref<eng::Button> btnNewUnlock;      // optional, always hidden on open
     eng::Ref<eng::Text> levelText;
+    // Optional: shown once, on the win of the last stage the first time it is won.
+    eng::Ref<eng::SceneObject> allClearedNotice;
+    static constexpr const char* kAllClearedPref = "AllLevelsCleared";
     // Gold win.
     eng::Ref<eng::Button> btnGetGold;       // optional
     eng::Ref<eng::Button> btnGoldNoThanks;  // optional

@@ -477,6 +477,11 @@ SceneBuilder MainUIScene() {
     Obj stageGold = TotalGold(ui, stageWin.card, Top(190, 360, 110)).text;
     Obj levelText = ui.FittedLabel("LevelText", stageWin.card, Top(330, 900, 120), "Level 1", 84, 40);
     ui.Picture("Badge", stageWin.card, Center(0, 20, 400, 400), "train_owned");
+    // Shown once, when the last level is won for the first time, across the foot of the badge.
+    Obj cleared =
+        ui.Box("AllCleared", stageWin.card, Center(0, -150, 880, 170), Colour(0.09, 0.42, 0.3, 0.97), PlateLook());
+    cleared.Active(false);
+    ui.FittedLabel("Text", cleared, Fill(), "Every level cleared!\nThe tracks come round again.", 54, 30);
     Obj next = ui.Button("NextLevelButton", stageWin.card, Bottom(150, 640, 190), kGreen, "NEXT", 96, "play");
     Obj chest =
         ui.Button("TreasureChestButton", stageWin.card, Bottom(150, 700, 190), kGold, "OPEN CHEST", 72, "chest_closed");
@@ -487,6 +492,7 @@ SceneBuilder MainUIScene() {
         .Set("btnTreasureChest", chest.Ref("Button"))
         .Set("btnNewUnlock", unlock.Ref("Button"))
         .Set("levelText", levelText.Ref("ShrinkText"))
+        .Set("allClearedNotice", cleared.Ref())
         .Set("totalGoldNumText", stageGold.Ref("ShrinkText"))
         .Set("winEffect", stageWin.winEffect->Ref("ParticleEffect"));
 

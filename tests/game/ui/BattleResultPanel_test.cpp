@@ -6,6 +6,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
 #include "engine/input/InputSystem.h"
 #include "engine/services/AdVideoOverlay.h"
@@ -425,6 +426,27 @@ TEST_F(ContinueWhileLoadingTest, ALoadThatFailsDuringTheWaitEndsInTheNoVideoNoti
     EXPECT_TRUE(Overlay().mNoVideoRoot->ActiveSelf());
     EXPECT_FALSE(Shown(Wait().mSpinner));
     EXPECT_TRUE(Fail().btnContinue->Interactable()) << "it may be tried again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultPanelTest, WinningTheLastLevelTheFirstTimeSaysEveryLevelIsClearedOnceOnly) {
+    Boot();
+    Tovric::BattleResultPanel& win = *Ui().stageWinPanel;
+    ASSERT_TRUE(win.allClearedNotice);
+    Table().mStageNo = 5;  // stage 4 just won
+    OpenResult(win);
+    EXPECT_FALSE(Shown(win.allClearedNotice));
+
+    Table().mStageNo = Table().mMaxStageNo + 1;  // the last stage just won
+    OpenResult(win);
+    EXPECT_TRUE(Shown(win.allClearedNotice));
+    EXPECT_EQ(eng::Prefs::GetString(Tovric::BattleResultPanel::kAllClearedPref, ""), "1") << "remembered";
+
+    OpenResult(win);  // won again, on a later round of the tracks or in a later game
+    EXPECT_FALSE(Shown(win.allClearedNotice));
 }
 
 }  // namespace
