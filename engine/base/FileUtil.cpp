@@ -47,6 +47,12 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+bool IsPlainFileOrAbsent(const std::string& path) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(path, ec);
+    return !fs::exists(status) || fs::is_regular_file(status);
+}
+
 std::string ReadFile(const std::string& path, size_t maxBytes) {
     // Without O_NONBLOCK opening a FIFO waits for a writer that may never come.
     const int opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -9,6 +9,10 @@ namespace eng {
 // a stall or an exhausted memory.
 constexpr size_t kDefaultReadLimit = size_t(64) << 20;
 
+// Whether `path` names a regular file itself (not a symbolic link to one) or nothing at all:
+// what may be opened for writing without following a link or waiting on a FIFO.
+bool IsPlainFileOrAbsent(const std::string& path);
+
 // Whole file as bytes. Throws std::runtime_error naming the path when it cannot be read, is
 // not a regular file (a FIFO or a device would hang or never end) or is over `maxBytes`.
 std::string ReadFile(const std::string& path, size_t maxBytes = kDefaultReadLimit);

@@ -55,7 +55,7 @@ std::string KeptAside::Keep(const std::string& path) {
     for (const auto& [age, copy] : Copies(path))
         if (age.first == stamp) newest = std::max(newest, age.second);
     const std::string base = path + kMarker + stamp;
-    const std::string aside = newest == 0 ? base : base + "-" + std::to_string(newest + 1);
+    std::string aside = newest == 0 ? base : base + "-" + std::to_string(newest + 1);
     std::error_code ec;
     fs::rename(path, aside, ec);
     if (ec) throw std::runtime_error("cannot keep '" + path + "' aside as '" + aside + "': " + ec.message());

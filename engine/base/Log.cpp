@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/FileUtil.h"
+
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -36,6 +38,11 @@ public:
         std::lock_guard lock(mutex_);
         mLines.clear();
     }
+    void Keep(bool keep) {
+        std::lock_guard lock(mutex_);
+        mKeep = keep;
+        if (!keep) std::vector<LogLine>().swap(mLines);
+    }
 
 protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
@@ -43,6 +50,7 @@ protected:
                          : msg.level == spdlog::level::warn ? LogLevel::Warning
                          : msg.level == spdlog::level::info ? LogLevel::Info
                                                             : LogLevel::Debug;
+        if (!mKeep) return;
         if (mLines.size() >= kMaxLines) mLines.erase(mLines.begin(), mLines.begin() + kMaxLines / 2);
         const auto category = CategoryNamed(std::string_view(msg.logger_name.data(), msg.logger_name.size()));
         mLines.push_back(
@@ -53,6 +61,7 @@ protected:
 private:
     static constexpr size_t kMaxLines = 200000;
     std::vector<LogLine> mLines;
+    bool mKeep = true;
 };
 
 // One spdlog logger per category, all writing to the same sinks; the logger's name is the
@@ -84,14 +93,24 @@ LogState& State() {
 
 void Log::Init(const std::string& dataDir, Echo echo) {
     std::vector<spdlog::sink_ptr> sinks;
+    std::string fileProblem;
     if (!dataDir.empty()) {
-        std::filesystem::create_directories(dataDir);
-        // Rotated, so that a long life of play (or a log line repeated every frame) cannot fill
-        // the disk: quorbel.log, then quorbel.1.log ... quorbel.3.log, each up to 4 MiB.
-        auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
-            (std::filesystem::path(dataDir) / "quorbel.log").string(), kMaxLogFileBytes, kKeptLogFiles);
-        file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] [%n] %v");
-        sinks.push_back(file);
+        const std::string path = (std::filesystem::path(dataDir) / "quorbel.log").string();
+        try {
+            std::filesystem::create_directories(dataDir);
+            // Never through a symbolic link (it may point anywhere outside the data folder)
+            // and never into a FIFO, whose opening waits for a reader that never comes.
+            if (!IsPlainFileOrAbsent(path)) throw std::runtime_error("not a regular file");
+            // Rotated, so that a long life of play (or a log line repeated every frame) cannot
+            // fill the disk: quorbel.log, then quorbel.1.log ... quorbel.3.log, each up to 4 MiB.
+            auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kMaxLogFileBytes, kKeptLogFiles);
+            file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] [%n] %v");
+            sinks.push_back(file);
+        } catch (const std::exception& e) {
+            // The log is never a reason not to play: without its file it goes to the console.
+            fileProblem = "log file '" + path + "' cannot be used (" + e.what() + "); the log goes to the console only";
+            if (echo == Echo::None) echo = Echo::All;
+        }
     }
     if (echo != Echo::None) {
         auto out = std::make_shared<spdlog::sinks::stdout_sink_mt>();
@@ -100,6 +119,7 @@ void Log::Init(const std::string& dataDir, Echo echo) {
         sinks.push_back(out);
     }
     State().Reset(std::move(sinks));
+    if (!fileProblem.empty()) Warning(fileProblem);
 }
 
 void Log::Shutdown() {
@@ -177,6 +197,10 @@ bool Log::Contains(const std::string& fragment) {
 
 void Log::Clear() {
     State().capture->Clear();
+}
+
+void Log::KeepLines(bool keep) {
+    State().capture->Keep(keep);
 }
 
 }  // namespace eng

@@ -69,8 +69,11 @@ public:
     // "render", "scene", ...; "general" for lines without a category.
     static const char* CategoryName(LogCategory category);
 
-    // Lines written since the last Clear (kept in memory, newest last).
+    // Lines written since the last Clear (kept in memory, newest last), while kept.
     static std::vector<LogLine> Lines();
+    // Whether Lines keeps what is written: on at first, for tests. The game itself reads none of
+    // it, and a long run writes tens of thousands of lines, so its runner turns it off.
+    static void KeepLines(bool keep);
     static bool Contains(const std::string& fragment);
     static void Clear();
 };

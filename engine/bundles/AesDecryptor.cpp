@@ -76,7 +76,7 @@ std::string AesDecryptor::Run(const std::string& in, bool encrypt) const {
                                   : "does not decrypt with " + AlgorithmName() +
                                         " (wrong key or vector, or a damaged file)");
     }
-    out.resize(size_t(n + tail));
+    out.resize(size_t(n) + size_t(tail));
     return out;
 }
 

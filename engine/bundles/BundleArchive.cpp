@@ -40,18 +40,18 @@ std::shared_ptr<BundleArchive> BundleArchive::Open(std::string bytes, const std:
     zip_error_fini(&error);
     a->mZip = z;
     std::set<std::string> seen;
+    const auto refused = [&label](const std::string& entry, const char* why) {
+        return BundleError("bundle '" + label + "' is refused: its entry '" + entry + "' " + why);
+    };
     const zip_int64_t count = zip_get_num_entries(z, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(z, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         const std::string name = raw ? raw : "";
         const bool folder = !name.empty() && name.back() == '/';
         const std::string path = folder ? name.substr(0, name.size() - 1) : name;
-        if (!IsSafeRelativePath(path))
-            throw BundleError("bundle '" + label + "' is refused: its entry '" + name +
-                              "' is not a relative path inside the bundle");
+        if (!IsSafeRelativePath(path)) throw refused(name, "is not a relative path inside the bundle");
         if (folder) continue;
-        if (!seen.insert(name).second)
-            throw BundleError("bundle '" + label + "' is refused: its entry '" + name + "' is there twice");
+        if (!seen.insert(name).second) throw refused(name, "is there twice");
         a->mEntries.push_back(name);
     }
     return a;

@@ -140,7 +140,7 @@ private:
 ResourceService::ResourceService(std::shared_ptr<BundlePathParser> pathParser, std::shared_ptr<BundleManager> manager)
     : mPathParser(std::move(pathParser)), mManager(std::move(manager)) {}
 
-std::shared_ptr<TemplatesLoadingResult> ResourceService::LoadTemplatesAsync(std::vector<std::string> names) {
+std::shared_ptr<TemplatesLoadingResult> ResourceService::LoadTemplatesAsync(const std::vector<std::string>& names) {
     auto result = std::make_shared<TemplatesLoadingResult>();
     auto task = std::make_shared<TemplatesLoadTask>(result, names, *mPathParser, *mManager);
     BundleTasks::Add([task] { return task->Step(); });

@@ -18,7 +18,7 @@ public:
     ResourceService(std::shared_ptr<BundlePathParser> pathParser, std::shared_ptr<BundleManager> manager);
 
     // Template names as the path parser takes them ("Tree", or an entry path).
-    std::shared_ptr<TemplatesLoadingResult> LoadTemplatesAsync(std::vector<std::string> names);
+    std::shared_ptr<TemplatesLoadingResult> LoadTemplatesAsync(const std::vector<std::string>& names);
     // "Stage_1" or "Scenes/Stage_1".
     std::shared_ptr<SceneLoadingResult> LoadSceneAsync(const std::string& sceneName,
                                                        LoadSceneMode mode = LoadSceneMode::Single);

@@ -13,7 +13,7 @@ std::string Sha256Hex(const std::string& bytes) {
         throw std::runtime_error("OpenSSL could not compute a SHA-256");
     static const char* hex = "0123456789abcdef";
     std::string out;
-    out.reserve(length * 2);
+    out.reserve(size_t(length) * 2);
     for (unsigned int i = 0; i < length; ++i) {
         out.push_back(hex[digest[i] >> 4]);
         out.push_back(hex[digest[i] & 15]);

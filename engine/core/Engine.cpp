@@ -253,8 +253,9 @@ void Engine::Sweep() {
 void Engine::DestroyNow(Object* object) {
     if (object->IsDestroyed()) return;
     mSweepDue = true;
-    // Keep the object alive while its hooks run.
-    auto keep = object->shared_from_this();
+    // Keep the object alive while its hooks run. The engine owns every object it destroys, so the
+    // lock always holds one; unlike shared_from_this it cannot throw, and ~Engine runs this too.
+    const auto keep = object->weak_from_this().lock();
     auto finishComponent = [this](Component* c) {
         if (c->mEnableCalled) DisableComponent(c);
         StopRoutinesOf(c);

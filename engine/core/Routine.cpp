@@ -47,7 +47,6 @@ bool Routine::Ready(const WaitState& w, long frame, double time, bool endOfFrame
         case K::Operation:
             return frame > w.frame && w.condition();
         case K::EndOfFrame:
-            return false;
         case K::Child:
             return false;
     }

@@ -2,9 +2,10 @@
 // Position, rotation and scale of a scene object relative to its parent; world values are
 // derived through the parent chain on demand.
 #include <cstdint>
-#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "engine/math/SameBits.h"
 
 namespace eng {
 
@@ -20,17 +21,17 @@ public:
     // Writing the value a transform already has, bit for bit, changes nothing, not even its
     // change clock.
     void SetLocalPosition(const glm::vec3& p) {
-        if (Same(p, mLocalPosition)) return;
+        if (SameBits(p, mLocalPosition)) return;
         mLocalPosition = p;
         Touch();
     }
     void SetLocalRotation(const glm::quat& r) {
-        if (Same(r, mLocalRotation)) return;
+        if (SameBits(r, mLocalRotation)) return;
         mLocalRotation = r;
         Touch();
     }
     void SetLocalScale(const glm::vec3& s) {
-        if (Same(s, mLocalScale)) return;
+        if (SameBits(s, mLocalScale)) return;
         mLocalScale = s;
         Touch();
     }
@@ -79,11 +80,6 @@ public:
     void TouchStructure();
 
 private:
-    template <class V>
-    static bool Same(const V& a, const V& b) {
-        return std::memcmp(&a, &b, sizeof(V)) == 0;
-    }
-
     SceneObject* mOwner;
     glm::vec3 mLocalPosition{0};
     glm::quat mLocalRotation{1, 0, 0, 0};

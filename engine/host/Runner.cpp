@@ -14,7 +14,7 @@
 #include "engine/base/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/host/WindowLoop.h"
+#include "engine/host/WindowModule.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/render/DebugDraw.h"
@@ -33,6 +33,7 @@ void Runner::Prepare(const RunOptions& o) {
     Log::Init(Application::PersistentDataPath(), o.verbose    ? Log::Echo::All
                                                  : o.headless ? Log::Echo::Warnings
                                                               : Log::Echo::None);
+    Log::KeepLines(false);
     try {
         Log::SetDebugCategories(Settings::GetString("log_debug", ""));
     } catch (const std::invalid_argument& e) {
@@ -68,10 +69,11 @@ int Runner::RunHeadless(const RunOptions& o) {
             break;
         }
     }
-    const auto wallMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("headless run: %ld frames, %.3f simulated seconds, %lld ms wall\n", engine.FrameCount(),
-                engine.RunningTime(), static_cast<long long>(wallMs));
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    // How many times faster than the game's own time the run went, start-up included.
+    const double realTime = wallSeconds > 0 ? engine.RunningTime() / wallSeconds : 0.0;
+    std::printf("headless run: %ld frames, %.3f simulated seconds, %lld ms wall, %.0fx real time\n",
+                engine.FrameCount(), engine.RunningTime(), static_cast<long long>(wallSeconds * 1000.0), realTime);
     std::fflush(stdout);
     if (Startup::Failed()) {
         std::fprintf(stderr, "quorbel: %s\n", Startup::Failure().c_str());
@@ -81,7 +83,7 @@ int Runner::RunHeadless(const RunOptions& o) {
 }
 
 int Runner::RunWindow(const RunOptions& o) {
-    return WindowLoop::Run(o);
+    return WindowModule::Run(o);
 }
 
 }  // namespace eng

@@ -30,7 +30,8 @@ public:
     // Runs the fixed-step headless loop from the scene named by the "start_scene" setting and
     // prints a one-line summary. Returns the process exit code.
     static int RunHeadless(const RunOptions& options);
-    // Opens the window and plays from the same scene with real frame time (WindowLoop.h).
+    // Opens the window and plays from the same scene with real frame time (WindowLoop.h), the
+    // window's parts loaded for it (WindowModule.h).
     static int RunWindow(const RunOptions& options);
 };
 

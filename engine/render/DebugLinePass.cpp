@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/render/GlAttribute.h"
+
 namespace eng {
 
 namespace {
@@ -30,12 +32,8 @@ DebugLinePass::DebugLinePass() : mShader("debug lines", kVertex, kFragment) {
     glGenBuffers(1, &mVbo);
     glBindVertexArray(mVao);
     glBindBuffer(GL_ARRAY_BUFFER, mVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DebugVertex),
-                          reinterpret_cast<const void*>(offsetof(DebugVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(DebugVertex),
-                          reinterpret_cast<const void*>(offsetof(DebugVertex, color)));
+    FloatAttribute(0, 3, sizeof(DebugVertex), offsetof(DebugVertex, position));
+    FloatAttribute(1, 4, sizeof(DebugVertex), offsetof(DebugVertex, color));
     glBindVertexArray(0);
 }
 

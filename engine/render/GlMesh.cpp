@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/render/GlAttribute.h"
+
 namespace eng {
 
 static_assert(sizeof(MeshInstance) == (16 + 9 + 4) * sizeof(float), "instance data must be tightly packed");
@@ -11,8 +13,7 @@ namespace {
 constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kNormalMatrix = 6, kColor = 9;
 
 void InstanceAttribute(GLuint slot, GLint size, size_t offset) {
-    glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), reinterpret_cast<const void*>(offset));
+    FloatAttribute(slot, size, sizeof(MeshInstance), offset);
     glVertexAttribDivisor(slot, 1);
 }
 }  // namespace
@@ -25,12 +26,8 @@ GlMesh::GlMesh(const MeshData& data) : mIndexCount(static_cast<GLsizei>(data.ind
     glBindBuffer(GL_ARRAY_BUFFER, mVertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(kNormal);
-    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    FloatAttribute(kPosition, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    FloatAttribute(kNormal, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
 
     glGenBuffers(1, &mIndices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices);

@@ -1,6 +1,7 @@
 #include "engine/render/MeshPass.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_access.hpp>
 
 #include "engine/render/Frustum.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -48,6 +49,13 @@ void main() {
     fragColor = vec4(mix(vColor.rgb, uFogColor, fog), vColor.a);
 }
 )";
+// By the distance along the view of each shape's origin (clip w), nearest first.
+void SortNearestFirst(std::vector<MeshInstance>& shapes, const glm::mat4& viewProjection) {
+    const glm::vec4 w = glm::row(viewProjection, 3);
+    auto depth = [&](const MeshInstance& m) { return glm::dot(w, m.model[3]); };
+    std::sort(shapes.begin(), shapes.end(),
+              [&](const MeshInstance& a, const MeshInstance& b) { return depth(a) < depth(b); });
+}
 }  // namespace
 
 MeshPass::MeshPass() : mShader("mesh", kVertex, kFragment) {
@@ -77,22 +85,28 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
     mShader.Set("uFogColor", glm::vec3(view.background));
     mShader.Set("uFog", glm::vec2(view.fogStart, 1.0f / std::max(view.fogEnd - view.fogStart, 0.001f)));
 
-    const Frustum frustum(view.projection * view.view);
+    const glm::mat4 viewProjection = view.projection * view.view;
+    const Frustum frustum(viewProjection);
     mLastDrawn = 0;
-    auto draw = [&](int i, const std::vector<MeshInstance>& all) {
+    auto draw = [&](int i, const std::vector<MeshInstance>& all, bool nearestFirst) {
         mVisible.clear();
         frustum.Keep(all, mRadius[static_cast<size_t>(i)], mVisible);
+        if (nearestFirst) SortNearestFirst(mVisible, viewProjection);
         mLastDrawn += mVisible.size();
         mMeshes[static_cast<size_t>(i)]->DrawInstances(mVisible);
     };
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (int i = 0; i < kMeshKindCount; ++i) draw(i, list.Opaque(static_cast<MeshKind>(i)));
+    // Opaque shapes nearest first, and the ground, which lies behind everything standing on it,
+    // last: a pixel already covered fails the depth test before it is shaded.
+    for (int i = 0; i < kMeshKindCount; ++i)
+        if (static_cast<MeshKind>(i) != MeshKind::Plane) draw(i, list.Opaque(static_cast<MeshKind>(i)), true);
+    draw(static_cast<int>(MeshKind::Plane), list.Opaque(MeshKind::Plane), true);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (int i = 0; i < kMeshKindCount; ++i) draw(i, list.Transparent(static_cast<MeshKind>(i)));
+    for (int i = 0; i < kMeshKindCount; ++i) draw(i, list.Transparent(static_cast<MeshKind>(i)), false);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -72,8 +72,16 @@ void Renderer::OnDraw() {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    // The UI is laid out first: when it paints the whole screen opaque (a full-screen panel,
+    // the loading curtain) the scene under it is not drawn at all.
+    if (mFont) mFont->BeginFrame();
+    mUiPass->Begin(Screen::Width(), Screen::Height());
+    mCanvasPass->Draw();
+    if (debug && mFont) DrawDebugPanel(*mUiPass, *mFont, debugLines, DebugOverlay::FrameTimes());
+
     mMeshes.Clear();
-    if (camera) {
+    const bool sceneShows = camera && !mUiPass->CoversScreen();
+    if (sceneShows) {
         CollectMeshRenderers(mMeshes);
         CollectParticles(mMeshes);
         ShapeSources::CollectAll(mMeshes);
@@ -82,12 +90,8 @@ void Renderer::OnDraw() {
         if (debug) mDebugLines->Draw(DebugDraw::Pending(), view.projection * view.view);
     }
     mLastShapes = mMeshes.Count();
-    mLastDebugSegments = camera && debug ? mDebugLines->LastSegmentCount() : 0;
+    mLastDebugSegments = sceneShows && debug ? mDebugLines->LastSegmentCount() : 0;
 
-    if (mFont) mFont->BeginFrame();
-    mUiPass->Begin(Screen::Width(), Screen::Height());
-    mCanvasPass->Draw();
-    if (debug && mFont) DrawDebugPanel(*mUiPass, *mFont, debugLines, DebugOverlay::FrameTimes());
     mUiPass->End();
     if (bars) glDisable(GL_SCISSOR_TEST);
 }

@@ -31,7 +31,8 @@ void CollectParticles(MeshDrawList& out) {
             // Small tumbling cubes: each turns its own way as it flies, like confetti.
             const float turn = (p.age * 540.0f + static_cast<float>(i++) * 37.0f);
             glm::mat4 m = glm::translate(glm::mat4(1), p.position);
-            m = glm::rotate(m, glm::radians(turn), glm::normalize(glm::vec3(1, 0.6f + 0.1f * (i % 5), 0.3f)));
+            m = glm::rotate(m, glm::radians(turn),
+                            glm::normalize(glm::vec3(1, 0.6f + 0.1f * static_cast<float>(i % 5), 0.3f)));
             out.Add(MeshKind::Box, glm::scale(m, glm::vec3(p.size)), p.color);
         }
     }

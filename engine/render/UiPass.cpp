@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/render/GlAttribute.h"
+
 namespace eng {
 
 namespace {
@@ -68,21 +70,12 @@ UiPass::UiPass() : mShader("ui", kVertex, kFragment), mWhite(GlTexture::Kind::Rg
     glGenBuffers(1, &mVbo);
     glBindVertexArray(mVao);
     glBindBuffer(GL_ARRAY_BUFFER, mVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, r)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, lx)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, radius)));
-    glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, or_)));
+    FloatAttribute(0, 2, sizeof(Vertex), offsetof(Vertex, x));
+    FloatAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, u));
+    FloatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, r));
+    FloatAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, lx));
+    FloatAttribute(4, 4, sizeof(Vertex), offsetof(Vertex, radius));
+    FloatAttribute(5, 4, sizeof(Vertex), offsetof(Vertex, or_));
     glBindVertexArray(0);
 }
 
@@ -94,21 +87,18 @@ UiPass::~UiPass() {
 void UiPass::Begin(int w, int h) {
     mScreen = {static_cast<float>(w), static_cast<float>(h)};
     mVertices.clear();
-    mCurrent = nullptr;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    mShader.Use();
-    mShader.Set("uScreen", mScreen);
-    mShader.Set("uTexture", 0);
+    mPieces.clear();
+    mCovers.clear();
+    mCurrent = &mWhite;
 }
 
 void UiPass::Use(const GlTexture* texture) {
-    if (!texture) texture = &mWhite;
-    if (texture == mCurrent) return;
-    Flush();
-    mCurrent = texture;
+    mCurrent = texture ? texture : &mWhite;
+}
+
+void UiPass::AddPiece(size_t first, const UiRect& bounds, bool opaque) {
+    mPieces.push_back({first, mVertices.size() - first, mCurrent, bounds});
+    if (opaque) mCovers.push_back({bounds, mPieces.size() - 1});
 }
 
 UiPass::Vertex UiPass::Make(glm::vec2 p, glm::vec2 uv, const glm::vec4& c, const UiShape* s) const {
@@ -189,30 +179,56 @@ void UiPass::Emit(const UiRect& part, const Span& whole, const glm::vec4& top, c
     const float x0 = part.x, y0 = part.y, x1 = part.x + part.width, y1 = part.y + part.height;
     const Vertex a = Make({x0, y0}, {u(x0), v(y0)}, top, shape), b = Make({x1, y0}, {u(x1), v(y0)}, top, shape),
                  d = Make({x1, y1}, {u(x1), v(y1)}, bottom, shape), e = Make({x0, y1}, {u(x0), v(y1)}, bottom, shape);
+    const size_t first = mVertices.size();
     mVertices.insert(mVertices.end(), {a, b, d, a, d, e});
+    // Plain colour at full strength hides whatever was drawn under it.
+    AddPiece(first, part, !shape && mCurrent == &mWhite && top.a >= 1 && bottom.a >= 1);
 }
 
 void UiPass::Fan(const std::vector<Point>& points, const glm::vec4& c, const GlTexture* texture, const UiShape* shape) {
     if (points.size() < 3 || c.a <= 0) return;
     Use(texture);
     auto vertex = [&](const Point& p) { return Make(p.position, p.uv, c, shape); };
+    const size_t first = mVertices.size();
+    glm::vec2 low = points[0].position, high = low;
+    for (const Point& p : points) {
+        low = glm::min(low, p.position);
+        high = glm::max(high, p.position);
+    }
     for (size_t i = 1; i + 1 < points.size(); ++i)
         mVertices.insert(mVertices.end(), {vertex(points[0]), vertex(points[i]), vertex(points[i + 1])});
+    AddPiece(first, {low.x, low.y, high.x - low.x, high.y - low.y}, false);
 }
 
 void UiPass::Text(Font& font, const TextLayout& layout, const glm::vec4& color) {
     GlyphAtlas& atlas = font.Atlas();
-    // A new font, or an atlas that grew: the glyphs queued so far are drawn from the texture
-    // they were placed in.
-    if (!mAtlas || mAtlasFont != &font || mAtlas->Width() != atlas.Size()) {
-        Flush();
+    if (!mAtlas || mAtlasFont != &font) {
+        // Glyphs of another font queued this frame keep their texture until the frame is drawn.
+        if (mAtlas) mRetired.push_back(std::move(mAtlas));
         mAtlas = std::make_unique<GlTexture>(GlTexture::Kind::Mask, atlas.Size(), atlas.Size(), atlas.Pixels().data());
         mAtlasFont = &font;
-        mCurrent = nullptr;
+        atlas.dirty = false;
+    } else if (mAtlas->Width() != atlas.Size()) {
+        // The atlas grew with every glyph in its place: glyphs queued this frame move to the
+        // larger texture, their coordinates scaled to its size.
+        const float scale = static_cast<float>(mAtlas->Width()) / static_cast<float>(atlas.Size());
+        auto grown =
+            std::make_unique<GlTexture>(GlTexture::Kind::Mask, atlas.Size(), atlas.Size(), atlas.Pixels().data());
+        for (Piece& p : mPieces) {
+            if (p.texture != mAtlas.get()) continue;
+            p.texture = grown.get();
+            for (size_t i = p.first; i < p.first + p.count; ++i) {
+                mVertices[i].u *= scale;
+                mVertices[i].v *= scale;
+            }
+        }
+        if (mCurrent == mAtlas.get()) mCurrent = grown.get();
+        mRetired.push_back(std::move(mAtlas));
+        mAtlas = std::move(grown);
         atlas.dirty = false;
     } else if (atlas.dirty) {
-        // Quads already queued use the atlas too; they are drawn with its new content, which
-        // only adds glyphs.
+        // Nothing is drawn before the frame ends, so every glyph queued sees the new content,
+        // which only adds glyphs.
         mAtlas->Update(atlas.Pixels().data());
         atlas.dirty = false;
     }
@@ -225,23 +241,64 @@ void UiPass::Text(Font& font, const TextLayout& layout, const glm::vec4& color) 
     }
 }
 
-void UiPass::Flush() {
-    if (mVertices.empty()) return;
-    (mCurrent ? mCurrent : &mWhite)->Bind(0);
-    glBindVertexArray(mVao);
-    glBindBuffer(GL_ARRAY_BUFFER, mVbo);
-    // Fresh storage for each batch: writing over the last one would make a software
-    // rasteriser draw everything queued so far before it could go on.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(Vertex)), mVertices.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mVertices.size()));
-    glBindVertexArray(0);
-    mVertices.clear();
+bool UiPass::CoversScreen() const {
+    for (const Cover& c : mCovers)
+        if (c.rect.x <= 0 && c.rect.y <= 0 && c.rect.x + c.rect.width >= mScreen.x &&
+            c.rect.y + c.rect.height >= mScreen.y)
+            return true;
+    return false;
 }
 
 void UiPass::End() {
-    Flush();
-    glDisable(GL_BLEND);
+    // A piece wholly under a later opaque one would be drawn only to be painted over.
+    auto hidden = [&](size_t index) {
+        const UiRect& r = mPieces[index].bounds;
+        for (const Cover& c : mCovers)
+            if (c.piece > index && c.rect.x <= r.x && c.rect.y <= r.y && c.rect.x + c.rect.width >= r.x + r.width &&
+                c.rect.y + c.rect.height >= r.y + r.height)
+                return true;
+        return false;
+    };
+    std::vector<Vertex> kept;
+    kept.reserve(mVertices.size());
+    struct Batch {
+        const GlTexture* texture;
+        size_t first, count;
+    };
+    std::vector<Batch> batches;
+    for (size_t i = 0; i < mPieces.size(); ++i) {
+        const Piece& p = mPieces[i];
+        if (hidden(i)) continue;
+        if (batches.empty() || batches.back().texture != p.texture) batches.push_back({p.texture, kept.size(), 0});
+        kept.insert(kept.end(), mVertices.begin() + static_cast<std::ptrdiff_t>(p.first),
+                    mVertices.begin() + static_cast<std::ptrdiff_t>(p.first + p.count));
+        batches.back().count += p.count;
+    }
+    if (!kept.empty()) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        mShader.Use();
+        mShader.Set("uScreen", mScreen);
+        mShader.Set("uTexture", 0);
+        glBindVertexArray(mVao);
+        glBindBuffer(GL_ARRAY_BUFFER, mVbo);
+        // The whole frame's vertices at once, in fresh storage: writing over storage still
+        // being drawn from would make a software rasteriser finish that drawing first.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kept.size() * sizeof(Vertex)), kept.data(),
+                     GL_STREAM_DRAW);
+        for (const Batch& b : batches) {
+            b.texture->Bind(0);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        }
+        glBindVertexArray(0);
+        glDisable(GL_BLEND);
+    }
+    mVertices.clear();
+    mPieces.clear();
+    mCovers.clear();
+    mRetired.clear();
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // The 2D pass over the 3D scene: textured, tinted quads in screen pixels (top-left origin,
-// y down), batched until the texture changes. Widgets and text are drawn through it.
+// y down), queued for the frame and drawn at its end in one upload, batched by texture.
+// Widgets and text are drawn through it.
 //
 // A quad or fan may carry a rounded-box shape, cut out in the fragment shader from its signed
 // distance: the edge is anti-aliased at any size and scale, and the same shape with a wide
@@ -54,6 +55,10 @@ public:
              const UiShape* shape = nullptr);
     // Glyphs laid out with `font`; uploads its atlas first when new glyphs were added.
     void Text(Font& font, const TextLayout& layout, const glm::vec4& color);
+    // Whether something queued since Begin paints the whole screen opaque: whatever would be
+    // drawn before it (the 3D scene) cannot be seen.
+    bool CoversScreen() const;
+    // Draws what was queued, leaving out what a later opaque piece hides.
     void End();
 
 private:
@@ -73,14 +78,28 @@ private:
     void Emit(const UiRect& part, const Span& whole, const glm::vec4& top, const glm::vec4& bottom,
               const UiShape* shape);
     void Use(const GlTexture* texture);
-    void Flush();
+    // The vertices from `first` on, as one piece with its texture and the box it covers.
+    void AddPiece(size_t first, const UiRect& bounds, bool opaque);
+
+    struct Piece {
+        size_t first, count;
+        const GlTexture* texture;
+        UiRect bounds;
+    };
+    struct Cover {
+        UiRect rect;
+        size_t piece;
+    };
 
     GlShader mShader;
     GlTexture mWhite;
     std::unique_ptr<GlTexture> mAtlas;
     const Font* mAtlasFont = nullptr;
     const GlTexture* mCurrent = nullptr;
+    std::vector<std::unique_ptr<GlTexture>> mRetired;  // atlases replaced this frame, still drawn from
     std::vector<Vertex> mVertices;
+    std::vector<Piece> mPieces;
+    std::vector<Cover> mCovers;
     GLuint mVao = 0, mVbo = 0;
     glm::vec2 mScreen{1, 1};
 };

@@ -32,7 +32,7 @@ std::string SceneManager::NameOf(const std::string& nameOrPath) {
 std::string SceneManager::ScenePath(const std::string& nameOrPath) {
     const std::string name = NameOf(nameOrPath);
     if (name.empty() || name.find("..") != std::string::npos) return "";
-    const std::string direct = "scenes/" + name + ".json";
+    std::string direct = "scenes/" + name + ".json";
     if (Assets::Exists(direct)) return direct;
     // Scenes may sit in sub-folders; they are still known by their own name.
     std::error_code ec;

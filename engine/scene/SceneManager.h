@@ -46,7 +46,8 @@ private:
 
 // A scene that does not come from the game's own files (an asset bundle): its name, a label for
 // messages in place of a file path, and its parsed document.
-struct SceneDocument {
+// nlohmann::json's move is noexcept; the check follows it into a throw that cannot happen there.
+struct SceneDocument {  // NOLINT(bugprone-exception-escape)
     std::string name;
     std::string file;
     nlohmann::json doc;

@@ -17,7 +17,8 @@ namespace eng {
 
 class SceneObject;
 
-struct PersistentCall {
+// nlohmann::json's move is noexcept; the check follows it into a throw that cannot happen there.
+struct PersistentCall {  // NOLINT(bugprone-exception-escape)
     Ref<SceneObject> target;
     std::string component;  // optional: the component type on the target
     std::string method;

@@ -3,7 +3,7 @@
 // play-log records, GET of asset bundles.
 // Requests run inside the frame loop: the poster advances the transfers from the frames without
 // waiting for the network, so a slow, hanging or missing server never holds up a frame. Name
-// lookups run on libcurl's resolver thread.
+// lookups run on libcurl's resolver threads, one per host at a time.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -57,8 +57,14 @@ private:
     std::shared_ptr<HttpRequest> Start(const Call& call);
     // Fails the oldest request when kMaxInFlight are in flight.
     void MakeRoom();
+    // Hands libcurl every transfer that may start now; false if it refused one.
+    bool StartWaiting();
+    bool LookingUp(const std::string& host) const;
+    // Ends the transfers to `host` not yet started with the error its name lookup ended in.
+    void FailWaiting(const std::string& host, const std::string& error);
     void Finish(Transfer& transfer, int curlCode);
     void Drop(Transfer& transfer, const std::string& why);
+    void Release(Transfer& transfer);
 
     // A headless run steps a frame every few dozen microseconds, and advancing every transfer in
     // each of those frames (32 of them while name lookups hang) cost a tenth of such a run. No

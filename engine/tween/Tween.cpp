@@ -37,15 +37,16 @@ Tween Tween::To(std::function<float()> getter, float end, float seconds, std::fu
     if (!getter || !setter) throw std::invalid_argument("Tween::To needs a getter and a setter");
     auto start = std::make_shared<float>(0.0f);
     auto node = ValueNode(
-        seconds, [getter, start] { *start = getter(); },
-        [setter, start, end](float e) { setter(Lerp(*start, end, e)); });
+        seconds, [getter = std::move(getter), start] { *start = getter(); },
+        [setter = std::move(setter), start, end](float e) { setter(Lerp(*start, end, e)); });
     Play(node);
     return Tween(node);
 }
 
 Tween Tween::To(float start, float end, float seconds, std::function<void(float)> setter) {
     if (!setter) throw std::invalid_argument("Tween::To needs a setter");
-    auto node = ValueNode(seconds, nullptr, [setter, start, end](float e) { setter(Lerp(start, end, e)); });
+    auto node =
+        ValueNode(seconds, nullptr, [setter = std::move(setter), start, end](float e) { setter(Lerp(start, end, e)); });
     Play(node);
     return Tween(node);
 }

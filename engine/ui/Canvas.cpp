@@ -33,7 +33,8 @@ void Canvas::Sync() {
     if (!IsRoot()) return;
     Transform& t = GetTransform();
     const float s = ScaleFactor();
-    t.SetPosition(glm::vec3(Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0.0f));
+    t.SetPosition(
+        glm::vec3(static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.5f, 0.0f));
     t.SetRotation(glm::quat(1, 0, 0, 0));
     glm::vec3 parentScale(1.0f);
     if (Transform* p = t.Parent()) parentScale = p->LossyScale();

@@ -19,7 +19,9 @@ public:
 
     long Frames() const { return mFrames; }
     long FramesInView() const { return mFramesInView; }
-    double ShareInView() const { return mFrames > 0 ? static_cast<double>(mFramesInView) / mFrames : 0; }
+    double ShareInView() const {
+        return mFrames > 0 ? static_cast<double>(mFramesInView) / static_cast<double>(mFrames) : 0;
+    }
     int Swipes() const { return mSwipes; }
     int Continues() const { return mContinues; }
     // The least distance seen between the head and a shown wagon that can be hit; infinity when

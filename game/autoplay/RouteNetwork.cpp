@@ -26,6 +26,7 @@ float BearingFrom(const VeltraData& data, const SharedNode& J, int key) {
 std::vector<int> SteerableOf(const VeltraData& data, const SharedNode& J, const std::vector<int>& offered) {
     if (offered.size() < 2) return offered;
     std::vector<BranchBearing> candidates;
+    candidates.reserve(offered.size());
     for (int key : offered) candidates.push_back({key, BearingFrom(data, J, key)});
     const std::vector<BranchBearing> ranked = JunctionChoice::Rank(candidates);
     std::vector<int> out;

@@ -4,7 +4,7 @@
 
 namespace Tovric {
 
-void AnimatorTrigger::OnClickTriggerAnimator(std::string trigger) {
+void AnimatorTrigger::OnClickTriggerAnimator(const std::string& trigger) {
     mAnimator->SetTrigger(trigger);
 }
 

@@ -14,7 +14,7 @@ class AnimatorTrigger : public eng::Component {
 public:
     eng::Ref<eng::Animator> mAnimator;
 
-    void OnClickTriggerAnimator(std::string trigger);
+    void OnClickTriggerAnimator(const std::string& trigger);
 
     void Visit(eng::FieldVisitor& v) override;
 };

@@ -5,7 +5,9 @@
 #include "engine/core/Time.h"
 #include "game/shell/AssetBundleLauncher.h"
 #include "game/shell/BundleLevel.h"
+#include "game/shell/EventManager.h"
 #include "game/shell/LoadingPanel.h"
+#include "game/shell/RunEvents.h"
 #include "game/shell/StringManager.h"
 #include "game/stage/BattleTable.h"
 #include "game/ui/MainUI.h"
@@ -14,12 +16,23 @@ namespace Tovric {
 
 void GameManager::Awake() {
     Singleton::Awake();
-    if (IsInstance()) GetObject()->MarkPersistent();
+    if (!IsInstance()) return;
+    GetObject()->MarkPersistent();
+    EventManager::Listen<MainUIStarted>(
+        this, [this](const MainUIStarted&) { UnloadLoadGame([] { GameManager::Require().LoadBattleLogic(); }); });
+    EventManager::Listen<LevelLeft>(this, [this](const LevelLeft& e) {
+        UnloadBattle([again = e.again] {
+            // A retry keeps the stage kind, so the same level is set up again; otherwise the
+            // stage table decides afresh whether a gold stage comes first.
+            if (!again) BattleTable::Require().ClearCurrent();
+            GameManager::Require().LoadBattleLogic();
+        });
+    });
 }
 
 void GameManager::LoadBattleLogic(Action battleLoaded) {
     BattleTable::Require().SetupBattleTable();
-    LoadBattle([battleLoaded] {
+    LoadBattle([battleLoaded = std::move(battleLoaded)] {
         BattleTable::Require().OnBattleSceneLoaded();
         LoadingPanel::Require().Off();
         MainUI::Require().OnBattleReady();
@@ -47,12 +60,13 @@ void GameManager::LoadBundledBattle(const std::string& sceneName, SceneOperation
     };
     const bool started = AssetBundleLauncher::LoadSceneByCallback(
         sceneName, nullptr,
-        [sceneName, shipped, playShipped](eng::LoadState state, eng::SceneLoadingResult& result) {
+        [sceneName, loaded = std::move(shipped.callback), playShipped](eng::LoadState state,
+                                                                       eng::SceneLoadingResult& result) {
             if (state == eng::LoadState::SceneActivationReady) result.SetAllowSceneActivation(true);
             if (state == eng::LoadState::Failed) playShipped(result.Error());
             if (state != eng::LoadState::Completed) return;
             BundleLevel::Current().SetLoaded(sceneName);
-            if (shipped.callback) shipped.callback();
+            if (loaded) loaded();
         },
         eng::LoadSceneMode::Additive);
     if (!started) playShipped("the asset bundles could not be opened");

@@ -8,7 +8,6 @@
 #include "game/shell/RunEvents.h"
 #include "game/shell/StringManager.h"
 #include "game/stage/BattleManager.h"
-#include "game/ui/MainUI.h"
 
 namespace Tovric {
 
@@ -32,7 +31,7 @@ void GuiderManager::Awake() {
 void GuiderManager::OperateActing() {
     noOperateTime = 0;
     needListen = false;
-    if (MainUI* ui = MainUI::instance()) ui->guiderPanel->Close();
+    EventManager::Raise(GuideHintChanged{false});
 }
 
 void GuiderManager::Update() {
@@ -41,8 +40,7 @@ void GuiderManager::Update() {
     if (!battle || !battle->isGaming || !needListen || RunPause::IsPaused()) return;
     noOperateTime += eng::Time::DeltaTime();
     // Opened again every frame while idle; opening an open panel changes nothing.
-    if (noOperateTime >= GuideTime)
-        if (MainUI* ui = MainUI::instance()) ui->guiderPanel->Open();
+    if (noOperateTime >= GuideTime) EventManager::Raise(GuideHintChanged{true});
 }
 
 }  // namespace Tovric

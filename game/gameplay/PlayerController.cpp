@@ -22,9 +22,6 @@
 #include "game/shell/RunEvents.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
-#include "game/ui/BattleResultPanel.h"
-#include "game/ui/HomePanel.h"
-#include "game/ui/MainUI.h"
 
 namespace Tovric {
 
@@ -75,6 +72,9 @@ void PlayerController::Awake() {
             GameSound::Play(AudioType::GoldStageStart, GetTransform().Position());
     });
     EventManager::Listen<RunCrashed>(this, [this](const RunCrashed&) { StopTrain(); });
+    EventManager::Listen<RunResultShown>(this, [this](const RunResultShown&) { mResultShown = true; });
+    EventManager::Listen<RunReady>(this, [this](const RunReady&) { mResultShown = false; });
+    EventManager::Listen<RunContinued>(this, [this](const RunContinued&) { ContinueGame(); });
 }
 
 ::Train& PlayerController::PlayerTrain() const {
@@ -126,11 +126,9 @@ void PlayerController::TurnByKeys() {
 }
 
 bool PlayerController::WaitsAfterContinue() const {
+    // Crashed, and the fail panel no longer up: the run was continued.
     const BattleManager* battle = BattleManager::instance();
-    if (!battle || !battle->IsCrashed() || !MainUI::instanceExists()) return false;
-    // Crashed and not yet decided: the fail panel is still up.
-    const BattleResultPanel* fail = MainUI::instance()->failPanel.Get();
-    return !fail || !fail->GetObject()->ActiveInHierarchy();
+    return battle && battle->IsCrashed() && !mResultShown;
 }
 
 void PlayerController::LateUpdate() {
@@ -164,25 +162,18 @@ void PlayerController::TryToTrunRight() {
     TryToTrun(SwipeCode::Right);
 }
 
-namespace {
 // A swipe (or key) made while a run's result is on the screen was made on that screen, not on
 // the level: it neither starts a new run nor sends a crashed train on for free.
-bool ResultShown() {
-    const MainUI* ui = MainUI::instance();
-    return ui && ui->IsResultShown();
-}
-}  // namespace
 
 void PlayerController::TryToSwapStart() {
     const BattleManager* battle = BattleManager::instance();
-    if (!battle || battle->isGaming || ResultShown()) return;
-    // Exactly what a tap on the start button does.
-    MainUI::Require().homePanel->startBtn->OnClick().Invoke();
+    if (!battle || battle->isGaming || mResultShown) return;
+    EventManager::Raise(RunStartAsked{});
 }
 
 void PlayerController::TryToTrun(int direction) {
     BattleManager* battle = BattleManager::instance();
-    if ((battle && !battle->isGaming) || ResultShown()) return;
+    if ((battle && !battle->isGaming) || mResultShown) return;
     if (GuiderManager* guide = GuiderManager::instance()) guide->OperateActing();
     mPlayerTrainDelegete->TrainContinue(direction);
     if (!battle || !battle->mIsGameOver) return;

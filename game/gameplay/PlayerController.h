@@ -77,6 +77,9 @@ private:
     void MoveCamera();
 
     bool mWon = false;
+    // A result panel (or the treasure chest after it) is on the screen: from the moment it opens
+    // until the home screen is back.
+    bool mResultShown = false;
     // Pickups met after a crash brought the score to the pass score; a continue wins.
     bool mWinPending = false;
 };

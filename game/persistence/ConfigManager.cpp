@@ -1,5 +1,6 @@
 #include "game/persistence/ConfigManager.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -8,6 +9,8 @@
 #include "game/persistence/DataManager.h"
 #include "game/persistence/FirstRunData.h"
 #include "game/persistence/NumberText.h"
+#include "game/persistence/SaveCodec.h"
+#include "game/shell/StringManager.h"
 
 namespace Tovric {
 
@@ -22,6 +25,51 @@ T& Required(const char* what) {
 
 std::string Where(const eng::TextAsset& table, size_t index) {
     return "'" + table.path + "' line " + std::to_string(index + 1);
+}
+
+struct Range {
+    int32_t min;
+    int32_t max;
+};
+
+void RequireInRange(int32_t value, Range range, const std::string& where) {
+    if (value < range.min || value > range.max)
+        throw std::runtime_error(where + ": is " + std::to_string(value) + ", outside " + std::to_string(range.min) +
+                                 " to " + std::to_string(range.max));
+}
+
+// The common table's keys the game reads, and what each can be used as: a value outside would
+// pass the start and then fail at every pickup (a divisor of 0 or less) or never show a hint.
+struct CommonKey {
+    const std::string& key;
+    Range range;
+};
+const CommonKey kCommonKeys[] = {
+    {StringManager::CollectTreeIncreaseCarriage, {1, INT32_MAX}},  // points per wagon shown
+    {StringManager::GoldStageProbability, {0, 100}},               // percent
+    {StringManager::ResurrectionPageRules, {0, 100}},              // percent
+    {StringManager::GuideAnimation, {0, 3600}},                    // idle seconds before the hint
+};
+
+// The stage table's columns, in order; a row has exactly these.
+struct StageColumn {
+    const char* name;
+    Range range;
+};
+const StageColumn kStageColumns[] = {
+    {"stage number", {1, INT32_MAX}},
+    {"stage kind", {1, 2}},  // a normal or a gold stage (BattleStageType)
+    {"pass score", {0, INT32_MAX}},
+    {"gold chance", {-1, 100}},  // percent; -1: never
+};
+
+// A byte order mark would glue itself to the first key or number and make it unreadable (a
+// common key silently ignored): refused with the reason, not as a strange value.
+void RefuseByteOrderMark(const eng::TextAsset& table) {
+    if (table.text.starts_with(SaveCodec::kByteOrderMark))
+        throw std::runtime_error(Where(table, 0) +
+                                 ", field 1: the file begins with a byte order mark (EF BB BF); save it as UTF-8 "
+                                 "without one");
 }
 
 }  // namespace
@@ -82,14 +130,20 @@ void ConfigManager::Start() {
 void ConfigManager::ReadCommonConfig() {
     const auto lines = getAllLine(commonConfig.text);
     try {
+        RefuseByteOrderMark(commonConfig);
         for (size_t i = 0; i < lines.size(); ++i) {
             const auto fields = SplitFields(lines[i]);
             if (fields.size() >= 2) {
+                int32_t value = 0;
                 try {
-                    mCommon[fields[0]] = NumberText::ParseInt32(fields[1]);
+                    value = NumberText::ParseInt32(fields[1]);
                 } catch (const std::exception& e) {
                     throw std::runtime_error(Where(commonConfig, i) + ": " + e.what());
                 }
+                for (const CommonKey& known : kCommonKeys)
+                    if (fields[0] == known.key)
+                        RequireInRange(value, known.range, Where(commonConfig, i) + ", field 2 ('" + known.key + "')");
+                mCommon[fields[0]] = value;
             }
             eng::Log::Info("【通用配置内容" + std::to_string(i) + "】" + lines[i]);
         }
@@ -103,17 +157,29 @@ void ConfigManager::ReadCommonConfig() {
 }
 
 void ConfigManager::ReadStageConfig() {
+    RefuseByteOrderMark(stageConfig);
     const auto lines = getAllLine(stageConfig.text);
+    constexpr size_t kColumns = std::size(kStageColumns);
     for (size_t i = 0; i < lines.size(); ++i) {
         // The line feed that ends the last row leaves one empty line behind.
         if (i + 1 == lines.size() && lines[i].empty()) return;
+        // A damaged row is refused here, at start, naming its line and field: read on, it
+        // would only surface as a level that cannot be found ("Scene '-1'").
+        const auto fields = SplitFields(lines[i]);
+        if (fields.size() != kColumns)
+            throw std::runtime_error(
+                Where(stageConfig, i) + ": " + std::to_string(fields.size()) +
+                " fields, a stage row has 4 (stage number, stage kind, pass score, gold chance): '" + lines[i] + "'");
         std::vector<int32_t> row;
-        try {
-            for (const auto& field : SplitFields(lines[i])) row.push_back(NumberText::ParseInt32(field));
-        } catch (const std::exception& e) {
-            eng::Log::Error("stage table " + Where(stageConfig, i) + " is not a list of integers (" + e.what() +
-                            "): '" + lines[i] + "'; reading stops there");
-            return;
+        for (size_t c = 0; c < kColumns; ++c) {
+            const std::string where =
+                Where(stageConfig, i) + ", field " + std::to_string(c + 1) + " (" + kStageColumns[c].name + ")";
+            try {
+                row.push_back(NumberText::ParseInt32(fields[c]));
+            } catch (const std::exception& e) {
+                throw std::runtime_error(where + ": " + e.what());
+            }
+            RequireInRange(row.back(), kStageColumns[c].range, where);
         }
         stageData.push_back(std::move(row));
     }

@@ -20,8 +20,9 @@ class ConfigManager : public Singleton<ConfigManager> {
 public:
     // "key,value" lines; may be absent.
     eng::TextAsset commonConfig;
-    // One line of integers per stage: number, BattleStageType value, unused, gold chance in
-    // percent (-1: never), then anything; may be absent.
+    // One line of four integers per stage: number (1 or more), BattleStageType value (1 or 2),
+    // pass score (0 or more, not read), gold chance in percent (-1: never); may be absent. A
+    // line that is anything else stops the start naming its line and field.
     eng::TextAsset stageConfig;
 
     // Splits at line feeds only; a carriage return stays at the end of its line. An empty

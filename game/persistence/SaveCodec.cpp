@@ -78,7 +78,7 @@ bool RunCipher(const std::string& in, const std::string& key, bool encrypt, std:
         ERR_clear_error();
         return false;
     }
-    out.resize(size_t(n + tail));
+    out.resize(size_t(n) + size_t(tail));
     return true;
 }
 

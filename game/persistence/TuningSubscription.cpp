@@ -8,7 +8,7 @@ TuningSubscription::~TuningSubscription() {
     if (mListener) ConfigManager::TuningRead.RemoveListener(mListener);
 }
 
-void TuningSubscription::Start(std::function<void(const ConfigManager&)> read) {
+void TuningSubscription::Start(const std::function<void(const ConfigManager&)>& read) {
     if (mListener) ConfigManager::TuningRead.RemoveListener(mListener);
     mListener = [read] {
         if (const ConfigManager* config = ConfigManager::instance()) read(*config);

@@ -17,7 +17,7 @@ public:
     TuningSubscription& operator=(const TuningSubscription&) = delete;
     ~TuningSubscription();
 
-    void Start(std::function<void(const ConfigManager&)> read);
+    void Start(const std::function<void(const ConfigManager&)>& read);
 
 private:
     eng::Callback<> mListener;

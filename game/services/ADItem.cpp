@@ -14,7 +14,7 @@ namespace {
 // Listeners run on the ad network's thread: they only queue the unit's handler for the main
 // thread, where a unit destroyed in the meantime reads as absent and is skipped.
 template <class... Args>
-auto OnMainThread(eng::Ref<ADItem> self, void (ADItem::*handler)(Args...)) {
+auto OnMainThread(const eng::Ref<ADItem>& self, void (ADItem::*handler)(Args...)) {
     return [self, handler](std::decay_t<Args>... args) {
         eng::Dispatcher::Post([self, handler, args...] {
             if (ADItem* item = self.Get()) (item->*handler)(args...);

@@ -130,8 +130,8 @@ void AdManager::InitAdManager() {
     eng::Log::Info(" -- InitAdManager -- ");
 }
 
-void AdManager::ShowRewardVideo(AdPurpose purpose, Action VideoPlaySuccess, Action VideoPlayFailed,
-                                Action VideoPlayCanceled) {
+void AdManager::ShowRewardVideo(AdPurpose purpose, const Action& VideoPlaySuccess, const Action& VideoPlayFailed,
+                                const Action& VideoPlayCanceled) {
     if (auto* analytics = AppsflyerManager::instance())
         analytics->Tracking_RichEvent(StringManager::mClickLookVideo, "");
     if (!mIsInit) InitAdManager();

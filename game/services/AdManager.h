@@ -49,7 +49,8 @@ public:
     // Every rewarded unit of `purpose` is asked to show. Without a loaded video (or without
     // initialisation) `VideoPlayFailed` runs inside this call; otherwise the outcome comes in a
     // later frame: success when the reward is granted, then canceled when the video closes.
-    void ShowRewardVideo(AdPurpose purpose, Action VideoPlaySuccess, Action VideoPlayFailed, Action VideoPlayCanceled);
+    void ShowRewardVideo(AdPurpose purpose, const Action& VideoPlaySuccess, const Action& VideoPlayFailed,
+                         const Action& VideoPlayCanceled);
     // The state of the rewarded videos of a purpose, for a screen that would rather wait a
     // moment for one on its way than tell the player there is none: loaded (one can be shown
     // now), loading (none loaded, one asked for), and how many loads have failed so far.

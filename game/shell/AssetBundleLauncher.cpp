@@ -31,7 +31,7 @@ std::string AssetBundleLauncher::BundleFolder() {
 
 std::string AssetBundleLauncher::KeySetting(const std::string& name) {
     if (!eng::Settings::Has(name)) throw std::runtime_error("setting '" + name + "' is missing");
-    const std::string value = eng::Settings::GetString(name, "");
+    std::string value = eng::Settings::GetString(name, "");
     bool ascii = true;
     for (unsigned char c : value) ascii = ascii && c >= 0x20 && c < 0x7f;
     if (value.size() != kKeySize / 8 || !ascii)
@@ -79,13 +79,14 @@ eng::ResourceService& AssetBundleLauncher::Resources() {
 void AssetBundleLauncher::LoadAssetByCallback(const std::vector<std::string>& names,
                                               std::function<void(eng::SceneObject*)> loadSuccess,
                                               std::function<void()> loadFailed, std::function<void()> loadFinish) {
-    auto fail = [loadFailed](const std::string& error) {
+    auto fail = [loadFailed = std::move(loadFailed)](const std::string& error) {
         eng::Log::Error("Load panel Failed : " + error);
         if (loadFailed) loadFailed();
     };
     try {
         auto result = Resources().LoadTemplatesAsync(names);
-        result->OnCallback([=](eng::TemplatesLoadingResult& r) {
+        result->OnCallback([fail, loadSuccess = std::move(loadSuccess),
+                            loadFinish = std::move(loadFinish)](eng::TemplatesLoadingResult& r) {
             if (!r.Error().empty()) return fail(r.Error());
             try {
                 for (eng::SceneObject* prefab : r.Objects()) {

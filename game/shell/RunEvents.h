@@ -28,4 +28,38 @@ struct RunResultReached {
     bool won = false;
 };
 
+// A result panel has opened. Until the home screen is back (RunReady), what the player swipes
+// is meant for that screen (or the treasure chest it leads to), not for the level.
+struct RunResultShown {
+    bool won = false;
+};
+
+// The home screen is over the level (a level is in, or a continue has been paid for): the
+// level takes the player's swipes again.
+struct RunReady {};
+
+// A rewarded video has paid for a continue: the controller puts the train back as it was at
+// the crash, waiting for the player's next move. Raised after RunReady.
+struct RunContinued {};
+
+// A swipe on the home screen asks for the run to start, exactly as a tap on the start button.
+struct RunStartAsked {};
+
+// The idle hint is to open (every frame the player stays idle past the hint's time during a
+// run) or to close (the player acted, or the run ended).
+struct GuideHintChanged {
+    bool open = false;
+};
+
+// The scene flow's moments, asked for by the screens and carried out by the game manager.
+
+// The main UI scene has started: the loading scene goes and the first level comes in.
+struct MainUIStarted {};
+
+// The player leaves the level from its result: it is unloaded, and the same level loaded again
+// (`again`, a retry) or the next one, whose kind the stage table decides afresh.
+struct LevelLeft {
+    bool again = false;
+};
+
 }  // namespace Tovric

@@ -79,12 +79,14 @@ void SplineCreationClass::CubicBezier(VeltraData& data, Branch& branch, int u, N
         const float t = static_cast<float>(i) / static_cast<float>(s - 1);
         const glm::vec3 p = CalculateCubicBezier(t, p0, p1, p2, p3);
         const glm::vec3 tangent = CalculateTangent(t, p0, p1, p2, p3);
-        const float speed = n0.SpeedFactor + t * static_cast<float>(n1.SpeedFactor - n0.SpeedFactor);
+        const float speed =
+            static_cast<float>(n0.SpeedFactor) + t * static_cast<float>(n1.SpeedFactor - n0.SpeedFactor);
         glm::vec3 normal;
         if (data.MeshOrientation) {
             normal = normal0 + t * (normal1 - normal0);
         } else {
-            const float twist = n0.NormalFactor + t * static_cast<float>(n1.NormalFactor - n0.NormalFactor);
+            const float twist =
+                static_cast<float>(n0.NormalFactor) + t * static_cast<float>(n1.NormalFactor - n0.NormalFactor);
             // The part of the reference axis across the track; a tangent along the axis has
             // none, and the track keeps the normal it had.
             const glm::vec3 previous = branch.Normals.empty() ? axis : branch.Normals.back();

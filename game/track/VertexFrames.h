@@ -4,10 +4,11 @@
 // one out (two cross products, a matrix to quaternion conversion) costs more than the rest of
 // a placement. Each kept rotation carries the very vectors it was made from and is used only
 // while they match bit for bit, so a rebuilt or edited branch can never be served a stale one.
-#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
+
+#include "engine/math/SameBits.h"
 
 class VertexFrames {
 public:
@@ -17,7 +18,7 @@ public:
         const size_t slot = 2 * i + (facing > 0 ? 0 : 1);
         if (slot >= mFrames.size()) mFrames.resize(slot + 1);
         Frame& f = mFrames[slot];
-        if (!f.valid || f.flat != flat || !Same(f.direction, direction) || !Same(f.up, up)) {
+        if (!f.valid || f.flat != flat || !eng::SameBits(f.direction, direction) || !eng::SameBits(f.up, up)) {
             f = Frame{direction, up, look(direction, up), flat, true};
         }
         return f.rotation;
@@ -30,7 +31,5 @@ private:
         bool flat = false;  // made by the 2D convention
         bool valid = false;
     };
-    static bool Same(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
     std::vector<Frame> mFrames;
 };

@@ -8,13 +8,13 @@
 #include "engine/tween/Sequence.h"
 #include "game/audio/AudioClipDictionary.h"
 #include "game/audio/AudioManager.h"
-#include "game/flow/GameManager.h"
-#include "game/gameplay/PlayerController.h"
 #include "game/persistence/BexTools.h"
 #include "game/persistence/DataManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/AppsflyerManager.h"
+#include "game/shell/EventManager.h"
 #include "game/shell/LoadingPanel.h"
+#include "game/shell/RunEvents.h"
 #include "game/shell/StringManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
@@ -172,7 +172,8 @@ void BattleResultPanel::OnContinueVideoSuccess() {
     BattleManager::Require().Refresh();
     eng::Tween::Kill(kContinueWatchdogId);
     LoadingPanel::Require().Off();
-    PlayerController::mInstance->ContinueGame();
+    // The controller puts the train back and takes the player's steering again.
+    EventManager::Raise(RunContinued{});
     ui.homePanel->OnBattleStart();
 }
 
@@ -197,11 +198,7 @@ void BattleResultPanel::OnClickNextLevel() {
     MainUI::Require().Close();
     LoadingPanel::Require().On(LoadingSubType::CircleWait);
     BattleManager::Require().Restart();
-    GameManager::Require().UnloadBattle([] {
-        // The stage table decides afresh whether a gold stage comes first.
-        BattleTable::Require().ClearCurrent();
-        GameManager::Require().LoadBattleLogic();
-    });
+    EventManager::Raise(LevelLeft{false});
 }
 
 void BattleResultPanel::OnClickTreasureChest() {

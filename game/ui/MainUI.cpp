@@ -1,7 +1,6 @@
 #include "game/ui/MainUI.h"
 
 #include "engine/scene/FieldVisitor.h"
-#include "game/flow/GameManager.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/LoadingPanel.h"
 #include "game/shell/RunEvents.h"
@@ -23,6 +22,16 @@ void MainUI::Awake() {
     EventManager::Listen<RunStarted>(this, [this](const RunStarted&) { homePanel->OnBattleStart(); });
     EventManager::Listen<RunResultReached>(this, [this](const RunResultReached& e) { OpenResultPanel(e.won); });
     EventManager::Listen<RunProgressChanged>(this, [this](const RunProgressChanged&) { RefreshProgress(); });
+    EventManager::Listen<RunStartAsked>(this, [this](const RunStartAsked&) {
+        // Exactly what a tap on the start button does.
+        homePanel->startBtn->OnClick().Invoke();
+    });
+    EventManager::Listen<GuideHintChanged>(this, [this](const GuideHintChanged& e) {
+        if (e.open)
+            guiderPanel->Open();
+        else
+            guiderPanel->Close();
+    });
 }
 
 void MainUI::OpenResultPanel(bool won) {
@@ -39,6 +48,7 @@ void MainUI::OpenResultPanel(bool won) {
     if (!panel) throw eng::NullReference("MainUI has no result panel for this result");
     panel->result = BattleManager::Require().battleResult;
     panel->Open();
+    EventManager::Raise(RunResultShown{won});
 }
 
 void MainUI::RefreshProgress() {
@@ -48,7 +58,7 @@ void MainUI::RefreshProgress() {
 void MainUI::Start() {
     // Its Init has run with the scene's load; the player opens it from the home screen.
     if (settingPanel) settingPanel->Close();
-    GameManager::Require().UnloadLoadGame([] { GameManager::Require().LoadBattleLogic(); });
+    EventManager::Raise(MainUIStarted{});
 }
 
 namespace {
@@ -74,6 +84,7 @@ void MainUI::OnBattleReady() {
     CloseIfSet(pausePanel);
     homePanel->OnBattleReady();
     homePanel->ToggleGameProgress(true);
+    EventManager::Raise(RunReady{});
 }
 
 void MainUI::Close() {
@@ -91,8 +102,7 @@ void MainUI::RestartLevel() {
     Close();
     LoadingPanel::Require().On(LoadingSubType::CircleWait);
     BattleManager::Require().Restart();
-    // The stage kind stays as it is, so the same level is set up again.
-    GameManager::Require().UnloadBattle([] { GameManager::Require().LoadBattleLogic(); });
+    EventManager::Raise(LevelLeft{true});
 }
 
 bool MainUI::IsResultShown() const {

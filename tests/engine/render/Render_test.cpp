@@ -6,6 +6,8 @@
 #include "engine/render/Font.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/UiPass.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -122,6 +124,32 @@ TEST_F(SceneRenderTest, TextPixelsFillTheLabelsBoxAndNothingOutside) {
         }
     EXPECT_GT(inside, 1000) << "glyph pixels in the label's box";
     EXPECT_EQ(outside, 0);
+}
+
+// A panel that paints the whole screen opaque hides the scene: it is not drawn at all. One
+// that lets the scene through the least bit, or leaves a strip uncovered, keeps it.
+TEST_F(SceneRenderTest, AnOpaqueFullScreenPanelLeavesTheSceneUndrawn) {
+    Load(kScene);
+    Load(R"({"id": 10, "name": "Canvas", "components": [{"type": "Canvas"}]},
+            {"id": 11, "name": "Panel", "parent": 10, "components": [
+              {"type": "RectTransform", "fields": {"mAnchorMin": [0, 0], "mAnchorMax": [1, 1], "mSizeDelta": [0, 0]}},
+              {"type": "Image", "fields": {"mColor": [0.9, 0.6, 0.1, 1]}}]})");
+    auto* panel = engine->Find("Panel");
+    auto* image = panel->GetComponent<eng::Image>();
+    eng::Picture pic = Frame();
+    EXPECT_EQ(renderer->LastShapeCount(), 0u) << "nothing of the scene is collected under the panel";
+    EXPECT_TRUE(test::Near(pic.At(270, 900), 0.9f, 0.6f, 0.1f, 2)) << "the panel's colour, untouched";
+
+    image->SetColor({0.9f, 0.6f, 0.1f, 0.98f});
+    pic = Frame();
+    EXPECT_EQ(renderer->LastShapeCount(), 2u) << "a see-through panel keeps the scene";
+    panel->SetActive(false);
+    Load(R"({"id": 20, "name": "Canvas 2", "components": [{"type": "Canvas"}]},
+            {"id": 21, "name": "Short", "parent": 20, "components": [
+              {"type": "RectTransform", "fields": {"mAnchorMin": [0, 0], "mAnchorMax": [1, 0.98], "mSizeDelta": [0, 0]}},
+              {"type": "Image", "fields": {"mColor": [0.9, 0.6, 0.1, 1]}}]})");
+    pic = Frame();
+    EXPECT_EQ(renderer->LastShapeCount(), 2u) << "a strip of the scene still shows";
 }
 
 }  // namespace

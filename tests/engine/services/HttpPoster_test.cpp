@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -129,6 +132,40 @@ TEST_F(HttpPosterTest, PastTheCapTheOldestRequestIsDroppedAndLogged) {
     EXPECT_NE(requests[0]->error.find("more than 32 requests in flight"), std::string::npos) << requests[0]->error;
     EXPECT_TRUE(eng::Log::Contains("HTTP: the request to " + server.Url() + " is dropped"));
     server.Release();
+}
+
+int ThreadCount() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+    return -1;
+}
+
+// Each name lookup is a thread of libcurl's that nobody can stop; where the name server does
+// not answer, one per request would pile up for as long as the resolver waits.
+TEST_F(HttpPosterTest, RequestsToOneHostShareItsNameLookup) {
+    const int before = ThreadCount();
+    std::vector<std::shared_ptr<eng::HttpRequest>> requests;
+    for (int i = 0; i < 8; ++i) requests.push_back(eng::HttpPoster::Post("http://playlog.invalid/h5/send", "x", 30));
+    Frames(5);
+    EXPECT_LE(ThreadCount(), before + 1);
+    // Whatever the resolver said, it said it to all of them.
+    for (const auto& r : requests) {
+        EXPECT_EQ(r->isDone(), requests[0]->isDone());
+        EXPECT_EQ(r->error, requests[0]->error);
+    }
+
+    // A name that is found: every waiting request goes on to the server.
+    server.SetReply(200, "ok");
+    std::string local = server.Url();
+    local.replace(local.find("127.0.0.1"), 9, "localhost");
+    std::vector<std::shared_ptr<eng::HttpRequest>> found;
+    for (int i = 0; i < 3; ++i) found.push_back(eng::HttpPoster::Post(local, std::to_string(i), 30));
+    for (const auto& r : found) {
+        FramesToFinish(r);
+        EXPECT_FALSE(r->failed) << r->error;
+    }
+    EXPECT_EQ(server.Requests().size(), 3u);
 }
 
 TEST_F(HttpPosterTest, ClosingWaitsNeitherForAHangingServerNorForANameLookup) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "engine/base/Startup.h"
 #include "engine/scene/SceneManager.h"
 #include "game/persistence/ConfigManagerLoader.h"
 #include "tests/game/persistence/PersistenceTest.h"
@@ -217,11 +218,11 @@ const Row* StageRow(int stageNo, BattleStageType type = BattleStageType::Stage) 
 }
 
 TEST_F(ConfigManagerTest, StageLookupFindsTheFirstMatchingRow) {
-    Boot("", "5,1,0,10\n5,1,7,20\n5,2,0,30\n6,1,0,-1,8,9\n");
+    Boot("", "5,1,0,10\n5,1,7,20\n5,2,0,30\n6,1,0,-1\n");
     ASSERT_NE(StageRow(5), nullptr);
     EXPECT_EQ(*StageRow(5), (Row{5, 1, 0, 10}));
     EXPECT_EQ(*StageRow(5, BattleStageType::Gold), (Row{5, 2, 0, 30}));
-    EXPECT_EQ(*StageRow(6), (Row{6, 1, 0, -1, 8, 9}));
+    EXPECT_EQ(*StageRow(6), (Row{6, 1, 0, -1}));
     EXPECT_EQ(StageRow(7), nullptr);
     EXPECT_EQ(StageRow(6, BattleStageType::Gold), nullptr);
     EXPECT_EQ(ErrorCount(), 0) << "the final line feed ends reading quietly";
@@ -234,27 +235,60 @@ TEST_F(ConfigManagerTest, StageTableWithCrLfReadsTheSame) {
     EXPECT_EQ(ErrorCount(), 0);
 }
 
-TEST_F(ConfigManagerTest, ALineThatIsNotIntegersEndsTheStageTable) {
+// A damaged line stops the start naming the file, the line and the field, rather than
+// surfacing later as a level that cannot be found.
+TEST_F(ConfigManagerTest, ADamagedStageLineIsRefusedNamingFileLineAndField) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1,1,0,-1\n2,1,x,0\n3,1,0,5\n", "line 2 is not a list of integers ('x' is not an integer): '2,1,x,0'"},
-        {"1,1,0,-1\n\n3,1,0,5\n", "line 2 is not a list of integers"},
-        {"1,1,0,-1\n2,1,0,5\n\n", "line 3 is not a list of integers"},
-        {"1,1,0,-1\n2,1,0,99999999999\n3,1,0,5\n", "outside the 32-bit range"},
+        {"1,1,0,-1\n4,1,abc,10\n", "'config/stage.csv' line 2, field 3 (pass score): 'abc' is not an integer"},
+        {"1,1,0,-1\n4,1\n", "'config/stage.csv' line 2: 2 fields, a stage row has 4"},
+        {"1,1,0,-1\n4,1,0,10,8\n", "'config/stage.csv' line 2: 5 fields"},
+        {"1,1,0,-1\n\n3,1,0,5\n", "'config/stage.csv' line 2: 1 fields"},
+        {"1,1,0,-1\n2,1,0,5\n\n", "line 3: 1 fields"},
+        {"1,1,0,1e999\n", "line 1, field 4 (gold chance): '1e999' is not an integer"},
+        {"1,1,0,99999999999\n", "line 1, field 4 (gold chance): '99999999999' is outside the 32-bit range"},
+        {"1,1,-5,10\n", "line 1, field 3 (pass score): is -5, outside 0 to"},
+        {"1,1,0,101\n", "line 1, field 4 (gold chance): is 101, outside -1 to 100"},
+        {"0,1,0,10\n", "line 1, field 1 (stage number): is 0, outside 1 to"},
+        {"1,3,0,10\n", "line 1, field 2 (stage kind): is 3, outside 1 to 2"},
+        {"\xEF\xBB\xBF"
+         "1,1,0,-1\n",
+         "'config/stage.csv' line 1, field 1: the file begins with a byte order mark"},
     };
     for (const auto& [table, error] : cases) {
         SCOPED_TRACE(table);
         Relaunch();
         Boot("", table);
-        EXPECT_NE(StageRow(1), nullptr) << "rows before the bad line stay";
-        EXPECT_EQ(StageRow(3), nullptr);
         EXPECT_TRUE(HasError(error));
+        EXPECT_TRUE(eng::Startup::Failed()) << "the start stops there";
+        eng::Startup::Reset();
     }
 }
 
-TEST_F(ConfigManagerTest, AShortStageRowIsAnErrorAtLookup) {
-    Boot("", "1,1,0,-1\n2\n3,1,0,5\n");
-    EXPECT_EQ(*StageRow(1), (Row{1, 1, 0, -1}));
-    EXPECT_THROW(StageRow(3), std::runtime_error);
+// ---- the common table's ranges ------------------------------------------------------------------
+
+TEST_F(ConfigManagerTest, ACommonValueOutsideItsRangeIsRefusedNamingFileLineAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"collect_tree_increase_carriage,-3\n",
+         "'config/common.csv' line 1, field 2 ('collect_tree_increase_carriage'): is -3, outside 1 to"},
+        {"gold_stage_probability,30\ncollect_tree_increase_carriage,0\n", "line 2, field 2"},
+        {"gold_stage_probability,101\n", "('gold_stage_probability'): is 101, outside 0 to 100"},
+        {"resurrection_page_rules,-1\n", "('resurrection_page_rules'): is -1, outside 0 to 100"},
+        {"guide_animation,-4\n", "('guide_animation'): is -4, outside 0 to 3600"},
+        {"\xEF\xBB\xBF"
+         "collect_tree_increase_carriage,10\n",
+         "line 1, field 1: the file begins with a byte order mark"},
+    };
+    for (const auto& [table, error] : cases) {
+        SCOPED_TRACE(table);
+        Relaunch();
+        Boot(table);
+        EXPECT_TRUE(HasError(error));
+        EXPECT_TRUE(eng::Startup::Failed());
+        eng::Startup::Reset();
+    }
+    Relaunch();
+    Boot("unknown_key,-99\ncollect_tree_increase_carriage,1\n");
+    EXPECT_EQ(ErrorCount(), 0) << "keys the game does not read keep any integer";
 }
 
 // ---- scenes ---------------------------------------------------------------------------------

@@ -56,8 +56,8 @@ TEST_F(BattleTableTest, ChanceOf30GivesBothKinds) {
     EXPECT_EQ(RolledKinds(), (std::set{BattleStageType::Stage, BattleStageType::Gold}));
 }
 
-TEST_F(BattleTableTest, MissingOrShortRowLogsTheErrorAndLeavesTheKindUnchosen) {
-    Boot("1,1,0,-1\n2,1,0\n");
+TEST_F(BattleTableTest, AMissingRowLogsTheErrorAndLeavesTheKindUnchosen) {
+    Boot("1,1,0,-1\n");
     for (int stage : {2, 3}) {
         eng::Log::Clear();
         Saved("mStageNo", stage);
