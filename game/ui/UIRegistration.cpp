@@ -10,6 +10,7 @@
 #include "game/ui/CustomSlider.h"
 #include "game/ui/CustomSliderHandle.h"
 #include "game/ui/FailProgress.h"
+#include "game/ui/FirstCrashLesson.h"
 #include "game/ui/GoldStageBadge.h"
 #include "game/ui/HomeExitFade.h"
 #include "game/ui/HomePanel.h"
@@ -35,6 +36,7 @@ void RegisterUI() {
     Registry::AddComponent<BasePanel>();
     Registry::AddComponent<MainUI>();
     Registry::AddComponent<HomePanel>();
+    Registry::AddComponent<FirstCrashLesson>();
     Registry::AddComponent<ContinueVideoWait>();
     Registry::AddComponent<PausePanel>();
     Registry::AddComponent<PauseTrigger>();

@@ -472,6 +472,15 @@ SceneBuilder MainUIScene() {
     hand.Active(false);
     swipeHint.Add("SwipeHint", {{"mHand", hand.Ref("Image")}});
 
+    // The second lesson, on the first level long enough to crash in, at its first junction: low
+    // on the screen, clear of the junction and of the idle hint below it.
+    Obj crashLesson = ui.Rect("FirstCrashLesson", canvas, Fill());
+    Obj lessonCard = ui.Box("Card", crashLesson, Bottom(520, 900, 160), Colour(0.62, 0.13, 0.12, 0.95), PlateLook());
+    lessonCard.Active(false);
+    ui.Picture("Wreck", lessonCard, Place{0, 0.5, 100, 0, 130, 130}, "crash");
+    ui.FittedLabel("Text", lessonCard, Place{0.5, 0.5, 70, 0, 710, 80}, "Don't run into your own wagons!", 52, 30);
+    crashLesson.Add("FirstCrashLesson", {{"mCard", lessonCard.Ref()}});
+
     // Won normal stage: next level, or the treasure chest with three keys.
     ResultWidgets stageWin = ResultPanel(ui, "StageWinPanel", canvas, 0, "LEVEL CLEAR!", kGold, true);
     Obj stageGold = TotalGold(ui, stageWin.card, Top(190, 360, 110)).text;
