@@ -1,5 +1,6 @@
 #include "engine/bundles/BundleManifest.h"
 
+#include <filesystem>
 #include <set>
 
 #include "engine/base/FileUtil.h"
@@ -102,6 +103,32 @@ BundleManifest BundleManifest::Load(const std::string& path) {
         throw BundleError(std::string("bundle manifest: ") + e.what());
     }
     return Parse(text, path);
+}
+
+BundleManifest BundleManifest::LoadSigned(const std::string& path, const ManifestSignature::PublicKey& key) {
+    std::string text, signature;
+    try {
+        text = ReadFile(path);
+    } catch (const std::exception& e) {
+        throw BundleError(std::string("bundle manifest: ") + e.what());
+    }
+    const std::string signaturePath = path + ".sig";
+    if (!std::filesystem::exists(std::filesystem::symlink_status(signaturePath)))
+        throw BundleError("bundle manifest '" + path + "': it is not signed ('" +
+                          std::filesystem::path(signaturePath).filename().string() + "' is missing)");
+    try {
+        signature = ReadFile(signaturePath, ManifestSignature::kSignatureBytes);
+    } catch (const std::exception& e) {
+        throw BundleError("bundle manifest '" + path + "': its signature: " + e.what());
+    }
+    return ParseSigned(text, signature, key, path);
+}
+
+BundleManifest BundleManifest::ParseSigned(const std::string& text, const std::string& signature,
+                                           const ManifestSignature::PublicKey& key, const std::string& source) {
+    // Checked before the text is even parsed: nothing an unknown hand wrote is looked at.
+    ManifestSignature::Verify(text, signature, key, source);
+    return Parse(text, source);
 }
 
 BundleManifest BundleManifest::Parse(const std::string& text, const std::string& source) {

@@ -9,11 +9,13 @@
 //
 // "variant", "encrypted" and "encoding" may be left out (plain bundle of the "" variant). File
 // names and asset paths are relative, with "/" between folders, and never climb out with "..".
+// The game reads only a signed manifest (LoadSigned, ManifestSignature.h).
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/bundles/BundleInfo.h"
+#include "engine/bundles/ManifestSignature.h"
 
 namespace eng {
 
@@ -28,6 +30,13 @@ public:
     static BundleManifest Load(const std::string& path);
     // `source` names the text in messages.
     static BundleManifest Parse(const std::string& text, const std::string& source);
+    // The manifest at `path`, trusted only when the file beside it ("manifest.json.sig") holds a
+    // valid Ed25519 signature of its exact bytes by `key`; an unsigned, changed or otherwise
+    // signed manifest throws BundleError naming the file, before a single entry is read.
+    static BundleManifest LoadSigned(const std::string& path, const ManifestSignature::PublicKey& key);
+    // The same for text already read (`signature`: the signature file's bytes).
+    static BundleManifest ParseSigned(const std::string& text, const std::string& signature,
+                                      const ManifestSignature::PublicKey& key, const std::string& source);
     nlohmann::ordered_json ToJson() const;
 
     const std::vector<BundleInfo>& Bundles() const { return mBundles; }

@@ -9,10 +9,10 @@
 namespace eng {
 
 namespace {
-// The light is worked out at the corners and blended across each face: the shapes are flat
-// faces or smooth round ones of many segments, where that reads the same as lighting every
-// pixel, and a pixel is then only its fog, the one thing that does not vary linearly across
-// a face (most of the screen is one ground plane, so the pixel's work is the frame's work).
+// Light and fog are worked out at the corners and blended across each face, leaving a pixel
+// nothing to compute: the shapes are flat faces, smooth round ones of many segments, and the
+// ground, a fine grid (see PrimitiveMesh), on all of which that reads the same as working out
+// every pixel. Most of the screen is the ground, so a pixel's work is the frame's work.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -24,7 +24,8 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform float uAmbient;
 uniform vec3 uEye;
-out vec3 vFromEye;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start, 1 / (end - start)
 out vec4 vColor;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
@@ -32,23 +33,21 @@ void main() {
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     // Faces turned up catch a little more sky than faces turned down.
     float sky = 0.85 + 0.15 * n.y;
-    vColor = vec4(iColor.rgb * (uAmbient * sky + (1.0 - uAmbient) * diffuse * uLightColor), iColor.a);
-    vFromEye = world.xyz - uEye;
+    vec3 lit = iColor.rgb * (uAmbient * sky + (1.0 - uAmbient) * diffuse * uLightColor);
+    float fog = clamp((distance(world.xyz, uEye) - uFog.x) * uFog.y, 0.0, 1.0);
+    vColor = vec4(mix(lit, uFogColor, fog), iColor.a);
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* kFragment = R"(#version 330 core
-in vec3 vFromEye;
 in vec4 vColor;
-uniform vec3 uFogColor;
-uniform vec2 uFog;  // start, 1 / (end - start)
 out vec4 fragColor;
 void main() {
-    float fog = clamp((length(vFromEye) - uFog.x) * uFog.y, 0.0, 1.0);
-    fragColor = vec4(mix(vColor.rgb, uFogColor, fog), vColor.a);
+    fragColor = vColor;
 }
 )";
+
 // By the distance along the view of each shape's origin (clip w), nearest first.
 void SortNearestFirst(std::vector<MeshInstance>& shapes, const glm::mat4& viewProjection) {
     const glm::vec4 w = glm::row(viewProjection, 3);

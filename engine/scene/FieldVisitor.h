@@ -59,6 +59,15 @@ public:
 
     template <class T>
     void Field(const char* name, T& value);
+    // A number that only makes sense within [min, max] (a step count, a speed): loading
+    // refuses anything else, naming the field, instead of a level that hangs or never ends.
+    template <class T>
+    void Bounded(const char* name, T& value, T min, T max) {
+        Field(name, value);
+        if (Loading() && !(value >= min && value <= max))
+            Reject(name,
+                   "is " + std::to_string(value) + ", outside " + std::to_string(min) + " to " + std::to_string(max));
+    }
 
     // `name` is null for the current element of a list.
     virtual void Value(const char* name, bool& v) = 0;

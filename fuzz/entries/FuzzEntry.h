@@ -32,6 +32,13 @@ Outcome LoadScene(std::string_view input);
 // Documented error: eng::JsonFileError.
 Outcome LoadInputTimeline(std::string_view input);
 
+// A bundle folder's manifest and its signature file, read as the game reads them: the first 64
+// bytes are the signature and the rest the manifest, checked against a key made for the run
+// (so such an input stands for a stranger's folder and is refused); an input that starts with
+// "sign:" is a manifest signed with that very key, so that the fuzzer reaches the manifest
+// reader behind the signature. Documented error: eng::BundleError.
+Outcome LoadSignedManifest(std::string_view input);
+
 struct Target {
     const char* name;  // also the corpus folder: fuzz/corpus/<name>/
     Outcome (*run)(std::string_view input);

@@ -7,6 +7,7 @@ const std::vector<Target>& Targets() {
         {"save_decoder", &DecodeSave},
         {"scene_loader", &LoadScene},
         {"input_timeline", &LoadInputTimeline},
+        {"signed_manifest", &LoadSignedManifest},
     };
     return targets;
 }

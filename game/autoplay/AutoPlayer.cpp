@@ -1,5 +1,6 @@
 #include "game/autoplay/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -14,10 +15,15 @@
 #include "game/gameplay/SwipeCode.h"
 #include "game/gameplay/TrainNodeWeagon.h"
 #include "game/persistence/DataManager.h"
+#include "game/persistence/TrainsData.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
+#include "game/store/TrainStore.h"
 #include "game/ui/BattleResultPanel.h"
+#include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/TrainStorePanel.h"
+#include "game/ui/TrainStoreSubPanel.h"
 #include "game/ui/TreasureBoxUI.h"
 #include "game/ui/TreasureChestPanel.h"
 
@@ -54,7 +60,9 @@ std::string LevelReport::Json() const {
         {"continues", continues},
         {"wagons", wagons},
         {"closest", nullptr},
-        {"inView", std::round(inView * 10000) / 10000}};
+        {"inView", std::round(inView * 10000) / 10000},
+        {"gold", gold},
+        {"trains", trains}};
     if (closest >= 0) j["closest"] = std::round(closest * 100) / 100;
     return j.dump();
 }
@@ -78,7 +86,7 @@ void AutoPlayer::OnEndOfFrame() {
         PressOn();
     else if (TreasureChestPanel* chest = OpenChest())
         GoThroughChest(*chest);
-    else
+    else if (!GoShopping())
         Steer();
 }
 
@@ -124,6 +132,11 @@ void AutoPlayer::WatchLevel() {
     for (const auto& w : controller->mTrainWeagons) r.wagons += w && w->mIsActive;
     r.closest = mWatch.SawHittableWagon() ? mWatch.Closest() : -1;
     r.inView = mWatch.ShareInView();
+    if (DataManager* data = DataManager::instance()) {
+        r.gold = data->Gold();
+        r.trains = static_cast<int>(TrainsData::Owned(*data).size());
+    }
+    mShop = r.win;
     mReports.push_back(r);
     std::printf("%s\n", r.Line().c_str());
     std::fflush(stdout);
@@ -173,6 +186,50 @@ void AutoPlayer::PressOn() {
     for (eng::Button* b : {panel->btnNextLevel.Get(), panel->btnTreasureChest.Get(), panel->btnGoldNoThanks.Get(),
                            panel->btnNotContinue.Get(), panel->btnTryAgain.Get()})
         if (TapButton(b)) return;
+}
+
+bool AutoPlayer::GoShopping() {
+    MainUI* ui = MainUI::instance();
+    const BattleManager* battle = BattleManager::instance();
+    if (!mShop || !ui || !battle || battle->isGaming || !Shown(ui->homePanel.Get())) return false;
+    DataManager& data = DataManager::Require();
+    TrainStorePanel* store = ui->trainStorePanel.Get();
+    const long now = eng::Engine::Current().FrameCount();
+    if (!Shown(store)) {
+        // In only for a draw it can pay; it goes in, and comes back out, as a person would.
+        if (!TrainStore::CanDraw() || !TapButton(ui->homePanel->storeBtn.Get())) {
+            mShop = false;
+            return false;
+        }
+        mShopStart = now;
+        return true;
+    }
+    if (mDrawing) {
+        if (data.Gold() == mDrawGold && now - mLookedSince < 10 * kLookFrames) return true;
+        mDrawing = false;
+        for (const auto& id : TrainsData::Owned(data))
+            if (std::find(mOwnedBeforeDraw.begin(), mOwnedBeforeDraw.end(), id) == mOwnedBeforeDraw.end())
+                std::printf("store draw %s gold %d -> %d\n", id.c_str(), mDrawGold, data.Gold());
+        std::fflush(stdout);
+        mLookedSince = now;
+        return true;
+    }
+    // The drawn card's turn plays out before the next tap.
+    if (now - mLookedSince < 2 * kLookFrames) return true;
+    TrainStoreSubPanel* draws = nullptr;
+    for (const auto& p : store->subPanls)
+        if (p->panelType == TrainStoreSubPanelType::GoldRandom) draws = p.Get();
+    if (TrainStore::CanDraw() && Shown(draws)) {
+        mDrawGold = data.Gold();
+        mOwnedBeforeDraw = TrainsData::Owned(data);
+        mDrawing = TapButton(draws->drawBtn.Get());
+        if (mDrawing) return true;
+    }
+    mShop = false;
+    TapButton(store->backToHomeBtn.Get());
+    // The level's frames count its play: the time in the store is left out.
+    mLevelStart += now - mShopStart;
+    return true;
 }
 
 void AutoPlayer::GoThroughChest(TreasureChestPanel& chest) {

@@ -3,10 +3,13 @@
 // When the train waits at a junction it swipes towards the way the route planner picks; on a
 // result panel it looks for a moment and then taps the button that goes on (next level or the
 // treasure chest, collect the gold, decline the continue, try again). In the chest it opens
-// boxes until its keys are spent and leaves by the next-level or back button. It reports each
-// level as its result shows, and each visit of the chest as it leaves,
+// boxes until its keys are spent and leaves by the next-level or back button. Back on the home
+// screen after a won level, it opens the store and draws trains while it holds the price and
+// the draw page has a train left, then goes back. It reports each level as its result shows,
+// each visit of the chest as it leaves and each draw as its train comes,
 //   level <n> <Stage|Gold> <scene index> <win|fail> score <s>/<pass> frames <f>
 //   chest opened <boxes> gold <before> -> <after> keys <left>
+//   store draw <train id> gold <before> -> <after>
 // and, given a number of levels, asks the engine to quit after the last one. Given a statistics
 // file, it also writes one JSON object a line for each level (LevelReport::Json). Made careless
 // (SetCareless), it steers as AutoDriver's careless driver does, to measure the levels by.
@@ -39,16 +42,19 @@ struct LevelReport {
     bool win = false;
     int score = 0;
     int pass = 0;
-    long frames = 0;  // from the level's scene coming in (or the player joining) to its result showing
+    long frames = 0;  // from the level's scene coming in (or the player joining) to its result showing, time
+                      // in the store left out
     int swipes = 0;
     int continues = 0;
     int wagons = 0;      // shown when the result came
     float closest = -1;  // least distance from the head to a wagon it could hit; -1: none shown
     double inView = 0;   // share of the frames with the head car inside the view
+    int gold = 0;        // held when the result came
+    int trains = 0;      // owned then
 
     std::string Line() const;
     // {"scene":"Stage_3","kind":"Stage","result":"win","score":..,"pass":..,"frames":..,
-    //  "swipes":..,"continues":..,"wagons":..,"closest":.. or null,"inView":..}
+    //  "swipes":..,"continues":..,"wagons":..,"closest":.. or null,"inView":..,"gold":..,"trains":..}
     std::string Json() const;
 };
 
@@ -75,6 +81,8 @@ private:
     void Steer();
     void PressOn();
     void GoThroughChest(TreasureChestPanel& chest);
+    // True while it is busy in the store (or about to go in).
+    bool GoShopping();
     // Taps a shown, interactable button; false when it cannot be tapped.
     bool TapButton(const eng::Button* button);
     static BattleResultPanel* OpenResultPanel();
@@ -93,6 +101,11 @@ private:
     long mLookedSince = 0;  // when the open result panel or the chest was last acted on
     bool mInChest = false;
     int mChestGold = 0;  // the gold when the chest opened
+    bool mShop = false;  // a level was won: the store is worth a look on the home screen
+    bool mDrawing = false;
+    long mShopStart = 0;  // when it went into the store
+    int mDrawGold = 0;    // the gold when the draw was tapped
+    std::vector<std::string> mOwnedBeforeDraw;
 };
 
 }  // namespace Tovric

@@ -16,7 +16,7 @@ public:
     bool collected = false;
 
     void Visit(eng::FieldVisitor& v) override {
-        v.Field("score", score);
+        v.Bounded("score", score, 0, 1000000);
         v.Field("collected", collected);
     }
 

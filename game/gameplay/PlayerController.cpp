@@ -22,6 +22,7 @@
 #include "game/shell/RunEvents.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
+#include "game/stage/StageReward.h"
 
 namespace Tovric {
 
@@ -43,7 +44,7 @@ Car* MountCar(Car* prefab, eng::SceneObject* follower) {
 void PlayerController::Visit(eng::FieldVisitor& v) {
     v.Field("mPlayerTrainDelegete", mPlayerTrainDelegete);
     v.Field("mVeltra", mVeltra);
-    v.Field("mTrainSpeed", mTrainSpeed);
+    v.Bounded("mTrainSpeed", mTrainSpeed, 0, 1000);
     v.Field("mOffsetZ", mOffsetZ);
     v.Field("mCameraMoveSupport", mCameraMoveSupport);
     v.Field("mCameraMoveMinZ", mCameraMoveMinZ);
@@ -239,6 +240,11 @@ void PlayerController::OnWin() {
     // celebration that fails, or a player who leaves during it, cannot lose it.
     const int wonStage = table.mStageNo;
     table.NextStage();
+    // The key or piece the win pays is saved with it, before the celebration.
+    eng::Guard::Run("the win's reward", [&] {
+        const WinReward reward = StageReward::Grant(table.mStageType);
+        if (BattleManager* battle = BattleManager::instance()) battle->battleResult->reward = reward;
+    });
     StopTrain();
     if (AppsflyerManager* analytics = AppsflyerManager::instance())
         eng::Guard::Run("the level-finish report",

@@ -20,7 +20,7 @@ public:
     eng::Ref<eng::ParticleEffect> mCutParticle;
 
     void Visit(eng::FieldVisitor& v) override {
-        v.Field("score", score);
+        v.Bounded("score", score, 0, 1000000);
         v.Field("mIsCutted", mIsCutted);
         v.Field("mTreeNormal", mTreeNormal);
         v.Field("mTreeCutted", mTreeCutted);

@@ -49,6 +49,8 @@ const CommonKey kCommonKeys[] = {
     {StringManager::GoldStageProbability, {0, 100}},               // percent
     {StringManager::ResurrectionPageRules, {0, 100}},              // percent
     {StringManager::GuideAnimation, {0, 3600}},                    // idle seconds before the hint
+    {StringManager::StoreDrawPrice, {0, INT32_MAX}},               // gold a draw in the store costs
+    {StringManager::StorePiecesPerTrain, {1, 1000}},               // pieces that make a piece train
 };
 
 // The stage table's columns, in order; a row has exactly these.

@@ -17,6 +17,8 @@ public:
     using DataItem = Tovric::DataItem;
 
     static constexpr const char* kSaveFolder = "/Save/";
+    // The keys a player can hold: the three that open the treasure chest.
+    static constexpr int kMaxKeys = 3;
     // A group is a few hundred bytes; a save file beyond this is damage.
     static constexpr size_t kMaxSaveFileBytes = size_t(1) << 20;
 

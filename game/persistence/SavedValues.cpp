@@ -1,16 +1,16 @@
 #include "game/persistence/SavedValues.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "game/persistence/DataManager.h"
 #include "game/persistence/SaveFileError.h"
+#include "game/persistence/TrainCatalog.h"
 #include "game/shell/StringManager.h"
 
 namespace Tovric {
 
 namespace {
-
-constexpr int32_t kMaxKeys = 3;
 
 // Why a value's text breaks its rule, as the check and the readers both say it.
 std::string Broken(const std::string& key, const std::exception& e) {
@@ -25,6 +25,13 @@ const DataItem* FirstChild(const DataItem& group, const std::string& key) {
     for (const auto& child : group.mItemList)
         if (child->mKey == key) return child.get();
     return nullptr;
+}
+
+std::vector<std::string> TrainIds(std::optional<TrainStoreSubPanelType> page = std::nullopt) {
+    std::vector<std::string> ids;
+    for (const auto& t : TrainCatalog::All())
+        if (!page || t.page == *page) ids.push_back(t.id);
+    return ids;
 }
 
 }  // namespace
@@ -57,7 +64,7 @@ const std::vector<SavedGroup>& SavedValues::Groups() {
          StringManager::mMoneyFile,
          {
              {"Gold", "0", Rule::Number(0, INT32_MAX)},
-             {"Key", "0", Rule::Number(0, kMaxKeys)},
+             {"Key", "0", Rule::Number(0, DataManager::kMaxKeys)},
          },
          true},
         {"Setting",
@@ -67,6 +74,16 @@ const std::vector<SavedGroup>& SavedValues::Groups() {
              {"Shake", "1", Rule::Number(0, 1)},
              // A save from before the switch has no such key; its player heard the music.
              {"Music", "1", Rule::Number(0, 1)},
+         }},
+        // The trains: the ones owned (the first from the first run), the one on the track and
+        // the pieces held of each piece train; only trains the game has.
+        {"Trains",
+         StringManager::mTrainsFile,
+         {
+             {"Owned", TrainCatalog::First().id.c_str(), Rule::ListOf(TrainIds(), false)},
+             {"Selected", TrainCatalog::First().id.c_str(), Rule::OneOf(TrainIds(), false)},
+             {"Piece", FirstRunValue::None(),
+              Rule::CountsOf(TrainIds(TrainStoreSubPanelType::GoldPiece), 0, INT32_MAX)},
          }},
     };
     return groups;
@@ -99,6 +116,11 @@ void SavedGroup::Check(const DataItem& group) const {
     for (const auto& value : values) {
         const DataItem* item = FirstChild(group, value.key);
         try {
+            if (value.rule.kind == SavedValueRule::Kind::CountsOf) {
+                if (item)
+                    for (const auto& count : item->mItemList) ReadCount(value, count->mKey, &count->mValue);
+                continue;
+            }
             ReadInt(value, item ? &item->mValue : nullptr);
         } catch (const std::exception& e) {
             throw SaveFileError(e.what());
@@ -106,10 +128,21 @@ void SavedGroup::Check(const DataItem& group) const {
     }
 }
 
+int32_t SavedGroup::ReadCount(const SavedValue& value, const std::string& counted, const std::string* text) const {
+    const std::string key = name + "." + value.key + "." + counted;
+    if (!text) return 0;
+    try {
+        return value.rule.ReadCount(counted, *text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(Broken(key, e));
+    }
+}
+
 int32_t SavedGroup::ReadInt(const SavedValue& value, const std::string* text) const {
     const std::string key = name + "." + value.key;
     if (!text && value.rule.required) throw std::runtime_error("\"" + key + "\" is missing");
-    if (value.rule.kind == SavedValueRule::Kind::Text) return 0;
+    // A group of counts holds no number of its own; its counts are read one by one.
+    if (value.rule.kind == SavedValueRule::Kind::Text || value.rule.kind == SavedValueRule::Kind::CountsOf) return 0;
     const std::string read = text ? *text : value.firstRun.Text();
     try {
         return value.rule.Read(read);

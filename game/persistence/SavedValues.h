@@ -52,11 +52,14 @@ struct SavedGroup {
     // missing: a required value then throws, any other reads as its first-run value. Throws
     // std::runtime_error naming "<group>.<key>" when the text breaks the rule.
     int32_t ReadInt(const SavedValue& value, const std::string* text) const;
+    // One count of a CountsOf value: `counted` names what is counted, `text` null when there
+    // is no count yet (0). Throws as ReadInt does, also for a name the rule does not allow.
+    int32_t ReadCount(const SavedValue& value, const std::string& counted, const std::string* text) const;
 };
 
 class SavedValues {
 public:
-    // Account, Battle, Money and Setting, in the order start-up prepares them.
+    // Account, Battle, Money, Setting and Trains, in the order start-up prepares them.
     static const std::vector<SavedGroup>& Groups();
     // The group named `name`, or null for a name the game does not save.
     static const SavedGroup* Find(const std::string& name);

@@ -146,6 +146,10 @@ void AppsflyerManager::TrackingAdImpression(const std::string& type) {
     eng::SocialSdk::LogAppEvent("AdImpression", 1, {{"ad_type", type}});
 }
 
+void AppsflyerManager::Tracking_Train(const std::string& event_name, const std::string& train_id, int gold_left) {
+    eng::AttributionSdk::TrackRichEvent(event_name, {{"train_id", train_id}, {"gold", std::to_string(gold_left)}});
+}
+
 bool AppsflyerManager::SingleEvent(const std::string& event_string) {
     if (eng::Prefs::GetString(event_string, "") == "1") return false;
     eng::Prefs::SetString(event_string, "1");

@@ -48,6 +48,9 @@ public:
     void Tracking_Level(const std::string& level_action, const std::string& level_index);
     void Tracking_RichEvent(const std::string& track_string, const std::string& addition);
     void TrackingAdImpression(const std::string& type);
+    // An attribution event about a train ("store_draw", "train_unlock"): which train, and the
+    // gold the player holds after it.
+    void Tracking_Train(const std::string& event_name, const std::string& train_id, int gold_left);
     // Reports `event_string` once per install; false when it was reported before.
     bool SingleEvent(const std::string& event_string);
     void SendBasicPlayerLog(const std::string& reason, const std::string& info);

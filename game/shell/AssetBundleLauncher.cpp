@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/bundles/AesDecryptor.h"
+#include "engine/bundles/BundleError.h"
 #include "engine/bundles/ServiceRegistry.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/shell/CustomBundleLoaderBuilder.h"
@@ -32,17 +33,33 @@ std::string AssetBundleLauncher::BundleFolder() {
 std::string AssetBundleLauncher::KeySetting(const std::string& name) {
     if (!eng::Settings::Has(name)) throw std::runtime_error("setting '" + name + "' is missing");
     std::string value = eng::Settings::GetString(name, "");
-    bool ascii = true;
-    for (unsigned char c : value) ascii = ascii && c >= 0x20 && c < 0x7f;
-    if (value.size() != kKeySize / 8 || !ascii)
-        throw std::runtime_error("setting '" + name + "' must be 16 ASCII characters (AES-128), found '" + value +
-                                 "' (" + std::to_string(value.size()) + " bytes)");
+    // What is wrong, never the value itself: a key printed in a log or on a screen is a key
+    // given away.
+    const std::string what = "setting '" + name + "' must be 16 ASCII characters (AES-128)";
+    if (value.size() != kKeySize / 8)
+        throw std::runtime_error(what + ": it has " + std::to_string(value.size()) + " bytes");
+    for (size_t i = 0; i < value.size(); ++i) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        if (c < 0x20 || c >= 0x7f)
+            throw std::runtime_error(what + ": byte " + std::to_string(i + 1) + " is not a printable ASCII character");
+    }
     return value;
+}
+
+std::optional<eng::ManifestSignature::PublicKey> AssetBundleLauncher::PublicKeySetting() {
+    const std::string hex = eng::Settings::GetString(kPublicKeySetting, "");
+    if (hex.empty()) return std::nullopt;
+    try {
+        return eng::ManifestSignature::ParsePublicKey(hex, kPublicKeySetting);
+    } catch (const std::invalid_argument& e) {
+        throw std::runtime_error(e.what());
+    }
 }
 
 void AssetBundleLauncher::CheckSettings() {
     KeySetting("bundle_key");
     KeySetting("bundle_iv");
+    PublicKeySetting();
 }
 
 void AssetBundleLauncher::createLauncher() {
@@ -58,8 +75,14 @@ void AssetBundleLauncher::StartBundleManager() {
 
 std::shared_ptr<eng::ResourceService> AssetBundleLauncher::CreateResources() {
     const std::string folder = BundleFolder();
-    auto manifest =
-        std::make_shared<eng::BundleManifest>(eng::BundleManifest::Load(folder + eng::BundleManifest::kFileName));
+    // Only a folder whose manifest is signed by the key the game holds is played from; without
+    // a key no folder is.
+    const auto publicKey = PublicKeySetting();
+    if (!publicKey)
+        throw eng::BundleError("bundles are refused: the setting \"" + std::string(kPublicKeySetting) +
+                               "\" is empty, so no bundle manifest can be trusted");
+    auto manifest = std::make_shared<eng::BundleManifest>(
+        eng::BundleManifest::LoadSigned(folder + eng::BundleManifest::kFileName, *publicKey));
     manifest->SetActiveVariants({"", "hd"});
     auto parser = std::make_shared<eng::BundlePathParser>(manifest);
     auto decryptor = std::make_shared<eng::AesDecryptor>(kKeySize, key, iv);

@@ -5,9 +5,11 @@
 // their activation, and unloads scenes.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/bundles/ManifestSignature.h"
 #include "engine/bundles/ResourceService.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -41,8 +43,13 @@ public:
     // The data folder followed by "/AssetBundles/".
     static std::string BundleFolder();
     // The setting as the AES key or vector it must be: 16 ASCII characters. Throws a message
-    // naming the setting otherwise; the game checks both at start.
+    // naming the setting and what is wrong (never the value) otherwise.
     static std::string KeySetting(const std::string& name);
+    // The key bundle manifests must be signed by (ManifestSignature.h); none when the setting
+    // is empty, and then every bundle folder is refused. Throws when it is not a key.
+    static constexpr const char* kPublicKeySetting = "bundle_public_key";
+    static std::optional<eng::ManifestSignature::PublicKey> PublicKeySetting();
+    // The key, vector and public key; the game checks them at start.
     static void CheckSettings();
 
 protected:

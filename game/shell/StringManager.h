@@ -26,6 +26,7 @@ public:
     static inline const std::string mSettingFile = "Settings.txt";
     static inline const std::string mGuideFile = "Guide.txt";
     static inline const std::string mWeaponFile = "Weapon.txt";
+    static inline const std::string mTrainsFile = "Trains.txt";
     static inline const std::string mDataFileSuffix = ".txt";
 
     // Analytics events
@@ -34,6 +35,10 @@ public:
     static inline const std::string mClickLookVideo = "video_play_click";
     static inline const std::string mResurrectVideoPlaySuccess = "resurrect_video_play_success";
     static inline const std::string mGoldMultiRewardVideoPlaySuccess = "gold_reward_video_play_success";
+    // A draw in the store, and any train that becomes the player's (drawn, built from pieces or
+    // found in the chest): each with the train and the gold left.
+    static inline const std::string mStoreDraw = "store_draw";
+    static inline const std::string mTrainUnlock = "train_unlock";
     static inline const std::string mLevelStartTemplate = "level_{0}_start";
     static inline const std::string mLevelFinishTemplate = "level_{0}_finish";
     static inline const std::string mLevelRestartTemplate = "level_{0}_restart";
@@ -47,6 +52,8 @@ public:
     static inline const std::string GoldTrainButton = "gold_train_button";
     static inline const std::string StageAdvertisement = "stage_advertisement";
     static inline const std::string ResurrectionPageRules = "resurrection_page_rules";
+    static inline const std::string StoreDrawPrice = "store_draw_price";
+    static inline const std::string StorePiecesPerTrain = "store_pieces_per_train";
 
     // Local date and time as "yyyyMMddHHmmss".
     static std::string GetDateString();

@@ -12,6 +12,7 @@
 #include "game/track/DistanceData.h"
 #include "game/track/PathFindingPathPoint.h"
 #include "game/track/TrackEnums.h"
+#include "game/track/TrackLimits.h"
 #include "game/track/VeltraEvent.h"
 #include "game/track/WagonCursor.h"
 
@@ -56,10 +57,10 @@ struct Follower {
         v.Field("_FollowerAnimation", _FollowerAnimation);
         v.Field("Position", Position);
         v.Field("Rotation", Rotation);
-        v.Field("Speed", Speed);
+        v.Bounded("Speed", Speed, -kMaxSpeed, kMaxSpeed);
         v.Field("KeyGravity", KeyGravity);
         v.Field("MinDistance", MinDistance);
-        v.Field("OnAwakeDelayTime", OnAwakeDelayTime);
+        v.Bounded("OnAwakeDelayTime", OnAwakeDelayTime, 0.0f, kMaxDelaySeconds);
         v.Field("IsForward", IsForward);
         v.Field("Reverse", Reverse);
         v.Field("Rot", Rot);

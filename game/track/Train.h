@@ -9,6 +9,7 @@
 #include "engine/scene/WiredEvent.h"
 #include "game/track/Follower.h"
 #include "game/track/TrackEnums.h"
+#include "game/track/TrackLimits.h"
 #include "game/track/VeltraEvent.h"
 
 struct Train {
@@ -48,9 +49,9 @@ struct Train {
         v.Field("KeyboardEvents", KeyboardEvents);
         v.Field("_BranchKey", _BranchKey);
         v.Field("Progress", Progress);
-        v.Field("Speed", Speed);
+        v.Bounded("Speed", Speed, -kMaxSpeed, kMaxSpeed);
         v.Field("KeyGravity", KeyGravity);
-        v.Field("OnAwakeDelayTime", OnAwakeDelayTime);
+        v.Bounded("OnAwakeDelayTime", OnAwakeDelayTime, 0.0f, kMaxDelaySeconds);
         v.Field("Acceleration", Acceleration);
         v.Field("BrakesForce", BrakesForce);
         v.Field("_FollowerAnimation", _FollowerAnimation);

@@ -93,5 +93,6 @@ void Veltra::SelectFollower(int index) {
 
 void Veltra::Visit(eng::FieldVisitor& v) {
     v.Field("VeltraData", VeltraData);
-    v.Field("mTrainClassSpeed", mTrainClassSpeed);
+    // Movement steps per frame, twice this: a huge count never finishes a frame.
+    v.Bounded("mTrainClassSpeed", mTrainClassSpeed, 0, 1000);
 }

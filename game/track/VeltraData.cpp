@@ -40,7 +40,8 @@ void VeltraData::Visit(eng::FieldVisitor& v) {
     v.Field("SmoothData", SmoothData);
     v.Field("Selections", Selections);
     v.Field("SharedSettings", SharedSettings);
-    v.Field("Smoothness", Smoothness);
+    // Samples per curve segment: each costs work at every rebuild, so a huge count hangs the load.
+    v.Bounded("Smoothness", Smoothness, 2, 1000);
     v.Field("PathPointCount", PathPointCount);
     v.Field("BranchesCount", BranchesCount);
     v.Field("BranchesSelectionCount", BranchesSelectionCount);

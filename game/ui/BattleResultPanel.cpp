@@ -10,6 +10,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/persistence/BexTools.h"
 #include "game/persistence/DataManager.h"
+#include "game/persistence/TrainCatalog.h"
+#include "game/persistence/TrainsData.h"
 #include "game/services/AdManager.h"
 #include "game/services/AppsflyerManager.h"
 #include "game/shell/EventManager.h"
@@ -50,6 +52,7 @@ void BattleResultPanel::Init() {
         listen(btnTreasureChest, [this] { OnClickTreasureChest(); });
         listen(btnGetGold, [this] { OnClickWatchAdsGetGold(); });
         listen(btnGoldNoThanks, [this] { OnClickNotWatchAd(); });
+        listen(btnNewUnlock, [this] { OnClickNewUnlock(); });
     }
 }
 
@@ -96,6 +99,11 @@ void BattleResultPanel::OpenWin() {
     SetShown(btnGetGold, gold);
     SetShown(btnGoldNoThanks, gold);
 
+    const WinReward reward = result ? result->reward : WinReward{};
+    if (stage) ShowKeys(keys, reward.key);
+    if (pieceRoot) pieceRoot->SetActive(gold && !reward.pieceTrain.empty());
+    if (gold) ShowPiece(reward);
+
     const char* trigger = nullptr;
     if (stage) {
         // The counter has already moved past the stage just won.
@@ -118,6 +126,47 @@ void BattleResultPanel::OpenWin() {
         trigger = "show";
     }
     if (trigger && animator) animator->SetTrigger(trigger);
+}
+
+void BattleResultPanel::ShowKeys(int keys, bool paidNow) {
+    for (size_t i = 0; i < keySlots.size(); ++i) {
+        const bool owned = static_cast<int>(i) < keys;
+        const bool fresh = paidNow && static_cast<int>(i) == keys - 1;
+        keySlots[i].Refresh(owned && !fresh);
+        if (!fresh || !keySlots[i].image) continue;
+        // The key this win paid drops into its slot once the panel has popped in.
+        eng::SceneObject* key = keySlots[i].image->GetObject();
+        key->GetTransform().SetLocalScale(glm::vec3(1));
+        const TreasureKeyUI slot = keySlots[i];
+        auto fill = eng::Sequence::Create();
+        fill.SetTarget(this);
+        fill.AppendInterval(0.45f);
+        fill.AppendCallback([slot] { slot.Refresh(true); });
+        fill.Append(eng::Tween::Scale(key, 1.35f, 0.12f));
+        fill.Append(eng::Tween::Scale(key, 1, 0.16f));
+    }
+}
+
+void BattleResultPanel::ShowPiece(const WinReward& reward) {
+    const TrainInfo* train = TrainCatalog::Find(reward.pieceTrain);
+    SetShown(btnNewUnlock, train && reward.trainUnlocked);
+    if (!train) return;
+    if (pieceImg) pieceImg->SetColor(train->look.headBody);
+    if (pieceText)
+        pieceText->SetText(reward.trainUnlocked ? train->name + " is yours!"
+                                                : train->name + " piece " + std::to_string(reward.pieces) + "/" +
+                                                      std::to_string(reward.piecesNeeded));
+    if (newUnlockText) newUnlockText->SetText("New train! Ride it");
+    if (btnNewUnlock) btnNewUnlock->SetInteractable(true);
+}
+
+void BattleResultPanel::OnClickNewUnlock() {
+    const TrainInfo* train = result ? TrainCatalog::Find(result->reward.pieceTrain) : nullptr;
+    if (!train || !result->reward.trainUnlocked) return;
+    PlayClickSound();
+    TrainsData::Select(DataManager::Require(), train->id);
+    if (newUnlockText) newUnlockText->SetText("On the track next level");
+    if (btnNewUnlock) btnNewUnlock->SetInteractable(false);
 }
 
 void BattleResultPanel::Close() {
@@ -262,6 +311,7 @@ void BattleResultPanel::Visit(eng::FieldVisitor& v) {
     v.Field("btnNewUnlock", btnNewUnlock);
     v.Field("levelText", levelText);
     v.Field("allClearedNotice", allClearedNotice);
+    v.Field("keySlots", keySlots);
     v.Field("btnGetGold", btnGetGold);
     v.Field("btnGoldNoThanks", btnGoldNoThanks);
     v.Field("totalGoldNumText", totalGoldNumText);
@@ -270,6 +320,10 @@ void BattleResultPanel::Visit(eng::FieldVisitor& v) {
     v.Field("moveGoldFrom", moveGoldFrom);
     v.Field("moveGoldTo", moveGoldTo);
     v.Field("winEffect", winEffect);
+    v.Field("pieceRoot", pieceRoot);
+    v.Field("pieceImg", pieceImg);
+    v.Field("pieceText", pieceText);
+    v.Field("newUnlockText", newUnlockText);
     v.Field("failWaitingGos", failWaitingGos);
     v.Field("btnContinue", btnContinue);
     v.Field("btnNotContinue", btnNotContinue);

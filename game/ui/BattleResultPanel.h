@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/stage/BattleResult.h"
 #include "game/ui/BasePanel.h"
+#include "game/ui/TreasureKeyUI.h"
 
 namespace Tovric {
 
@@ -36,6 +37,9 @@ public:
     // Optional: shown once, on the win of the last stage the first time it is won.
     eng::Ref<eng::SceneObject> allClearedNotice;
     static constexpr const char* kAllClearedPref = "AllLevelsCleared";
+    // Optional: the three keys the chest takes, filled up to the count held; the one this win
+    // paid fills as the panel opens.
+    std::vector<TreasureKeyUI> keySlots;
     // Gold win.
     eng::Ref<eng::Button> btnGetGold;       // optional
     eng::Ref<eng::Button> btnGoldNoThanks;  // optional
@@ -45,6 +49,13 @@ public:
     eng::Ref<eng::SceneObject> moveGoldFrom;
     eng::Ref<eng::SceneObject> moveGoldTo;
     eng::Ref<eng::ParticleEffect> winEffect;  // optional, both wins
+    // Optional, gold win: the piece of a train this win paid, and how many of its pieces the
+    // player holds now; with the last one btnNewUnlock shows the train is the player's, and a
+    // tap on it puts that train on the track.
+    eng::Ref<eng::SceneObject> pieceRoot;
+    eng::Ref<eng::Image> pieceImg;
+    eng::Ref<eng::Text> pieceText;
+    eng::Ref<eng::Text> newUnlockText;  // optional: the label of btnNewUnlock
     // Fail.
     std::vector<eng::Ref<eng::SceneObject>> failWaitingGos;  // the countdown visuals
     eng::Ref<eng::Button> btnContinue;
@@ -76,6 +87,7 @@ public:
     void OnContinueVideoCancel();
     void OnClickNotContinue();
     void OnClickReTry();
+    void OnClickNewUnlock();
 
     void Visit(eng::FieldVisitor& v) override;
 
@@ -84,6 +96,8 @@ private:
     void OpenWin();
     // The continue video asked for, behind the waiting circle, with its watchdog.
     void ShowContinueVideo();
+    void ShowKeys(int keys, bool paidNow);
+    void ShowPiece(const WinReward& reward);
     void FlyCoin(int index);
     // The run's score as the battle manager holds it now.
     static int RunScore();

@@ -1,6 +1,7 @@
 #include "game/ui/HomePanel.h"
 
 #include "engine/scene/FieldVisitor.h"
+#include "game/persistence/DataManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/MainUI.h"
@@ -17,12 +18,18 @@ void HomePanel::Init() {
 
 void HomePanel::OnBattleReady() {
     Open();
-    // The store is reached only from code; its button stays hidden in both modes.
-    storeBtn->GetObject()->SetActive(false);
+    // The store sells trains for the gold the levels pay: it is a tap away between runs.
+    storeBtn->GetObject()->SetActive(true);
     settingBtn->GetObject()->SetActive(true);
     startBtn->GetObject()->SetActive(true);
     gameIcon->GetObject()->SetActive(true);
+    if (goldRoot) goldRoot->SetActive(true);
+    Refresh();
     MainUI::Require().guiderPanel->Close();
+}
+
+void HomePanel::Refresh() {
+    if (goldText) goldText->SetText(std::to_string(DataManager::Require().Gold()));
 }
 
 void HomePanel::OnBattleStart() {
@@ -30,6 +37,7 @@ void HomePanel::OnBattleStart() {
     settingBtn->GetObject()->SetActive(false);
     startBtn->GetObject()->SetActive(false);
     gameIcon->GetObject()->SetActive(false);
+    if (goldRoot) goldRoot->SetActive(false);
     MainUI::Require().guiderPanel->Close();
     ToggleGameProgress(true);
 }
@@ -63,6 +71,8 @@ void HomePanel::Visit(eng::FieldVisitor& v) {
     v.Field("storeBtn", storeBtn);
     v.Field("startBtn", startBtn);
     v.Field("gameIcon", gameIcon);
+    v.Field("goldText", goldText);
+    v.Field("goldRoot", goldRoot);
 }
 
 }  // namespace Tovric

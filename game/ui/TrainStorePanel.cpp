@@ -1,7 +1,12 @@
 #include "game/ui/TrainStorePanel.h"
 
 #include "engine/scene/FieldVisitor.h"
+#include "game/gameplay/PlayerController.h"
+#include "game/gameplay/TrainPaint.h"
 #include "game/persistence/DataManager.h"
+#include "game/persistence/TrainCatalog.h"
+#include "game/persistence/TrainsData.h"
+#include "game/store/TrainStore.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/TrainStoreSubPanel.h"
@@ -19,8 +24,18 @@ void TrainStorePanel::Open() {
     Refresh();
 }
 
-void TrainStorePanel::Refresh() {
+void TrainStorePanel::RefreshGold() {
     goldText->SetText(std::to_string(DataManager::Require().Gold()));
+    if (allUnlockedText) allUnlockedText->GetObject()->SetActive(TrainStore::AllOwned());
+}
+
+void TrainStorePanel::RefreshCards() {
+    for (const auto& page : subPanls)
+        if (page->GetObject()->ActiveSelf()) page->Refresh();
+}
+
+void TrainStorePanel::Refresh() {
+    RefreshGold();
     const int target = scrollSnap->TargetPage();
     for (size_t i = 0; i < subPanls.size(); ++i) {
         if (static_cast<int>(i) == target)
@@ -36,7 +51,13 @@ void TrainStorePanel::OnPanelChange() {
 
 void TrainStorePanel::Close() {
     BasePanel::Close();
-    MainUI::Require().homePanel->ToggleGameProgress(true);
+    MainUI& ui = MainUI::Require();
+    ui.homePanel->ToggleGameProgress(true);
+    // What was bought shows on the home screen's gold, and the train chosen is the one that
+    // waits on the track, not only from the next level on.
+    ui.homePanel->Refresh();
+    if (PlayerController* train = PlayerController::mInstance.Get())
+        TrainPaint::Paint(*train, TrainCatalog::Find(TrainsData::Selected(DataManager::Require()))->look);
 }
 
 void TrainStorePanel::Visit(eng::FieldVisitor& v) {

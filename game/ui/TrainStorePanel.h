@@ -1,7 +1,9 @@
 #pragma once
 // The train store: a catalogue of train cards on pages that a pager snaps through one at a
-// time. Only the page in view is open. It shows the player's gold and has no buying logic.
-// While it is open the in-level progress displays are hidden.
+// time. Only the page in view is open. It shows the player's gold, which train each card is
+// (owned or still missing) and which one runs on the track; the draw page sells trains. While
+// it is open the in-level progress displays are hidden; closing it puts the chosen train on
+// the track waiting under the home screen.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -19,7 +21,7 @@ class TrainStorePanel : public BasePanel {
 public:
     eng::Ref<eng::Button> backToHomeBtn;
     eng::Ref<eng::Text> goldText;
-    eng::Ref<eng::Text> allUnlockedText;  // a notice no code drives
+    eng::Ref<eng::Text> allUnlockedText;  // shown once every train is the player's
     eng::Ref<eng::ScrollSnap> scrollSnap;
     std::vector<eng::Ref<TrainStoreSubPanel>> subPanls;  // in pager order
 
@@ -29,6 +31,9 @@ public:
     // The gold, and exactly the page at the pager's target open.
     void Refresh();
     void OnPanelChange();
+    void RefreshGold();
+    // Every page's cards, after the choice of train changed.
+    void RefreshCards();
 
     void Visit(eng::FieldVisitor& v) override;
 };

@@ -1,17 +1,45 @@
 #include "game/ui/TrainStoreSubPanel.h"
 
 #include "engine/scene/FieldVisitor.h"
+#include "game/store/TrainStore.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/TrainStorePanel.h"
 #include "game/ui/TrainUI.h"
 
 namespace Tovric {
 
 void TrainStoreSubPanel::Init() {
     for (const auto& card : trains) card->Close();
+    if (drawBtn) drawBtn->OnClick().AddListener([this] { OnClickDraw(); });
 }
 
 void TrainStoreSubPanel::Open() {
     BasePanel::Open();
     for (const auto& card : trains) card->Open();
+    Refresh();
+}
+
+void TrainStoreSubPanel::Refresh() {
+    for (const auto& card : trains) card->Refresh();
+    if (drawPriceText) drawPriceText->SetText(std::to_string(TrainStore::DrawPrice()));
+    // A blocked button greys all it holds, the price with it.
+    if (drawBtn) drawBtn->SetInteractable(TrainStore::CanDraw());
+}
+
+void TrainStoreSubPanel::OnClickDraw() {
+    PlayClickSound();
+    const TrainInfo* train = TrainStore::Draw();
+    if (!train) return;
+    if (MainUI* ui = MainUI::instance())
+        if (ui->trainStorePanel) ui->trainStorePanel->RefreshGold();
+    if (drawBtn) drawBtn->SetInteractable(TrainStore::CanDraw());
+    if (TrainUI* card = Card(train->id)) card->Reveal();
+}
+
+TrainUI* TrainStoreSubPanel::Card(const std::string& trainId) const {
+    for (const auto& card : trains)
+        if (card && card->trainId == trainId) return card.Get();
+    return nullptr;
 }
 
 void TrainStoreSubPanel::Close() {
@@ -32,6 +60,8 @@ void TrainStoreSubPanel::ShowTrains() {
 void TrainStoreSubPanel::Visit(eng::FieldVisitor& v) {
     v.Field("panelType", panelType);
     v.Field("trains", trains);
+    v.Field("drawBtn", drawBtn);
+    v.Field("drawPriceText", drawPriceText);
 }
 
 }  // namespace Tovric

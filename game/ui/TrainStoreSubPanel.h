@@ -3,17 +3,20 @@
 // card at once, which is how the shipped pages come into view. ShowTrains opens them row by
 // row instead, three at a time, half a second apart, for a page laid out to reveal its cards so;
 // started on a page that Open already showed, it would only pop the later rows a second time.
+// The draw page has the draw button with its price: it is blocked, greying the price, while the
+// gold is short or every train of the page is owned.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/persistence/TrainCatalog.h"
 #include "game/ui/BasePanel.h"
 
 namespace Tovric {
 
 class TrainUI;
-
-enum class TrainStoreSubPanelType : int32_t { GoldRandom = 0, GoldPiece = 1, TreasureChest = 2 };
 
 class TrainStoreSubPanel : public BasePanel {
     ENG_COMPONENT(TrainStoreSubPanel)
@@ -23,11 +26,19 @@ public:
 
     TrainStoreSubPanelType panelType = TrainStoreSubPanelType::GoldRandom;
     std::vector<eng::Ref<TrainUI>> trains;  // in display order
+    eng::Ref<eng::Button> drawBtn;          // optional: the draw page's
+    eng::Ref<eng::Text> drawPriceText;      // optional: the price on it
 
     void Init() override;
     void Open() override;
     void Close() override;
     void ShowTrains();
+    // Each card and the draw button as the save data stands now.
+    void Refresh();
+    // Pays the price, gives a random train of the page not owned yet and reveals its card.
+    void OnClickDraw();
+    // The card of a train, or null when the page has none.
+    TrainUI* Card(const std::string& trainId) const;
 
     void Visit(eng::FieldVisitor& v) override;
 };

@@ -80,9 +80,7 @@ void TreasureBoxUI::GetGold(int num) {
 
 void TreasureBoxUI::GetTrain() {
     if (trainRoot) trainRoot->SetActive(true);
-    TreasureChestPanel& panel = *MainUI::Require().treasureChestPanel;
-    panel.hasGetBestReward = true;
-    panel.Refresh();
+    MainUI::Require().treasureChestPanel->GetBestReward();
 }
 
 void TreasureBoxUI::Visit(eng::FieldVisitor& v) {

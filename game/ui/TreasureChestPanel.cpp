@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/persistence/DataManager.h"
+#include "game/store/TrainStore.h"
 #include "game/ui/BattleResultPanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/TreasureBoxUI.h"
@@ -22,6 +23,25 @@ void TreasureChestPanel::Open() {
     BasePanel::Open();
     hasGetBestReward = false;
     for (const auto& box : boxes) box->Open();
+    ShowBestReward("");
+    Refresh();
+}
+
+void TreasureChestPanel::ShowBestReward(const std::string& note) {
+    const auto left = TrainStore::NotOwned(TrainStoreSubPanelType::TreasureChest);
+    if (bestRewardImg && !left.empty()) bestRewardImg->SetColor(left.front()->look.headBody);
+    if (!bestRewardText) return;
+    if (!note.empty())
+        bestRewardText->SetText(note);
+    else
+        bestRewardText->SetText(left.empty() ? "every chest train is yours" : "new train: " + left.front()->name);
+}
+
+void TreasureChestPanel::GetBestReward() {
+    hasGetBestReward = true;
+    const TrainInfo* train = TrainStore::UnlockChestTrain();
+    if (bestRewardImg && train) bestRewardImg->SetColor(train->look.headBody);
+    ShowBestReward(train ? train->name + " is yours!" : "");
     Refresh();
 }
 
@@ -74,6 +94,8 @@ void TreasureChestPanel::OnClickBack() {
 
 void TreasureChestPanel::Visit(eng::FieldVisitor& v) {
     v.Field("bestRewardCheck", bestRewardCheck);
+    v.Field("bestRewardText", bestRewardText);
+    v.Field("bestRewardImg", bestRewardImg);
     v.Field("btnGetKey", btnGetKey);
     v.Field("btnBack", btnBack);
     v.Field("btnNextLevel", btnNextLevel);

@@ -3,6 +3,7 @@
 // of the player's choice; a box gives 100 gold, or rarely the best reward, a train, which is
 // always in the last closed box. Out of keys the player may refill them or leave; with every
 // box open the player goes on to the next level.
+#include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -25,6 +26,10 @@ public:
     static constexpr int kFullKeys = 3;
 
     eng::Ref<eng::Image> bestRewardCheck;  // shown once the train was found during this visit
+    // Optional: which train the best reward is (the next chest train not owned yet), painted
+    // in its colour, and once found the notice that it is the player's.
+    eng::Ref<eng::Text> bestRewardText;
+    eng::Ref<eng::Image> bestRewardImg;
     eng::Ref<eng::Button> btnGetKey;
     eng::Ref<eng::Button> btnBack;
     eng::Ref<eng::Button> btnNextLevel;
@@ -44,6 +49,9 @@ public:
     void GetReward(TreasureRewardType& rewardType, int& num) const;
     void UseKey();
     void OnClickGetKey();
+    // A box gave the train: the next chest train becomes the player's, and the best reward
+    // says which.
+    void GetBestReward();
     // The back and the next-level button alike: on to the next level.
     void OnClickBack();
 
@@ -51,6 +59,7 @@ public:
 
 private:
     int OpenedBoxes() const;
+    void ShowBestReward(const std::string& note);
 };
 
 }  // namespace Tovric

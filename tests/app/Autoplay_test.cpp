@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -107,26 +108,38 @@ TEST(AutoplayTest, CarelessPlayWinsByAnotherRouteTheSameWayForTheSameSeed) {
     EXPECT_NE(TwoLevels("--autoplay"), careless);
 }
 
-TEST(AutoplayTest, FromASaveWithThreeKeysGoesThroughTheChestAndPlaysOn) {
-    const std::string data = test::MakeTempDir("autoplay") + "/keys";
+// A save folder holding only the money group, as a hand-made or earlier save would.
+std::string SaveWithMoney(const std::string& gold, const std::string& keys) {
+    const std::string data = test::MakeTempDir("autoplay") + "/save";
     std::filesystem::create_directories(data + "/Save");
     // The save key is a setting: the shipped one, as the game will read it.
     eng::Settings::Load(test::SourceDir() + "/assets/settings.json");
-    // Money as an earlier run left it: some gold and the full three keys.
     auto money = std::make_shared<Tovric::DataItem>("Money", "", "");
-    money->mItemList.push_back(std::make_shared<Tovric::DataItem>("Gold", "50", ""));
-    money->mItemList.push_back(std::make_shared<Tovric::DataItem>("Key", "3", ""));
+    money->mItemList.push_back(std::make_shared<Tovric::DataItem>("Gold", gold, ""));
+    money->mItemList.push_back(std::make_shared<Tovric::DataItem>("Key", keys, ""));
     Tovric::DataManager::SaveDataItem(money, data + "/Save/Money.txt");
+    return data;
+}
 
+std::string Saved(const std::string& data, const std::string& file, const std::string& key) {
+    auto group = Tovric::DataManager::LoadDataItemFullPath("", data + "/Save/" + file);
+    auto item = Tovric::DataManager::GetDataItemInList(key, group);
+    return item ? item->mValue : "(missing)";
+}
+
+const std::regex kChestLine(R"(chest opened (\d+) gold (\d+) -> (\d+) keys (\d+))");
+const std::regex kDrawLine(R"(store draw (\w+) gold (\d+) -> (\d+))");
+
+TEST(AutoplayTest, FromASaveWithThreeKeysGoesThroughTheChestAndPlaysOn) {
+    const std::string data = SaveWithMoney("50", "3");
     const test::CommandResult run = test::RunCommand(
         std::string(QUORBEL_BINARY) + " --headless --autoplay --levels 3 --frames 20000 --data-dir " + data);
     ASSERT_EQ(run.code, 0) << run.out;
-    const std::regex chest(R"(chest opened (\d+) gold (\d+) -> (\d+) keys (\d+))");
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(run.out, m, chest)) << run.out;
+    ASSERT_TRUE(std::regex_search(run.out, m, kChestLine)) << run.out;
     EXPECT_EQ(m[1], "3") << "three keys open three boxes";
     EXPECT_EQ(m[2], "50");
-    const int gold = std::stoi(m[3]);
+    int gold = std::stoi(m[3]);
     // Each box gives 100 gold unless it holds the train.
     EXPECT_TRUE(gold == 350 || gold == 250) << m[0];
     EXPECT_EQ(m[4], "0");
@@ -134,9 +147,50 @@ TEST(AutoplayTest, FromASaveWithThreeKeysGoesThroughTheChestAndPlaysOn) {
     EXPECT_LT(run.out.find("level 1 Stage 1 win"), static_cast<size_t>(m.position(0))) << run.out;
     EXPECT_NE(run.out.find("\nlevel 3 "), std::string::npos) << run.out;
 
-    auto saved = Tovric::DataManager::LoadDataItemFullPath("", data + "/Save/Money.txt");
-    EXPECT_EQ(Tovric::DataManager::GetDataItemInList("Key", saved)->mValue, "0");
-    EXPECT_EQ(Tovric::DataManager::GetDataItemInList("Gold", saved)->mValue, std::to_string(gold));
+    // The chest's gold pays for draws back on the home screen.
+    for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), kDrawLine); it != std::sregex_iterator(); ++it)
+        gold -= std::stoi((*it)[2]) - std::stoi((*it)[3]);
+    // Levels 2 and 3 each paid a key.
+    EXPECT_EQ(Saved(data, "Money.txt", "Key"), "2");
+    EXPECT_EQ(Saved(data, "Money.txt", "Gold"), std::to_string(gold));
+    std::filesystem::remove_all(std::filesystem::path(data).parent_path());
+}
+
+TEST(AutoplayTest, FromASaveWithGoldItDrawsTrainsAndTheThirdWinOpensTheChest) {
+    const std::string data = SaveWithMoney("2000", "0");
+    const test::CommandResult run = test::RunCommand(
+        std::string(QUORBEL_BINARY) + " --headless --autoplay --levels 5 --frames 40000 --seed 2 --data-dir " + data);
+    ASSERT_EQ(run.code, 0) << run.out;
+
+    // After the first win it draws while it holds the price (the same for every draw), one
+    // draw after another, up to the five trains of the draw page that a new player lacks.
+    std::vector<std::string> drawn;
+    int gold = 2000, price = 0;
+    for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), kDrawLine); it != std::sregex_iterator();
+         ++it) {
+        const std::smatch& m = *it;
+        drawn.push_back(m[1]);
+        if (!price) price = std::stoi(m[2]) - std::stoi(m[3]);
+        EXPECT_EQ(std::stoi(m[2]), gold) << m[0];
+        EXPECT_EQ(std::stoi(m[3]), gold - price) << m[0];
+        gold -= price;
+        EXPECT_GT(static_cast<size_t>(m.position(0)), run.out.find("level 1 Stage 1 win")) << run.out;
+    }
+    ASSERT_GT(price, 0) << run.out;
+    EXPECT_EQ(drawn.size(), static_cast<size_t>(std::min(5, 2000 / price))) << run.out;
+    std::set<std::string> unique(drawn.begin(), drawn.end());
+    EXPECT_EQ(unique.size(), drawn.size()) << "a draw gives a train not owned yet";
+
+    // Three won stages, three keys: the chest follows the third, and spends them.
+    std::smatch chest;
+    ASSERT_TRUE(std::regex_search(run.out, chest, kChestLine)) << run.out;
+    EXPECT_LT(run.out.find("level 3 Stage 3 win"), static_cast<size_t>(chest.position(0))) << run.out;
+    EXPECT_GT(run.out.find("level 4 "), static_cast<size_t>(chest.position(0))) << run.out;
+    EXPECT_EQ(chest[4], "0");
+
+    std::string owned = Saved(data, "Trains.txt", "Owned");
+    for (const auto& id : drawn) EXPECT_NE(owned.find(id), std::string::npos) << owned;
+    EXPECT_TRUE(owned.starts_with("red_express,")) << owned;
     std::filesystem::remove_all(std::filesystem::path(data).parent_path());
 }
 

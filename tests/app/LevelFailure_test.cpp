@@ -33,6 +33,22 @@ void SetSetting(const std::string& assets, const char* key, nlohmann::json value
     Replace(assets + "/settings.json", settings.dump());
 }
 
+// Stage 2's track component, changed by `change`.
+void ChangeTrack(const std::string& assets, const std::function<void(nlohmann::json& veltraData)>& change) {
+    const std::string file = assets + "/scenes/Stage_2.json";
+    auto scene = nlohmann::json::parse(eng::ReadFile(file));
+    for (auto& object : scene["objects"]) {
+        if (!object.contains("components")) continue;
+        for (auto& component : object["components"])
+            if (component["type"] == "Veltra") {
+                change(component["fields"]["VeltraData"]);
+                Replace(file, scene.dump());
+                return;
+            }
+    }
+    FAIL() << "Stage_2 has no track";
+}
+
 // Stage 2 follows stage 1 (its gold chance is 0), so each fault is met after one level won.
 const Fault kFaults[] = {
     {"LevelSceneNotJson", [](auto& a) { Replace(a + "/scenes/Stage_2.json", "{"); },
@@ -47,6 +63,12 @@ const Fault kFaults[] = {
          Replace(a + "/prefabs/Fir.json", "");
      },
      "prefabs/Fir.json"},
+    // Numbers no level needs: a billion samples per curve hung the load, a speed of 1e30 made a
+    // level that never ends.
+    {"TrackSmoothnessHuge", [](auto& a) { ChangeTrack(a, [](auto& d) { d["Smoothness"] = 1000000000; }); },
+     "field 'VeltraData.Smoothness': is 1000000000, outside 2 to 1000"},
+    {"TrainSpeedHuge", [](auto& a) { ChangeTrack(a, [](auto& d) { d["Trains"][0]["Speed"] = 1e30; }); },
+     "field 'VeltraData.Trains[0].Speed': is 1000000015047466219876688855040.000000, outside -1000"},
 };
 
 class LevelFailureTest : public ::testing::TestWithParam<Fault> {};

@@ -13,7 +13,9 @@
 #include "engine/bundles/BundleLoaderBuilder.h"
 #include "engine/bundles/BundleManifest.h"
 #include "engine/bundles/DecryptingBundleLoader.h"
+#include "engine/bundles/ManifestSignature.h"
 #include "engine/bundles/Sha256.h"
+#include "tests/support/SigningKey.h"
 #include "tests/support/TestSupport.h"
 
 namespace test {
@@ -69,8 +71,13 @@ inline eng::BundleInfo WriteBundle(const std::string& dir, const std::string& na
     return WriteStoredBundle(dir, name, stored, assets, encryptWith != nullptr);
 }
 
+// Writes the manifest signed with the test key (SigningKey.h), as bundlegen --sign-key does, and
+// makes the game trust that key.
 inline void WriteManifest(const std::string& dir, std::vector<eng::BundleInfo> bundles) {
-    WriteText(dir + "/" + eng::BundleManifest::kFileName, eng::BundleManifest(std::move(bundles)).ToJson().dump(2));
+    const std::string text = eng::BundleManifest(std::move(bundles)).ToJson().dump(2);
+    WriteText(dir + "/" + eng::BundleManifest::kFileName, text);
+    WriteText(dir + "/" + eng::ManifestSignature::kFileName, eng::ManifestSignature::Sign(text, SigningKeyPem()));
+    TrustTestSigningKey();
 }
 
 // Plain bundles from a local folder, encrypted ones decrypted with the test key.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/FileUtil.h"
+#include "tests/support/SigningKey.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,25 @@ std::string ReadmeRecipe() {
     block = block.substr(block.find("```sh\n") + 6);
     block = block.substr(0, block.find("```"));
     return std::regex_replace(block, std::regex("(^|\\s)build/"), "$1" + kBuildDir + "/");
+}
+
+// The test key pair (tests/support/SigningKey.h): its private half as a PEM file, and a settings
+// file that makes the game trust its public half.
+std::string KeyFile() {
+    static const std::string file = [] {
+        const std::string path = test::MakeTempDir("bundle-key") + "/key.pem";
+        test::WriteText(path, test::SigningKeyPem());
+        return path;
+    }();
+    return file;
+}
+std::string TrustingSettings() {
+    static const std::string file = [] {
+        const std::string path = test::MakeTempDir("bundle-key") + "/trust.json";
+        test::WriteText(path, "{\"bundle_public_key\": \"" + test::SigningPublicKeyHex() + "\"}");
+        return path;
+    }();
+    return file;
 }
 
 // The score line the autoplay prints for the first level.
@@ -60,9 +80,11 @@ TEST(BundleToolTest, TheLevelPlayedIsTheBundledOneAndADamagedBundleFallsBackToTh
 
     const std::string data = test::MakeTempDir("bundle-data");
     const auto made = Bundlegen("--assets " + assets + " --out " + data + "/AssetBundles --name levels --encrypt " +
-                                "scenes/Stage_1.json");
+                                "--sign-key " + KeyFile() + " scenes/Stage_1.json");
     ASSERT_EQ(made.code, 0) << made.out;
-    const std::string play = "--headless --autoplay --levels 1 --seed 1 --data-dir ";
+    EXPECT_NE(made.out.find("signed, public key " + test::SigningPublicKeyHex()), std::string::npos) << made.out;
+    const std::string play =
+        "--headless --autoplay --levels 1 --seed 1 --settings " + TrustingSettings() + " --data-dir ";
     const std::string shipped = FirstLevelLine(test::RunQuorbel(play + test::MakeTempDir("shipped-data")).out);
     const test::CommandResult bundled = test::RunQuorbel(play + data + " --bundle-level Stage_1");
     const std::string line = FirstLevelLine(bundled.out);
@@ -79,6 +101,32 @@ TEST(BundleToolTest, TheLevelPlayedIsTheBundledOneAndADamagedBundleFallsBackToTh
     EXPECT_EQ(FirstLevelLine(damaged.out), shipped) << damaged.out;
     const std::string log = eng::ReadFile(damagedData + "/quorbel.log");
     EXPECT_NE(log.find("levels.bundle) is refused: its SHA-256"), std::string::npos) << log;
+    EXPECT_NE(log.find("playing the shipped level 'Stage_1'"), std::string::npos) << log;
+}
+
+TEST(BundleToolTest, WithoutAGoodSigningKeyTheFolderIsNotPlayedFrom) {
+    const std::string data = test::MakeTempDir("bundle-unsigned");
+    const std::string play = "--headless --autoplay --levels 1 --seed 1 --settings " + TrustingSettings() +
+                             " --bundle-level Stage_1 --data-dir " + data;
+    // A key that is not an Ed25519 private key: refused, nothing written.
+    const std::string notAKey = test::MakeTempDir("bundle-key") + "/not-a-key.pem";
+    test::WriteText(notAKey, "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n");
+    const auto bad =
+        Bundlegen("--out " + data + "/AssetBundles --name levels --sign-key " + notAKey + " scenes/Stage_1.json");
+    EXPECT_NE(bad.code, 0) << bad.out;
+    EXPECT_NE(bad.out.find("--sign-key '" + notAKey + "': not a private key in PEM form"), std::string::npos)
+        << bad.out;
+    EXPECT_FALSE(fs::exists(data + "/AssetBundles/manifest.json"));
+
+    // Unsigned: the tool says the game refuses it, and the game does, playing the shipped level.
+    const auto unsigned_ = Bundlegen("--out " + data + "/AssetBundles --name levels scenes/Stage_1.json");
+    ASSERT_EQ(unsigned_.code, 0) << unsigned_.out;
+    EXPECT_NE(unsigned_.out.find("is not signed (--sign-key): the game refuses it"), std::string::npos);
+    const test::CommandResult r = test::RunQuorbel(play);
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("level 1 Stage 1 win"), std::string::npos) << r.out;
+    const std::string log = eng::ReadFile(data + "/quorbel.log");
+    EXPECT_NE(log.find("manifest.json': it is not signed"), std::string::npos) << log;
     EXPECT_NE(log.find("playing the shipped level 'Stage_1'"), std::string::npos) << log;
 }
 

@@ -1,11 +1,15 @@
 // bundlegen: builds an asset bundle from asset files and lists it in the folder's manifest.
 //   bundlegen --out DATA/AssetBundles --name levels --encrypt scenes/Stage_1.json
 // The templates the files reference go in too (--no-templates leaves them to the shipped game).
-// Encryption uses the settings bundle_key and bundle_iv, as the game does.
+// Encryption uses the settings bundle_key and bundle_iv, as the game does. --sign-key KEY.pem
+// signs the manifest with an Ed25519 private key (openssl genpkey -algorithm ed25519): the game
+// plays only from a folder whose manifest is signed by the key its setting bundle_public_key
+// names.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/base/Assets.h"
 #include "engine/base/FileUtil.h"
@@ -13,6 +17,7 @@
 #include "engine/bundles/AesDecryptor.h"
 #include "engine/bundles/BundleArchive.h"
 #include "engine/bundles/BundleManifest.h"
+#include "engine/bundles/ManifestSignature.h"
 #include "engine/bundles/Sha256.h"
 #include "game/shell/AssetBundleLauncher.h"
 #include "tools/bundlegen/BundleContent.h"
@@ -27,6 +32,7 @@ struct Options {
     bool withTemplates = true;
     std::string assetsDir;
     std::string settingsFile;
+    std::string signKeyFile;
     std::vector<std::string> paths;
     std::string executablePath;
 };
@@ -63,9 +69,30 @@ int Run(const Options& o) {
     for (const eng::BundleInfo& b : existing.Bundles())
         if (b.Label() != info.Label()) bundles.push_back(b);
     bundles.push_back(info);
+    const std::string manifest = eng::BundleManifest(bundles).ToJson().dump(2) + "\n";
+    // Signed before anything is written, so a bad key leaves the folder as it was.
+    std::string signature;
+    if (!o.signKeyFile.empty()) {
+        try {
+            signature = eng::ManifestSignature::Sign(manifest, eng::ReadFile(o.signKeyFile));
+        } catch (const std::exception& e) {
+            throw std::runtime_error("--sign-key '" + o.signKeyFile + "': " + e.what());
+        }
+    }
+    const std::string signaturePath = manifestPath + ".sig";
     std::filesystem::create_directories(o.out);
     eng::WriteFileAtomic(o.out + "/" + info.fileName, stored);
-    eng::WriteFileAtomic(manifestPath, eng::BundleManifest(bundles).ToJson().dump(2) + "\n");
+    eng::WriteFileAtomic(manifestPath, manifest);
+    if (!signature.empty()) {
+        eng::WriteFileAtomic(signaturePath, signature);
+        std::printf(
+            "bundlegen: %s signed, public key %s\n", manifestPath.c_str(),
+            eng::ManifestSignature::Hex(eng::ManifestSignature::PublicKeyOf(eng::ReadFile(o.signKeyFile))).c_str());
+    } else {
+        // A signature of the manifest as it was would only be refused as not matching.
+        std::filesystem::remove(signaturePath);
+        std::printf("bundlegen: %s is not signed (--sign-key): the game refuses it\n", manifestPath.c_str());
+    }
     std::printf("bundlegen: %s/%s: %zu entries, %zu bytes, %s, sha256 %s\n", o.out.c_str(), info.fileName.c_str(),
                 content.size(), stored.size(), o.encrypt ? info.encoding.c_str() : "plain", info.sha256.c_str());
     for (const auto& entry : content) std::printf("  %s\n", entry.first.c_str());
@@ -87,6 +114,8 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", o.assetsDir, "assets folder (found from the working folder by default)")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--settings", o.settingsFile, "settings file whose keys replace the shipped ones")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--sign-key", o.signKeyFile, "sign the manifest with this Ed25519 private key (PEM)")
         ->check(CLI::ExistingFile);
     cli.add_option("paths", o.paths, "asset files relative to assets/, e.g. scenes/Stage_1.json")->required();
     CLI11_PARSE(cli, argc, argv);

@@ -170,6 +170,12 @@ private:
             if (!L.FindBranch(p.branch)) Add(p.at, "branch " + std::to_string(p.branch) + " is not declared");
             if (p.score < 1) Add(p.at, "a pickup's score must be at least 1");
             any = any || (p.kind == PickupKind::Tree) == (L.kind == LevelKind::Stage);
+            // A normal stage is won by its trees alone, so gold there would still stand when the
+            // level ends, and a stage win pays no gold: gold belongs to the gold stages.
+            if (p.kind == PickupKind::Gold && L.kind == LevelKind::Stage)
+                Add(p.at,
+                    "gold pieces in a Stage level are never paid and end the level before its trees; "
+                    "gold belongs in Gold levels");
         }
         if (!any)
             mProblems.push_back(

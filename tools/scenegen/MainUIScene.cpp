@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "game/persistence/TrainCatalog.h"
 #include "tools/scenegen/Scenes.h"
 #include "tools/scenegen/UiBuilder.h"
 
@@ -72,6 +73,7 @@ ResultWidgets ResultPanel(UiBuilder& ui, const std::string& name, const Obj& can
 struct TotalGoldWidgets {
     Obj text;
     Obj coin;
+    Obj box;
 };
 
 // The player's gold on a dark pill: the coin at its left end and the amount in the rest of it,
@@ -84,7 +86,7 @@ TotalGoldWidgets TotalGold(UiBuilder& ui, const Obj& parent, const Place& place)
     const double textWidth = place.w - textLeft - kEndInset;
     Obj text = ui.FittedLabel("TotalGoldText", box, Place{0, 0.5, textLeft + textWidth / 2, 0, textWidth, 100}, "0", 64,
                               28, kWhite, Align::MiddleLeft);
-    return {text, coin};
+    return {text, coin, box};
 }
 
 // One switch of the settings: its name and the on and off buttons in the same place, of which
@@ -218,8 +220,8 @@ Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
     // The best reward: a train, ticked once found.
     Obj best = ui.Box("BestReward", panel, Center(0, 445, 660, 170), kCard, PanelLook());
     ui.Label("BestLabel", best, Center(120, 30, 380, 64), "Best reward", 48, kWhite);
-    ui.Label("BestNote", best, Center(120, -32, 380, 56), "a new train", 40, kGold);
-    ui.Picture("Train", best, Center(-200, 0, 170, 140), "train_owned");
+    Obj bestNote = ui.FittedLabel("BestNote", best, Center(120, -32, 420, 56), "a new train", 40, 24, kGold);
+    Obj bestTrain = ui.Picture("Train", best, Center(-200, 0, 170, 170), "train_paint", kGold);
     Obj check = ui.Picture("Check", best, Center(-125, -40, 86, 86), "check");
     check.Active(false);
 
@@ -245,6 +247,8 @@ Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
     for (Obj* b : {&getKey, &back, &next}) b->Active(false);
     panel.Get("TreasureChestPanel")
         .Set("bestRewardCheck", check.Ref("Image"))
+        .Set("bestRewardText", bestNote.Ref("ShrinkText"))
+        .Set("bestRewardImg", bestTrain.Ref("Image"))
         .Set("btnGetKey", getKey.Ref("Button"))
         .Set("btnBack", back.Ref("Button"))
         .Set("btnNextLevel", next.Ref("Button"))
@@ -256,77 +260,89 @@ Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
     return panel;
 }
 
-// The trains of the store, a row of six per page in page order: each card has a train of its
-// own, painted in its colour, under its name.
-struct StoreTrain {
-    const char* name;
-    json tint;
-};
-const StoreTrain kStoreTrains[3][6] = {
-    {{"Red Express", Colour(0.95, 0.3, 0.25)},
-     {"Blue Comet", Colour(0.3, 0.55, 1)},
-     {"Sun Runner", Colour(1, 0.8, 0.2)},
-     {"Green Arrow", Colour(0.35, 0.85, 0.4)},
-     {"Rose Liner", Colour(1, 0.5, 0.75)},
-     {"Night Owl", Colour(0.6, 0.45, 1)}},
-    {{"Coal Baron", Colour(0.42, 0.42, 0.48)},
-     {"Copper Pot", Colour(0.88, 0.52, 0.28)},
-     {"Mint Flyer", Colour(0.55, 0.95, 0.8)},
-     {"Ice Hopper", Colour(0.75, 0.9, 1)},
-     {"Cherry Bolt", Colour(0.85, 0.12, 0.3)},
-     {"Lime Zip", Colour(0.7, 0.95, 0.25)}},
-    {{"Gold Rush", Colour(1, 0.72, 0.1)},
-     {"Ruby Royal", Colour(0.7, 0.08, 0.15)},
-     {"Jade Star", Colour(0.12, 0.6, 0.45)},
-     {"Deep Sea", Colour(0.15, 0.3, 0.75)},
-     {"Plum Duke", Colour(0.55, 0.22, 0.62)},
-     {"Pearl Mist", Colour(0.93, 0.92, 0.96)}},
-};
+json Paint(const glm::vec4& c) {
+    return Colour(c.r, c.g, c.b, c.a);
+}
 
-// One card of the store: its background, the train's owned and missing layers, its name and,
-// for a train collected in pieces, the piece counter.
-Obj TrainCard(UiBuilder& ui, const Obj& page, int index, const StoreTrain& train, bool pieces, double x, double y) {
+// One card of the store: its background (which a tap on an owned train's card selects), the
+// train painted in its colours on a little scene when owned or a dark tile with a question mark
+// while missing, its name, the check mark of the train on the track and, for a train collected
+// in pieces, the piece counter. Sparks burst from it when the train is won.
+Obj TrainCard(UiBuilder& ui, const Obj& page, int index, const Tovric::TrainInfo& train, double x, double y) {
+    const bool pieces = train.page == Tovric::TrainStoreSubPanelType::GoldPiece;
     Obj card = ui.Rect("Card" + std::to_string(index), page, Center(x, y, 300, 360));
     card.Add("Animator");
-    Obj bg = ui.Box("Background", card, Fill(), kCard, PanelLook());
-    // The train stands on a little scene: sky and grass, then the train painted in its colour.
-    Obj sky = ui.Box("Sky", card, Center(0, 40, 250, 230), Colour(0.5, 0.78, 1), PanelLook());
+    Obj bg = ui.Box("Background", card, Fill(), kCard, PanelLook(), true);
+    bg.Add("Button");
+    Obj owned = ui.Image("Owned", card, Fill(), Colour(0, 0, 0, 0));
+    Obj sky = ui.Box("Sky", owned, Center(0, 40, 250, 230), Colour(0.5, 0.78, 1), PanelLook());
     ui.Box("Grass", sky, Bottom(30, 250, 60), Colour(0.36, 0.72, 0.36), PillLook());
-    Obj owned = ui.Picture("Owned", card, Center(0, 30, 250, 250), "train_paint", train.tint);
-    Obj missing = ui.Picture("Missing", card, Center(105, 145, 80, 80), "train_missing");
+    ui.Picture("Train", owned, Center(0, 30, 250, 250), "train_paint", Paint(train.look.headBody));
+    Obj missing = ui.Picture("Missing", card, Center(0, 40, 230, 230), "train_missing");
+    missing.Active(false);
     ui.Label("Name", card, Bottom(62, 280, 60), train.name, 40);
-    // The piece counter is a badge on the top left corner, facing the missing train's. Nothing
-    // counts pieces yet, so it reads what a new player has: none.
+    Obj check = ui.Picture("Check", card, Center(100, 140, 84, 84), "check");
+    check.Active(false);
+    // The piece counter is a badge on the top left corner of the missing train's tile.
     Obj piece = ui.Box("Pieces", card, Center(-62, 148, 190, 66), Colour(0.08, 0.1, 0.16, 0.9), PillLook());
-    Obj pieceImg = ui.Picture("PieceIcon", piece, Place{0, 0.5, 36, 0, 56, 56}, "train_paint", train.tint);
-    Obj pieceNum = ui.Label("PieceNum", piece, Place{0.5, 0.5, 24, 0, 130, 60}, "0/10", 40, kGold);
+    Obj pieceImg =
+        ui.Picture("PieceIcon", piece, Place{0, 0.5, 36, 0, 56, 56}, "train_paint", Paint(train.look.headBody));
+    Obj pieceNum = ui.Label("PieceNum", piece, Place{0.5, 0.5, 24, 0, 130, 60}, "0/5", 40, kGold);
     piece.Active(false);
+    Obj sparks = ui.Rect("Sparks", card, Center(0, 40, 10, 10));
+    sparks.Active(false);
+    sparks.Add("ParticleEffect", {{"count", 40},
+                                  {"speed", 620},
+                                  {"lifetime", 0.9},
+                                  {"gravity", 800},
+                                  {"size", 30},
+                                  {"color", Paint(train.look.headTrim)},
+                                  {"duration", 0.8}});
     card.Add("TrainUI", {{"trainMakeUpType", pieces ? 1 : 0},
                          {"pieceGo", piece.Ref()},
                          {"pieceNumText", pieceNum.Ref("Text")},
                          {"pieceImg", pieceImg.Ref("Image")},
                          {"bgImag", bg.Ref("Image")},
                          {"ownedImag", owned.Ref("Image")},
-                         {"unOwnImag", missing.Ref("Image")}});
+                         {"unOwnImag", missing.Ref("Image")},
+                         {"trainId", train.id},
+                         {"selectBtn", bg.Ref("Button")},
+                         {"checkImg", check.Ref("Image")},
+                         {"revealEffect", sparks.Ref("ParticleEffect")}});
     return card;
 }
 
-// One page of the store: six cards of one kind of offer, which pop in together each time the
-// page comes into view.
-Obj StorePage(UiBuilder& ui, const Obj& content, int type, const std::string& title) {
-    Obj page = ui.Rect("Page" + std::to_string(type), content, Fill());
+// One page of the store: the cards of one kind of offer, which pop in together each time the
+// page comes into view, and under them how its trains are won: the draw button with its price
+// on the draw page, a line saying where the others come from.
+Obj StorePage(UiBuilder& ui, const Obj& content, Tovric::TrainStoreSubPanelType type, const std::string& title,
+              const std::string& how) {
+    const int index = static_cast<int>(type);
+    Obj page = ui.Rect("Page" + std::to_string(index), content, Fill());
     ui.Label("Title", page, Top(45, 900, 100), title, 64, kGold);
     json cards = json::array();
-    for (int i = 0; i < 6; ++i)
+    const auto trains = Tovric::TrainCatalog::OnPage(type);
+    for (size_t i = 0; i < trains.size(); ++i)
         cards.push_back(
-            TrainCard(ui, page, i, kStoreTrains[type][i], type == 1, (i % 3 - 1) * 330.0, i < 3 ? 190.0 : -200.0)
-                .Ref("TrainUI"));
-    page.Add("TrainStoreSubPanel", {{"panelType", type}, {"trains", cards}});
+            TrainCard(ui, page, int(i), *trains[i], (int(i) % 3 - 1) * 330.0, i < 3 ? 230.0 : -160.0).Ref("TrainUI"));
+    json fields{{"panelType", index}, {"trains", cards}};
+    if (type == Tovric::TrainStoreSubPanelType::GoldRandom) {
+        Obj draw = ui.Button("DrawButton", page, Center(0, -455, 600, 150), kGreen, "", 0);
+        ui.Label("Text", draw, Place{0, 0.5, 170, 0, 260, 150}, "DRAW", 76);
+        ui.Picture("Coin", draw, Place{0, 0.5, 360, 0, 84, 84}, "coin");
+        Obj price = ui.Label("Price", draw, Place{0, 0.5, 480, 0, 150, 150}, "300", 64, kWhite, Align::MiddleLeft);
+        fields["drawBtn"] = draw.Ref("Button");
+        fields["drawPriceText"] = price.Ref("Text");
+    } else {
+        ui.Label("How", page, Center(0, -455, 900, 80), how, 46, Colour(1, 1, 1, 0.75));
+    }
+    page.Add("TrainStoreSubPanel", fields);
     return page;
 }
 
 // The train store: back, title and gold on top, the pager of pages with their dots below.
 Obj TrainStorePanel(UiBuilder& ui, const Obj& canvas) {
+    using Type = Tovric::TrainStoreSubPanelType;
     Obj panel = Panel(ui, "TrainStorePanel", canvas, "TrainStorePanel");
     ui.Image("Back", panel, Fill(), kChestBack, true);
     Obj back = ui.Button("BackButton", panel, TopLeft(100, 100, 130, 130), kRed, "", 0, "back");
@@ -338,11 +354,12 @@ Obj TrainStorePanel(UiBuilder& ui, const Obj& canvas) {
     Obj pager = ui.Image("Pager", panel, Center(0, -20, 1080, 1100), Colour(0, 0, 0, 0), true);
     Obj content = ui.Rect("Content", pager, Fill());
     json pages = json::array();
-    const char* titles[] = {"Lucky draw", "Collect the pieces", "Chest trains"};
-    for (int type = 0; type < 3; ++type)
-        pages.push_back(StorePage(ui, content, type, titles[type]).Ref("TrainStoreSubPanel"));
+    pages.push_back(StorePage(ui, content, Type::GoldRandom, "Lucky draw", "").Ref("TrainStoreSubPanel"));
+    pages.push_back(StorePage(ui, content, Type::GoldPiece, "Collect the pieces", "Win gold levels to collect pieces")
+                        .Ref("TrainStoreSubPanel"));
+    pages.push_back(StorePage(ui, content, Type::TreasureChest, "Chest trains", "Found in the treasure chest")
+                        .Ref("TrainStoreSubPanel"));
     pager.Add("ScrollSnap", {{"mContent", content.Ref("RectTransform")}});
-
     Obj dots = ui.Rect("PageDots", panel, Bottom(150, 300, 60));
     json dotRefs = json::array();
     for (int i = 0; i < 3; ++i) {
@@ -443,17 +460,22 @@ SceneBuilder MainUIScene() {
     Obj goldNote = ui.Box("NotePlate", goldBadge, Bottom(40, 800, 78), kPlate, PillLook());
     ui.Label("Note", goldNote, Fill(), "A bonus level: the gold is yours!", 44);
     goldBadgeHolder.Add("GoldStageBadge", {{"mBadge", goldBadge.Ref()}});
-    Obj store = ui.Button("StoreButton", home, TopLeft(110, 110, 140, 140), kBlue, "", 0, "train_owned");
-    store.Active(false);
-    // START, the gear, the title card and a gold stage's badge fade out as the run starts.
+    // Under START: the store on the left, the gold it takes on the right.
+    Obj store = ui.Button("StoreButton", home, Place{0, 0, 230, 150, 380, 150}, kBlue, "STORE", 64, "train_owned");
+    TotalGoldWidgets homeGold = TotalGold(ui, home, Place{1, 0, -230, 150, 340, 110});
+    const Obj& homeGoldRoot = homeGold.box;
+    // START, the gear, the store, the gold, the title card and a gold stage's badge fade out as
+    // the run starts.
     Obj homeExit = ui.Rect("HomeExitFade", home, Fill());
-    homeExit.Add("HomeExitFade",
-                 {{"mWidgets", json::array({icon.Ref(), start.Ref(), setting.Ref(), goldBadge.Ref()})}});
+    homeExit.Add("HomeExitFade", {{"mWidgets", json::array({icon.Ref(), start.Ref(), setting.Ref(), store.Ref(),
+                                                            homeGoldRoot.Ref(), goldBadge.Ref()})}});
     home.Get("HomePanel")
         .Set("settingBtn", setting.Ref("Button"))
         .Set("storeBtn", store.Ref("Button"))
         .Set("startBtn", start.Ref("Button"))
-        .Set("gameIcon", icon.Ref("Image"));
+        .Set("gameIcon", icon.Ref("Image"))
+        .Set("goldText", homeGold.text.Ref("ShrinkText"))
+        .Set("goldRoot", homeGoldRoot.Ref());
 
     // Progress of the run, one display per stage type.
     Obj stageProgress = ProgressPanel(ui, "StageProgressPanel", canvas, 1, "Level 1", kGreen);
@@ -485,10 +507,19 @@ SceneBuilder MainUIScene() {
     ResultWidgets stageWin = ResultPanel(ui, "StageWinPanel", canvas, 0, "LEVEL CLEAR!", kGold, true);
     Obj stageGold = TotalGold(ui, stageWin.card, Top(190, 360, 110)).text;
     Obj levelText = ui.FittedLabel("LevelText", stageWin.card, Top(330, 900, 120), "Level 1", 84, 40);
-    ui.Picture("Badge", stageWin.card, Center(0, 20, 400, 400), "train_owned");
+    ui.Picture("Badge", stageWin.card, Center(0, 50, 340, 340), "train_owned");
+    // The keys the chest takes: each win fills one more, the third opens the chest.
+    json keySlots = json::array();
+    for (int i = 0; i < 3; ++i) {
+        const Place place = Center((i - 1) * 140.0, -225, 110, 110);
+        ui.Picture("KeySlot" + std::to_string(i), stageWin.card, place, "key_missing");
+        Obj key = ui.Picture("Key" + std::to_string(i), stageWin.card, place, "key_missing");
+        keySlots.push_back(
+            {{"image", key.Ref("Image")}, {"own", PicturePath("key")}, {"notOwn", PicturePath("key_missing")}});
+    }
     // Shown once, when the last level is won for the first time, across the foot of the badge.
     Obj cleared =
-        ui.Box("AllCleared", stageWin.card, Center(0, -150, 880, 170), Colour(0.09, 0.42, 0.3, 0.97), PlateLook());
+        ui.Box("AllCleared", stageWin.card, Center(0, -40, 880, 150), Colour(0.09, 0.42, 0.3, 0.97), PlateLook());
     cleared.Active(false);
     ui.FittedLabel("Text", cleared, Fill(), "Every level cleared!\nThe tracks come round again.", 54, 30);
     Obj next = ui.Button("NextLevelButton", stageWin.card, Bottom(150, 640, 190), kGreen, "NEXT", 96, "play");
@@ -502,6 +533,7 @@ SceneBuilder MainUIScene() {
         .Set("btnNewUnlock", unlock.Ref("Button"))
         .Set("levelText", levelText.Ref("ShrinkText"))
         .Set("allClearedNotice", cleared.Ref())
+        .Set("keySlots", keySlots)
         .Set("totalGoldNumText", stageGold.Ref("ShrinkText"))
         .Set("winEffect", stageWin.winEffect->Ref("ParticleEffect"));
 
@@ -509,18 +541,31 @@ SceneBuilder MainUIScene() {
     // fly from the amount won to the total.
     ResultWidgets goldWin = ResultPanel(ui, "GoldWinPanel", canvas, 0, "GOLD STAGE!", kGold, true);
     TotalGoldWidgets total = TotalGold(ui, goldWin.card, Top(190, 360, 110));
-    Obj wonCoin = ui.Picture("WonCoin", goldWin.card, Center(-190, 120, 220, 220), "coin");
+    Obj wonCoin = ui.Picture("WonCoin", goldWin.card, Center(-190, 170, 220, 220), "coin");
     Obj won =
-        ui.FittedLabel("GetGoldText", goldWin.card, Center(110, 120, 400, 160), "0", 140, 56, kGold, Align::MiddleLeft);
+        ui.FittedLabel("GetGoldText", goldWin.card, Center(110, 170, 400, 160), "0", 140, 56, kGold, Align::MiddleLeft);
+    // The piece of a train the win paid, and the train itself with its last piece.
+    Obj pieceRoot = ui.Box("Piece", goldWin.card, Center(0, -10, 760, 100), kPlate, PillLook());
+    Obj pieceImg = ui.Picture("PieceTrain", pieceRoot, Place{0, 0.5, 70, 0, 92, 92}, "train_paint", kGold);
+    Obj pieceText = ui.FittedLabel("PieceText", pieceRoot, Place{0, 0.5, 420, 0, 560, 90}, "", 50, 28);
+    pieceRoot.Active(false);
+    Obj goldUnlock = ui.Button("NewUnlockButton", goldWin.card, Center(0, -115, 560, 100), kBlue, "", 0);
+    Obj goldUnlockText = ui.FittedLabel("Text", goldUnlock, Fill(), "New train!", 50, 28);
+    goldUnlock.Active(false);
     // The gold panel's coins turn about their upright axis, as coins on a table spin.
     for (Obj* c : {&wonCoin, &total.coin}) c->Add("RotateSelf", {{"mSpeed", Vec(0, 150, 0)}});
-    Obj from = ui.Rect("MoveGoldFrom", goldWin.card, Center(-190, 120, 10, 10));
+    Obj from = ui.Rect("MoveGoldFrom", goldWin.card, Center(-190, 170, 10, 10));
     Obj to = ui.Rect("MoveGoldTo", total.coin, Fill());
-    Obj coin = ui.Picture("MoveGold", goldWin.card, Center(-190, 120, 110, 110), "coin");
+    Obj coin = ui.Picture("MoveGold", goldWin.card, Center(-190, 170, 110, 110), "coin");
     coin.Active(false);
-    Obj getGold = ui.Button("GetGoldButton", goldWin.card, Bottom(340, 760, 190), kGreen, "Collect x5", 80, "play");
-    Obj noThanks = ui.Button("NoThanksButton", goldWin.card, Bottom(130, 520, 150), kGrey, "Collect", 64);
+    Obj getGold = ui.Button("GetGoldButton", goldWin.card, Bottom(320, 760, 190), kGreen, "Collect x5", 80, "play");
+    Obj noThanks = ui.Button("NoThanksButton", goldWin.card, Bottom(115, 520, 150), kGrey, "Collect", 64);
     goldWin.panel.Get("BattleResultPanel")
+        .Set("btnNewUnlock", goldUnlock.Ref("Button"))
+        .Set("newUnlockText", goldUnlockText.Ref("ShrinkText"))
+        .Set("pieceRoot", pieceRoot.Ref())
+        .Set("pieceImg", pieceImg.Ref("Image"))
+        .Set("pieceText", pieceText.Ref("ShrinkText"))
         .Set("btnGetGold", getGold.Ref("Button"))
         .Set("btnGoldNoThanks", noThanks.Ref("Button"))
         .Set("totalGoldNumText", total.text.Ref("ShrinkText"))

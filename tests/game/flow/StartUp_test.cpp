@@ -51,12 +51,14 @@ TEST_F(StartUpTest, FromTheStartSceneToTheHomeScreenInOrder) {
     EXPECT_LT(load, loaded);
     for (const auto& line : eng::Log::Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 
-    // Home mode: start, settings and logo, the store hidden, the normal stage's progress shown.
+    // Home mode: start, settings, logo, the store and the gold, the normal stage's progress shown.
     const auto& home = *Ui().homePanel;
     EXPECT_TRUE(Shown(home.startBtn));
     EXPECT_TRUE(Shown(home.settingBtn));
     EXPECT_TRUE(Shown(home.gameIcon));
-    EXPECT_FALSE(Shown(home.storeBtn));
+    EXPECT_TRUE(Shown(home.storeBtn));
+    EXPECT_TRUE(Shown(home.goldRoot.Get()));
+    EXPECT_EQ(home.goldText->GetText(), "0");
     EXPECT_TRUE(Shown(Ui().battleProgressPanels[0]));
     EXPECT_FALSE(Shown(Ui().battleProgressPanels[1]));
     EXPECT_EQ(Ui().battleProgressPanels[0]->levelNoText->GetText(), "Level 1");

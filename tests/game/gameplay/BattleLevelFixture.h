@@ -1,11 +1,12 @@
 #pragma once
-// The small level of LevelFixture with the managers a run needs around it: the data tree, the
-// stage table, the battle manager, the guide and a UI root holding the guide overlay and a
-// start button. The UI root is never started (it would hand over from the loading scene);
+// The small level of LevelFixture with the managers a run needs around it: the data tree with
+// its first-run groups, the stage table, the battle manager, the guide and a UI root holding the
+// guide overlay and a start button. The UI root is never started (it would hand over from the loading scene);
 // only its panels are used.
 #include "engine/ui/Button.h"
 #include "game/gameplay/GuiderManager.h"
 #include "game/persistence/DataManager.h"
+#include "game/persistence/FirstRunData.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
 #include "game/ui/BasePanel.h"
@@ -19,7 +20,9 @@ class BattleLevelTest : public LevelTest {
 protected:
     void SetUp() override {
         LevelTest::SetUp();
-        engine->CreateObject("DataManager")->AddComponent<Tovric::DataManager>();
+        // The data as a first run leaves it: the win pays its key into the money group.
+        auto* data = engine->CreateObject("DataManager")->AddComponent<Tovric::DataManager>();
+        for (const auto& group : Tovric::SavedValues::Groups()) Tovric::FirstRunData::Prepare(*data, group);
         table = engine->CreateObject("BattleTable")->AddComponent<Tovric::BattleTable>();
         table->mStageType = Tovric::BattleStageType::Stage;
         battle = engine->CreateObject("BattleManager")->AddComponent<Tovric::BattleManager>();

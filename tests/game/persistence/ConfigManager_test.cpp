@@ -38,13 +38,15 @@ protected:
     }
 };
 
-TEST_F(ConfigManagerTest, FirstRunWritesTheFourFilesAndHoldsExactlyTheFirstRunData) {
+TEST_F(ConfigManagerTest, FirstRunWritesTheFiveFilesAndHoldsExactlyTheFirstRunData) {
     fs::create_directories(saveDir);
     test::FolderWatch watch(saveDir);
     Boot();
 
-    EXPECT_EQ(watch.Replaced(), (std::map<std::string, int>{
-                                    {"AccountJson.txt", 1}, {"Battle.txt", 1}, {"Money.txt", 2}, {"Settings.txt", 1}}));
+    EXPECT_EQ(
+        watch.Replaced(),
+        (std::map<std::string, int>{
+            {"AccountJson.txt", 1}, {"Battle.txt", 1}, {"Money.txt", 2}, {"Settings.txt", 1}, {"Trains.txt", 1}}));
     auto& data = Data();
     const std::string id = data.GetDataItemDeep("Account.ID")->mValue;
     const std::string created = data.GetDataItemDeep("Account.CreateTime")->mValue;
@@ -67,6 +69,9 @@ TEST_F(ConfigManagerTest, FirstRunWritesTheFourFilesAndHoldsExactlyTheFirstRunDa
                                        "Setting.Sound=1|",
                                        "Setting.Shake=1|",
                                        "Setting.Music=1|",
+                                       "Trains=|",
+                                       "Trains.Owned=red_express|",
+                                       "Trains.Selected=red_express|",
                                    }));
     EXPECT_EQ(ErrorCount(), 0);
 }

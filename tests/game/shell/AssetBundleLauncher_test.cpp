@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "engine/base/FileUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
+#include "engine/bundles/ManifestSignature.h"
 #include "engine/bundles/ServiceRegistry.h"
 #include "game/shell/CustomBundleLoaderBuilder.h"
 #include "tests/support/BundleFolder.h"
@@ -26,6 +31,12 @@ public:
     void SetUp() override {
         GameTest::SetUp();
         folder = AssetBundleLauncher::BundleFolder();
+        test::TrustTestSigningKey();
+    }
+    void ChangeFile(const std::string& name, const std::function<void(std::string&)>& change) {
+        std::string bytes = eng::ReadFile(folder + name);
+        change(bytes);
+        test::WriteText(folder + name, bytes);
     }
     // The game's own key and vector, from the shipped settings.
     std::shared_ptr<eng::AesDecryptor> GameDecryptor() {
@@ -108,10 +119,63 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Load panel Failed : bundle manifest: cannot read '{folder}manifest.json'"},
                       FailureCase{"damaged manifest",
                                   [](AssetBundleLauncherTest& fixture) {
+                                      // Signed, so that the reading gets as far as the JSON.
                                       test::WriteText(fixture.folder + "manifest.json", "{");
+                                      test::WriteText(fixture.folder + "manifest.json.sig",
+                                                      eng::ManifestSignature::Sign("{", test::SigningKeyPem()));
                                   },
                                   {"Panel"},
                                   "Load panel Failed : bundle manifest '{folder}manifest.json': not valid JSON"},
+                      // Signed bundles: only a manifest signed by the key the game holds is read.
+                      FailureCase{"unsigned manifest",
+                                  [](AssetBundleLauncherTest& fixture) {
+                                      fixture.WriteUsualFolder();
+                                      std::filesystem::remove(fixture.folder + "manifest.json.sig");
+                                  },
+                                  {"Panel"},
+                                  "bundle manifest '{folder}manifest.json': it is not signed ('manifest.json.sig' is "
+                                  "missing)"},
+                      FailureCase{"changed manifest",
+                                  [](AssetBundleLauncherTest& fixture) {
+                                      fixture.WriteUsualFolder();
+                                      // One more asset listed: the signature no longer covers it.
+                                      fixture.ChangeFile("manifest.json", [](std::string& m) {
+                                          m.replace(m.find("prefabs/Panel.json"), 18, "prefabs/Panal.json");
+                                      });
+                                  },
+                                  {"Panel"},
+                                  "manifest.json': its signature does not match the setting \"bundle_public_key\""},
+                      FailureCase{"manifest signed by another key",
+                                  [](AssetBundleLauncherTest& fixture) {
+                                      fixture.WriteUsualFolder();
+                                      test::WriteText(
+                                          fixture.folder + "manifest.json.sig",
+                                          eng::ManifestSignature::Sign(eng::ReadFile(fixture.folder + "manifest.json"),
+                                                                       test::SigningKeyPem(1)));
+                                  },
+                                  {"Panel"},
+                                  "manifest.json': its signature does not match"},
+                      FailureCase{"signature cut short",
+                                  [](AssetBundleLauncherTest& fixture) {
+                                      fixture.WriteUsualFolder();
+                                      fixture.ChangeFile("manifest.json.sig", [](std::string& sig) { sig.resize(63); });
+                                  },
+                                  {"Panel"},
+                                  "manifest.json': its signature must be 64 bytes, is 63"},
+                      FailureCase{"no public key set",
+                                  [](AssetBundleLauncherTest& fixture) {
+                                      fixture.WriteUsualFolder();
+                                      eng::Settings::Set("bundle_public_key", "");
+                                  },
+                                  {"Panel"},
+                                  "bundles are refused: the setting \"bundle_public_key\" is empty"},
+                      FailureCase{"one byte of a bundle changed",
+                                  [](AssetBundleLauncherTest& fixture) {
+                                      fixture.WriteUsualFolder();
+                                      fixture.ChangeFile("ui.bundle", [](std::string& b) { b[b.size() / 2] ^= 1; });
+                                  },
+                                  {"Panel"},
+                                  "bundle 'ui' ({folder}ui.bundle) is refused: its SHA-256"},
                       FailureCase{"unknown template",
                                   [](AssetBundleLauncherTest& fixture) { fixture.WriteUsualFolder(); },
                                   {"Panel", "Nope"},
@@ -201,8 +265,49 @@ TEST_F(AssetBundleLauncherTest, KeyAndVectorMustBeSixteenAsciiCharacters) {
             ADD_FAILURE() << "accepted " << bad.dump();
         } catch (const std::exception& e) {
             EXPECT_NE(std::string(e.what()).find("'bundle_iv'"), std::string::npos) << e.what();
+            // What is wrong, never the value: a key in a log is a key given away.
+            if (bad.is_string()) {
+                EXPECT_EQ(std::string(e.what()).find(bad.get<std::string>()), std::string::npos) << e.what();
+            }
         }
     }
+    const std::pair<const char*, const char*> said[] = {
+        {"Wn3bTy6hJe1uQo8GX", "must be 16 ASCII characters (AES-128): it has 17 bytes"},
+        {"Wn3bTy6hJe1uQo\xc3\xa9", "byte 15 is not a printable ASCII character"},
+    };
+    for (const auto& [bad, what] : said) {
+        eng::Settings::Set("bundle_key", bad);
+        try {
+            AssetBundleLauncher::KeySetting("bundle_key");
+            ADD_FAILURE() << "accepted";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(what), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("Wn3bTy6hJe1uQo"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(AssetBundleLauncherTest, TheBundlePublicKeyIsEmptyOr64HexDigitsAndNeverEchoed) {
+    EXPECT_NO_THROW(AssetBundleLauncher::CheckSettings());
+    const std::string good = test::SigningPublicKeyHex();
+    const std::pair<std::string, const char*> cases[] = {
+        {good.substr(1), "it has 63 characters"},
+        {good + "0", "it has 65 characters"},
+        {good.substr(0, 10) + "g" + good.substr(11), "character 11 is not a hex digit"},
+        {good.substr(0, 62) + "\xc3\xa9", "character 63 is not a hex digit"},
+    };
+    for (const auto& [bad, what] : cases) {
+        eng::Settings::Set("bundle_public_key", bad);
+        try {
+            AssetBundleLauncher::CheckSettings();
+            ADD_FAILURE() << "accepted";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(what), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find(good.substr(0, 10)), std::string::npos) << e.what();
+        }
+    }
+    eng::Settings::Set("bundle_public_key", "");
+    EXPECT_NO_THROW(AssetBundleLauncher::CheckSettings()) << "no key: no bundle is trusted, the game plays";
 }
 
 }  // namespace

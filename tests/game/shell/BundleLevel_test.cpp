@@ -61,10 +61,26 @@ TEST_F(BundleLevelTest, TheBundledLevelIsPlayedAndShownLikeAShippedOne) {
     EXPECT_EQ(engine->Find("FromTheBundle"), nullptr);
 }
 
+TEST_F(BundleLevelTest, ABundledSceneNamingAPrefabByAnAbsolutePathFallsBackToTheShippedLevel) {
+    nlohmann::json level = nlohmann::json::parse(eng::Assets::ReadText("scenes/Stage_1.json"));
+    level["objects"].push_back({{"id", 999999}, {"prefab", "/etc/passwd"}});
+    const auto aes = std::make_shared<eng::AesDecryptor>(128, eng::Settings::GetString("bundle_key", ""),
+                                                         eng::Settings::GetString("bundle_iv", ""));
+    const std::string folder = Tovric::AssetBundleLauncher::BundleFolder();
+    test::WriteManifest(folder, {test::WriteBundle(folder, "levels", {{"scenes/Stage_1.json", level.dump()}}, aes)});
+    Tovric::BundleLevel::Current().Request("Stage_1");
+    Boot();
+    EXPECT_TRUE(Logged("'/etc/passwd' must stay inside the assets folder"));
+    EXPECT_TRUE(Logged("bundled level 'Stage_1' failed"));
+    ASSERT_NE(eng::SceneManager::GetSceneByName("Stage_1"), nullptr);
+    EXPECT_EQ(Table().mPassScore, TreeScores()) << "the shipped level plays";
+    EXPECT_GT(TreeScores(), 0);
+}
+
 TEST_F(BundleLevelTest, WithoutUsableBundlesTheShippedLevelIsPlayed) {
     Tovric::BundleLevel::Current().Request("Stage_1");
     Boot();
-    EXPECT_TRUE(Logged("error: bundle manifest: cannot read '" + Tovric::AssetBundleLauncher::BundleFolder()));
+    EXPECT_TRUE(Logged("error: bundles are refused: the setting \"bundle_public_key\" is empty"));
     EXPECT_TRUE(Logged("bundled level 'Stage_1' failed"));
     ASSERT_NE(eng::SceneManager::GetSceneByName("Stage_1"), nullptr);
     EXPECT_EQ(Table().mPassScore, TreeScores());

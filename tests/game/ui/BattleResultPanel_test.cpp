@@ -16,8 +16,12 @@
 #include "game/flow/GameManager.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/TrainNodeHead.h"
+#include "game/persistence/TrainCatalog.h"
+#include "game/persistence/TrainsData.h"
 #include "game/services/ADItem.h"
 #include "game/services/AdManager.h"
+#include "game/stage/StageReward.h"
+#include "game/store/TrainStore.h"
 #include "game/ui/ContinueVideoWait.h"
 #include "game/ui/FailProgress.h"
 #include "tests/game/ui/ScreenTest.h"
@@ -61,6 +65,19 @@ protected:
         HoldLevel();
     }
     std::string Loaded() const { return Table().GetLoadedSceneName(); }
+    // The level won as play wins it: the last point collected, the celebration, the panel.
+    void WinLevel() {
+        Battle().OnBattleStart();
+        Battle().AddScore(Table().mPassScore);
+        Tovric::PlayerController::mInstance->OnCollected();
+        Seconds(1.5f);
+    }
+    // The key slots of the stage win panel as pictures, 'k' for a key and '-' for an empty slot.
+    std::string KeySlots() {
+        std::string s;
+        for (const auto& slot : StageWin().keySlots) s += slot.image->Picture() == slot.own ? 'k' : '-';
+        return s;
+    }
 };
 
 TEST_F(ResultPanelTest, WithoutTheContinueOfferTheFailPanelOpensOnTheRetry) {
@@ -360,6 +377,80 @@ TEST_F(ContinueVideoTest, VideoRewardArrivingAfterTheWatchdogStillContinuesTheRu
     EXPECT_FALSE(Shown(Ui().homePanel->startBtn)) << "in-game mode";
     EXPECT_EQ(Battle().GetCurrentScore(), 15);
     EXPECT_GE(engine->RunningTime() - asked, 6.0) << "continued when the video granted its reward";
+}
+
+TEST_F(ResultPanelTest, EachWonStagePaysAKeyIntoItsSlotAndTheThirdWinOffersTheChest) {
+    Boot();
+    ASSERT_EQ(Data().Key(), 0);
+    for (int win = 1; win <= 3; ++win) {
+        WinLevel();
+        ASSERT_TRUE(Shown(&StageWin())) << win;
+        EXPECT_EQ(Data().Key(), win);
+        EXPECT_EQ(KeySlots(), std::string(win, 'k') + std::string(3 - win, '-'));
+        EXPECT_EQ(Shown(StageWin().btnTreasureChest), win == 3) << win;
+        EXPECT_EQ(Shown(StageWin().btnNextLevel), win < 3) << win;
+        if (win == 3) break;
+        StageWin().OnClickNextLevel();
+        UntilLevelLoaded();
+        HoldLevel();
+    }
+    // Passed by, the chest stays on offer: a fourth win keeps the three keys and pays none.
+    // (Stage 4 may come after a gold stage, so the reward is asked for directly.)
+    EXPECT_FALSE(Tovric::StageReward::Grant(BattleStageType::Stage).key);
+    EXPECT_EQ(Data().Key(), 3);
+}
+
+TEST_F(ResultPanelTest, TheKeyAWinPaysFillsItsSlotOnceThePanelIsIn) {
+    Boot();
+    Data().RefreshKey(1);
+    Battle().OnBattleStart();
+    Battle().AddScore(Table().mPassScore);
+    Tovric::PlayerController::mInstance->OnCollected();
+    for (int f = 0; f < 60 && !Shown(&StageWin()); ++f) Frames(1);
+    ASSERT_TRUE(Shown(&StageWin()));
+    EXPECT_EQ(KeySlots(), "k--") << "the new key is not in yet";
+    Seconds(1);
+    EXPECT_EQ(KeySlots(), "kk-");
+}
+
+TEST_F(ResultPanelTest, GoldWinsPayPiecesAndTheLastPieceGivesTheTrainToRide) {
+    Boot();
+    SwitchLevel(BattleStageType::Gold);
+    const Tovric::TrainInfo& coal = *Tovric::TrainCatalog::Find("coal_baron");
+    Battle().OnBattleStart();
+    Battle().AddScore(Table().mPassScore);
+    Tovric::PlayerController::mInstance->OnCollected();
+    Seconds(1.5f);
+    ASSERT_TRUE(Shown(&GoldWin()));
+    EXPECT_TRUE(Shown(GoldWin().pieceRoot.Get()));
+    const int needed = Tovric::TrainStore::PiecesPerTrain();
+    ASSERT_GT(needed, 1);
+    EXPECT_EQ(GoldWin().pieceText->GetText(), "Coal Baron piece 1/" + std::to_string(needed));
+    EXPECT_EQ(GoldWin().pieceImg->Color(), coal.look.headBody);
+    EXPECT_FALSE(Shown(GoldWin().btnNewUnlock));
+    EXPECT_EQ(Tovric::TrainsData::Pieces(Data(), "coal_baron"), 1);
+
+    // The last piece finishes the train: it is the player's, and a tap puts it on the track.
+    Tovric::TrainsData::SetPieces(Data(), "coal_baron", needed - 1);
+    SwitchLevel(BattleStageType::Gold);
+    Battle().OnBattleStart();
+    Battle().AddScore(Table().mPassScore);
+    Tovric::PlayerController::mInstance->OnCollected();
+    Seconds(1.5f);
+    ASSERT_TRUE(Shown(&GoldWin()));
+    EXPECT_TRUE(Tovric::TrainsData::IsOwned(Data(), "coal_baron"));
+    EXPECT_EQ(GoldWin().pieceText->GetText(), "Coal Baron is yours!");
+    ASSERT_TRUE(Shown(GoldWin().btnNewUnlock));
+    Tap(GoldWin().btnNewUnlock);
+    EXPECT_EQ(Tovric::TrainsData::Selected(Data()), "coal_baron");
+    EXPECT_FALSE(GoldWin().btnNewUnlock->Interactable());
+    // The next piece goes to the next train of the page.
+    SwitchLevel(BattleStageType::Gold);
+    Battle().OnBattleStart();
+    Battle().AddScore(Table().mPassScore);
+    Tovric::PlayerController::mInstance->OnCollected();
+    Seconds(1.5f);
+    EXPECT_EQ(GoldWin().pieceText->GetText(), "Copper Pot piece 1/" + std::to_string(needed));
 }
 
 }  // namespace

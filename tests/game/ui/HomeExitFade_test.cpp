@@ -35,8 +35,11 @@ TEST_F(HomeExitFadeTest, TheWidgetsGoAtOnceAndTheirPicturesFadeOutWithoutTakingT
     EXPECT_FALSE(Shown(home.startBtn));
     EXPECT_FALSE(Shown(home.settingBtn));
     EXPECT_FALSE(Shown(home.gameIcon));
+    EXPECT_FALSE(Shown(home.storeBtn));
+    EXPECT_FALSE(Shown(home.goldRoot.Get()));
     Frames(1);
-    ASSERT_EQ(Fade().Leaving().size(), 3u) << "the title card, START and the gear; no gold badge on a normal stage";
+    ASSERT_EQ(Fade().Leaving().size(), 5u)
+        << "the title card, START, the gear, the store and the gold; no gold badge on a normal stage";
     for (eng::SceneObject* copy : Fade().Leaving()) {
         EXPECT_TRUE(Shown(copy));
         for (auto* button : copy->GetComponentsInChildren<eng::Button>(true)) EXPECT_FALSE(button->Enabled());
@@ -78,7 +81,7 @@ TEST_F(HomeExitFadeTest, AGoldStagesBadgeFadesOutWithTheRestButOnlyWhenTheRunSta
     Battle().OnBattleStart();
     Frames(2);
     EXPECT_FALSE(Shown(badge));
-    EXPECT_EQ(Fade().Leaving().size(), 4u);
+    EXPECT_EQ(Fade().Leaving().size(), 6u);
 }
 
 }  // namespace

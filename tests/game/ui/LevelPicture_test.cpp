@@ -41,8 +41,17 @@ TEST_F(LevelPictureTest, GroundHeadCarAndLevelLabel) {
     const eng::Picture pic = eng::ReadFrame(540, 960);
 
     int green = 0, samples = 0;
+    // The store button and the gold stand on the ground too; around them it shows.
+    const auto& home = *Ui().homePanel;
+    const eng::Rect store = home.storeBtn->GetComponent<eng::RectTransform>()->ScreenRect();
+    const eng::Rect gold = home.goldRoot->GetComponent<eng::RectTransform>()->ScreenRect();
     for (int y = 820; y < 960; y += 10)
-        for (int x = 5; x < 540; x += 30, ++samples) green += Green(pic.At(x, y)) ? 1 : 0;
+        for (int x = 5; x < 540; x += 30) {
+            const glm::vec2 at(x, 959 - y);
+            if (store.Contains(at) || gold.Contains(at)) continue;
+            ++samples;
+            green += Green(pic.At(x, y)) ? 1 : 0;
+        }
     // Stage 1's ways back down cross the bottom of the view: rails, sleepers and trees cover
     // about a fifth of it.
     EXPECT_GT(green, samples * 2 / 3) << "ground fills the bottom of the screen";

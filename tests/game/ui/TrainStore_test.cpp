@@ -1,5 +1,6 @@
 // The train store: the page in view is the one open, page changes reopen it, the cards' layers
 // and piece counters, how the cards appear, and a drag on the pager that never reaches the level.
+// What the store sells, and the choice of train, are in TrainDraw_test.
 #include "game/ui/TrainStorePanel.h"
 
 #include <set>
@@ -7,6 +8,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/ui/PageDots.h"
+#include "game/persistence/TrainsData.h"
+#include "game/store/TrainStore.h"
 #include "game/ui/TrainStoreSubPanel.h"
 #include "game/ui/TrainUI.h"
 #include "tests/game/BootedGame.h"
@@ -27,7 +30,12 @@ protected:
     }
     Tovric::TrainStorePanel& Store() { return *Ui().trainStorePanel; }
     TrainStoreSubPanel& Page(int i) { return *Store().subPanls.at(i); }
-    static bool LayersShown(const TrainUI& card) { return Shown(card.ownedImag) && Shown(card.unOwnImag); }
+    // The owned picture of an owned train, the missing one of any other, never both.
+    bool ShowsItsOwnership(const TrainUI& card) {
+        const bool owned = Tovric::TrainsData::IsOwned(Data(), card.trainId);
+        return Shown(card.ownedImag) == owned && Shown(card.unOwnImag) == !owned;
+    }
+    static bool AnyLayerShown(const TrainUI& card) { return Shown(card.ownedImag) || Shown(card.unOwnImag); }
     static bool LayersHidden(const TrainUI& card) { return !Shown(card.ownedImag) && !Shown(card.unOwnImag); }
     // Which pages are open now, as a string of 0s and 1s in pager order.
     std::string OpenPages() {
@@ -54,7 +62,7 @@ TEST_F(TrainStoreTest, OpeningShowsTheFirstPageAndTheGoldAndHidesTheProgress) {
         EXPECT_EQ(Page(i).trains.size(), 6u);
     }
     for (const auto& card : Page(0).trains) {
-        EXPECT_TRUE(LayersShown(*card));
+        EXPECT_TRUE(ShowsItsOwnership(*card)) << card->trainId;
         EXPECT_EQ(card->mAnimator->CurrentStateName(), "show");
         EXPECT_FALSE(Shown(card->pieceGo.Get()));
         EXPECT_TRUE(card->bgImag && card->pieceNumText && card->pieceImg);
@@ -78,11 +86,11 @@ TEST_F(TrainStoreTest, APageChangeReopensThePageInViewAndRefreshesTheGold) {
     EXPECT_EQ(Store().goldText->GetText(), "20");
     for (const auto& card : Page(0).trains) EXPECT_TRUE(LayersHidden(*card));
     for (const auto& card : Page(1).trains) {
-        EXPECT_TRUE(LayersShown(*card));
+        EXPECT_TRUE(ShowsItsOwnership(*card));
         EXPECT_TRUE(Shown(card->pieceGo.Get())) << "the pieces page shows its counters";
         // A new player has no pieces of any train; a counter showing some would promise a reward
         // that is not there.
-        EXPECT_EQ(card->pieceNumText->GetText(), "0/10");
+        EXPECT_EQ(card->pieceNumText->GetText(), "0/" + std::to_string(Tovric::TrainStore::PiecesPerTrain()));
     }
 
     // Back to the first page: it opens again and its cards replay their appear animation.
@@ -92,7 +100,7 @@ TEST_F(TrainStoreTest, APageChangeReopensThePageInViewAndRefreshesTheGold) {
     Frames(1);
     EXPECT_EQ(OpenPages(), "100");
     for (const auto& card : Page(0).trains) {
-        EXPECT_TRUE(LayersShown(*card));
+        EXPECT_TRUE(ShowsItsOwnership(*card));
         EXPECT_EQ(card->mAnimator->CurrentStateName(), "show");
     }
 }
@@ -140,7 +148,7 @@ TEST_F(TrainStoreTest, ShowTrainsOpensSevenCardsThreeAtOnceThenThreeThenOneHalfA
     for (const auto& card : page->trains) ASSERT_TRUE(LayersHidden(*card));
     auto shown = [&] {
         std::string s;
-        for (const auto& card : page->trains) s += LayersShown(*card) ? '1' : '0';
+        for (const auto& card : page->trains) s += AnyLayerShown(*card) ? '1' : '0';
         return s;
     };
     page->ShowTrains();
