@@ -280,6 +280,7 @@ void Engine::DestroyNow(Object* object) {
         obj->mParent->GetTransform().TouchStructure();  // its subtree loses this one
         auto& siblings = obj->mParent->mChildren;
         std::erase(siblings, obj);
+        obj->GetTransform().LeavingParent();
         obj->mParent = nullptr;
         SceneObject::HierarchyChanged();
     }

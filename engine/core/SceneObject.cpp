@@ -49,7 +49,9 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         mParent->mTransform.TouchStructure();  // its subtree loses this one
         std::erase(mParent->mChildren, this);
     }
+    mTransform.LeavingParent();
     mParent = parent;
+    mTransform.JoinedParent();
     HierarchyChanged();
     mTransform.TouchStructure();  // its world values now come through another chain
     if (parent) {

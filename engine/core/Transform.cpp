@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/SceneObject.h"
@@ -15,6 +16,35 @@ Transform* Transform::Parent() const {
 void Transform::Touch() {
     mChanged = mSubtreeChanged = ++sClock;
     for (Transform* p = Parent(); p; p = p->Parent()) p->mSubtreeChanged = sClock;
+    if (mListenedBelow) NotifyDown();
+}
+
+void Transform::NotifyDown() const {
+    for (const auto& [listener, tag] : mListeners) listener->TransformChanged(tag);
+    for (const SceneObject* child : mOwner->Children()) {
+        const Transform& t = child->GetTransform();
+        if (t.mListenedBelow) t.NotifyDown();
+    }
+}
+
+void Transform::Listen(TransformListener* listener, uint32_t tag) {
+    mListeners.emplace_back(listener, tag);
+    for (Transform* t = this; t; t = t->Parent()) ++t->mListenedBelow;
+}
+
+void Transform::Unlisten(TransformListener* listener, uint32_t tag) {
+    auto it = std::find(mListeners.begin(), mListeners.end(), std::pair(listener, tag));
+    if (it == mListeners.end()) return;
+    mListeners.erase(it);
+    for (Transform* t = this; t; t = t->Parent()) --t->mListenedBelow;
+}
+
+void Transform::LeavingParent() {
+    for (Transform* p = Parent(); p; p = p->Parent()) p->mListenedBelow -= mListenedBelow;
+}
+
+void Transform::JoinedParent() {
+    for (Transform* p = Parent(); p; p = p->Parent()) p->mListenedBelow += mListenedBelow;
 }
 
 void Transform::TouchStructure() {
@@ -81,6 +111,17 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(const glm::quat& r) {
     const Transform* p = Parent();
     SetLocalRotation(p ? glm::inverse(p->Rotation()) * r : r);
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& pos, const glm::quat& r) {
+    const Transform* p = Parent();
+    const glm::vec3 local = p ? p->InverseTransformPoint(pos) : pos;
+    const glm::quat localRotation = p ? glm::inverse(p->Rotation()) * r : r;
+    const bool moved = !SameBits(local, mLocalPosition), turned = !SameBits(localRotation, mLocalRotation);
+    if (!moved && !turned) return;
+    mLocalPosition = local;
+    mLocalRotation = localRotation;
+    Touch();
 }
 
 glm::vec3 Transform::EulerAngles() const {

@@ -4,12 +4,24 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/math/SameBits.h"
 
 namespace eng {
 
 class SceneObject;
+
+// Told when a transform it listens to, or one above it, changes: for whoever keeps something
+// worked out from a world value and would rather hear of a change than look for one.
+class TransformListener {
+public:
+    virtual void TransformChanged(uint32_t tag) = 0;
+
+protected:
+    ~TransformListener() = default;
+};
 
 class Transform {
 public:
@@ -42,6 +54,9 @@ public:
     void SetPosition(const glm::vec3& p);
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& r);
+    // Both in one write, as SetPosition then SetRotation leave them, marking the transform
+    // changed once.
+    void SetPositionAndRotation(const glm::vec3& p, const glm::quat& r);
     glm::vec3 EulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
     glm::vec3 LossyScale() const;
@@ -79,8 +94,20 @@ public:
     // Touch, and marks the structure of this subtree (and of those above) changed now.
     void TouchStructure();
 
+    // From now on every change of this transform or of one above it calls
+    // `listener->TransformChanged(tag)`, until Unlisten with the same two.
+    void Listen(TransformListener* listener, uint32_t tag);
+    void Unlisten(TransformListener* listener, uint32_t tag);
+    // Around a change of the owner's parent, so that the transforms above know what listens below.
+    void LeavingParent();
+    void JoinedParent();
+
 private:
+    void NotifyDown() const;
+
     SceneObject* mOwner;
+    std::vector<std::pair<TransformListener*, uint32_t>> mListeners;
+    uint32_t mListenedBelow = 0;  // listeners on this transform and every one below it
     glm::vec3 mLocalPosition{0};
     glm::quat mLocalRotation{1, 0, 0, 0};
     glm::vec3 mLocalScale{1};

@@ -11,8 +11,8 @@ const std::string& Collider::Tag() const {
 }
 
 void Collider::Visit(FieldVisitor& v) {
-    v.Field("center", center);
-    v.Field("isTrigger", isTrigger);
+    v.Field("center", center.Edit());
+    v.Field("isTrigger", isTrigger.Edit());
 }
 
 void Collider::OnEnable() {

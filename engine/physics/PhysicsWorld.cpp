@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Guard.h"
+#include "engine/base/Settings.h"
 
 namespace eng {
 
@@ -30,6 +31,8 @@ void Tell(Collider* self, Collider* other, bool enter) {
 
 }  // namespace
 
+PhysicsWorld::PhysicsWorld() : mExhaustive(Settings::GetBool("exhaustive_passes", false)) {}
+
 void PhysicsWorld::Add(Collider* collider) {
     if (mIds.count(collider)) return;
     uint32_t id;
@@ -46,6 +49,8 @@ void PhysicsWorld::Add(Collider* collider) {
     mVolumes[id].order = ++mJoined;
     mOrder.push_back(id);
     mIds.emplace(collider, id);
+    collider->GetTransform().Listen(this, id);
+    mMembersChanged = true;
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
@@ -53,10 +58,12 @@ void PhysicsWorld::Remove(Collider* collider) {
     if (it == mIds.end()) return;
     const uint32_t id = it->second;
     mIds.erase(it);
+    collider->GetTransform().Unlisten(this, id);
     Unfile(id);
     mVolumes[id].collider = nullptr;
     std::erase(mOrder, id);
     mFree.push_back(id);
+    mMembersChanged = true;
 }
 
 std::vector<Collider*> PhysicsWorld::Colliders() const {
@@ -117,9 +124,14 @@ bool PhysicsWorld::StillTouching(const Contact& c) const {
     return std::binary_search(mFoundKeys.begin(), mFoundKeys.end(), KeyOf(c.a, c.b));
 }
 
-void PhysicsWorld::OnTriggers() {
-    // Which volumes moved; the others are filed (if they are not yet).
-    mLoose.clear();
+void PhysicsWorld::TransformChanged(uint32_t id) {
+    Volume& v = mVolumes[id];
+    if (v.moved) return;
+    v.moved = true;
+    mMoved.push_back(id);
+}
+
+void PhysicsWorld::RefreshAll() {
     for (uint32_t id : mOrder) {
         Volume& v = mVolumes[id];
         if (!Participates(v.collider)) {
@@ -135,6 +147,35 @@ void PhysicsWorld::OnTriggers() {
             v.filed = true;
         }
     }
+}
+
+void PhysicsWorld::RefreshMoved() {
+    // Since the last pass no volume joined or left and no shape field changed, so every volume
+    // still takes part, and those whose transforms told of no change stand where it found them.
+    for (uint32_t id : mMoved)
+        if (Refresh(id)) mLoose.push_back(id);
+    // Loose in the last pass and still since: filed now, as a look at all would.
+    for (uint32_t id : mLooseBefore) {
+        Volume& v = mVolumes[id];
+        if (v.filed || std::find(mLoose.begin(), mLoose.end(), id) != mLoose.end()) continue;
+        mGrid.Insert(id, v.bounds);
+        v.filed = true;
+    }
+}
+
+void PhysicsWorld::OnTriggers() {
+    // Which volumes moved; the others are filed (if they are not yet).
+    mLoose.clear();
+    if (mExhaustive || mMembersChanged || mPassFields != ShapeFields::Revision())
+        RefreshAll();
+    else
+        RefreshMoved();
+    mMembersChanged = false;
+    mPassFields = ShapeFields::Revision();
+    // What the callbacks below change is told afresh, for the next pass.
+    for (uint32_t id : mMoved) mVolumes[id].moved = false;
+    mMoved.clear();
+    mLooseBefore = mLoose;
 
     // Every pair with a loose side: loose against loose, and loose against the filed nearby.
     mFound.clear();

@@ -9,6 +9,13 @@
 // are tested: against each other, and against the filed ones in the cells they cover. The
 // pass keeps its working lists from frame to frame, so a frame without new contacts allocates
 // nothing.
+//
+// Nor does the pass look at every volume to find those that moved: it listens to each volume's
+// transform (TransformListener), which tells it of every change of that transform or of one
+// above it, a new parent included, and looks only at those. Activity needs no looking at: a
+// collider leaves the world when it or its object stops taking part, and joins it again when it
+// starts. The pass looks at every volume again after what no transform tells: a collider joined
+// or left, or a collider's shape field was written (ShapeFields::Revision).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -22,8 +29,11 @@
 
 namespace eng {
 
-class PhysicsWorld : public System {
+class PhysicsWorld : public System, private TransformListener {
 public:
+    // Reads the setting "exhaustive_passes": every pass looks at every volume, as if everything
+    // had changed, to check that keeping track of changes changes nothing.
+    PhysicsWorld();
     void Add(Collider* collider);
     void Remove(Collider* collider);
     // Enabled colliders on active objects, in the order they were enabled.
@@ -57,6 +67,7 @@ private:
         uint64_t clock = 0;  // Transform::Clock() when `shape` was taken; 0: not yet
         Collider::ShapeInputs inputs{};
         bool filed = false;  // in the grid, under `bounds`
+        bool moved = false;  // in mMoved
     };
 
     static Contact MakeContact(Collider* a, Collider* b);
@@ -67,6 +78,10 @@ private:
     void Unfile(uint32_t id);
     void TestPair(uint32_t a, uint32_t b);
     bool StillTouching(const Contact& c) const;
+    // The pass's first step, either way: fills mLoose and files what stood still.
+    void RefreshAll();
+    void RefreshMoved();
+    void TransformChanged(uint32_t id) override;
 
     std::vector<Volume> mVolumes;  // by id; ids of removed volumes are reused
     std::vector<uint32_t> mFree;
@@ -86,6 +101,13 @@ private:
     std::vector<std::pair<Collider*, Collider*>> mBegun;
 
     std::map<PairKey, Contact> mContacts;
+
+    // What changed since the last pass.
+    uint64_t mPassFields = 0;            // ShapeFields::Revision() then
+    bool mMembersChanged = true;         // a collider joined or left since
+    std::vector<uint32_t> mMoved;        // volumes whose transforms told of a change, once each
+    std::vector<uint32_t> mLooseBefore;  // loose in the last pass: filed in this one if still
+    bool mExhaustive = false;
 };
 
 }  // namespace eng

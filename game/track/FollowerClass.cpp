@@ -105,13 +105,14 @@ void FollowerClass::TransformFollower(const Follower& f, const DistanceData& pla
     eng::SceneObject* go = f.FollowerGO.Get();
     if (!go) return;
     eng::Transform& t = go->GetTransform();
-    t.SetPosition(placement.Position);
-    if (!f.Rot)
-        t.SetRotation(eng::EulerToQuat(f.Rotation));
-    else if (const eng::SceneObject* target = f.LookAtGO.Get())
+    if (const eng::SceneObject* target = f.Rot ? f.LookAtGO.Get() : nullptr) {
+        // The target may hang below the follower: it is looked at from where the follower stands.
+        t.SetPosition(placement.Position);
         t.SetRotation(eng::LookRotation(target->GetTransform().Position() - placement.Position));
-    else
-        t.SetRotation(placement.Rotation);
+        return;
+    }
+    // One write a placement: whatever watches the wagon's transform hears of it once.
+    t.SetPositionAndRotation(placement.Position, f.Rot ? placement.Rotation : eng::EulerToQuat(f.Rotation));
 }
 
 bool FollowerClass::ProgressCheck(const VeltraData& data, const Follower& f) {
