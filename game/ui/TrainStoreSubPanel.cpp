@@ -22,8 +22,17 @@ void TrainStoreSubPanel::Open() {
 void TrainStoreSubPanel::Refresh() {
     for (const auto& card : trains) card->Refresh();
     if (drawPriceText) drawPriceText->SetText(std::to_string(TrainStore::DrawPrice()));
-    // A blocked button greys all it holds, the price with it.
-    if (drawBtn) drawBtn->SetInteractable(TrainStore::CanDraw());
+    RefreshDraw();
+}
+
+void TrainStoreSubPanel::RefreshDraw() {
+    const bool left = !TrainStore::NotOwned(panelType).empty();
+    if (drawBtn) {
+        drawBtn->GetObject()->SetActive(left);
+        // A blocked button greys all it holds, the price with it.
+        drawBtn->SetInteractable(TrainStore::CanDraw());
+    }
+    if (drawDoneText) drawDoneText->GetObject()->SetActive(!left);
 }
 
 void TrainStoreSubPanel::OnClickDraw() {
@@ -32,7 +41,7 @@ void TrainStoreSubPanel::OnClickDraw() {
     if (!train) return;
     if (MainUI* ui = MainUI::instance())
         if (ui->trainStorePanel) ui->trainStorePanel->RefreshGold();
-    if (drawBtn) drawBtn->SetInteractable(TrainStore::CanDraw());
+    RefreshDraw();
     if (TrainUI* card = Card(train->id)) card->Reveal();
 }
 
@@ -62,6 +71,7 @@ void TrainStoreSubPanel::Visit(eng::FieldVisitor& v) {
     v.Field("trains", trains);
     v.Field("drawBtn", drawBtn);
     v.Field("drawPriceText", drawPriceText);
+    v.Field("drawDoneText", drawDoneText);
 }
 
 }  // namespace Tovric

@@ -4,7 +4,7 @@
 // row instead, three at a time, half a second apart, for a page laid out to reveal its cards so;
 // started on a page that Open already showed, it would only pop the later rows a second time.
 // The draw page has the draw button with its price: it is blocked, greying the price, while the
-// gold is short or every train of the page is owned.
+// gold is short; once every train of the page is owned a line saying so takes its place.
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +28,7 @@ public:
     std::vector<eng::Ref<TrainUI>> trains;  // in display order
     eng::Ref<eng::Button> drawBtn;          // optional: the draw page's
     eng::Ref<eng::Text> drawPriceText;      // optional: the price on it
+    eng::Ref<eng::Text> drawDoneText;       // optional: shown in its place once the page is owned
 
     void Init() override;
     void Open() override;
@@ -39,6 +40,9 @@ public:
     void OnClickDraw();
     // The card of a train, or null when the page has none.
     TrainUI* Card(const std::string& trainId) const;
+
+private:
+    void RefreshDraw();
 
     void Visit(eng::FieldVisitor& v) override;
 };

@@ -220,7 +220,7 @@ Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
     // The best reward: a train, ticked once found.
     Obj best = ui.Box("BestReward", panel, Center(0, 445, 660, 170), kCard, PanelLook());
     ui.Label("BestLabel", best, Center(120, 30, 380, 64), "Best reward", 48, kWhite);
-    Obj bestNote = ui.FittedLabel("BestNote", best, Center(120, -32, 420, 56), "a new train", 40, 24, kGold);
+    Obj bestNote = ui.FittedLabel("BestNote", best, Center(125, -32, 380, 56), "a new train", 40, 24, kGold);
     Obj bestTrain = ui.Picture("Train", best, Center(-200, 0, 170, 170), "train_paint", kGold);
     Obj check = ui.Picture("Check", best, Center(-125, -40, 86, 86), "check");
     check.Active(false);
@@ -331,8 +331,11 @@ Obj StorePage(UiBuilder& ui, const Obj& content, Tovric::TrainStoreSubPanelType 
         ui.Label("Text", draw, Place{0, 0.5, 170, 0, 260, 150}, "DRAW", 76);
         ui.Picture("Coin", draw, Place{0, 0.5, 360, 0, 84, 84}, "coin");
         Obj price = ui.Label("Price", draw, Place{0, 0.5, 480, 0, 150, 150}, "300", 64, kWhite, Align::MiddleLeft);
+        Obj done = ui.Label("DrawDone", page, Center(0, -455, 900, 80), "Every lucky draw train is yours!", 46, kGold);
+        done.Active(false);
         fields["drawBtn"] = draw.Ref("Button");
         fields["drawPriceText"] = price.Ref("Text");
+        fields["drawDoneText"] = done.Ref("Text");
     } else {
         ui.Label("How", page, Center(0, -455, 900, 80), how, 46, Colour(1, 1, 1, 0.75));
     }

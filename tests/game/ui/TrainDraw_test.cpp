@@ -90,12 +90,15 @@ TEST_F(TrainDrawTest, ADrawPaysAndTurnsTheDrawnCardFromMissingToOwned) {
     EXPECT_EQ(Ui().homePanel->goldText->GetText(), "50");
 }
 
-TEST_F(TrainDrawTest, WithThePageAllOwnedTheDrawIsBlockedAndWithEveryTrainTheNoticeShows) {
+TEST_F(TrainDrawTest, WithThePageAllOwnedTheDrawGivesWayToALineAndWithEveryTrainTheNoticeShows) {
     Boot();
     for (const auto* t : TrainCatalog::OnPage(Tovric::TrainStoreSubPanelType::GoldRandom))
         TrainsData::Own(Data(), t->id);
     OpenStore(9000);
-    EXPECT_FALSE(DrawPage().drawBtn->Interactable());
+    EXPECT_FALSE(Shown(DrawPage().drawBtn)) << "nothing is left to draw";
+    EXPECT_TRUE(Shown(DrawPage().drawDoneText));
+    Tap(DrawPage().drawBtn);
+    EXPECT_EQ(Data().Gold(), 9000);
     EXPECT_FALSE(Shown(Store().allUnlockedText));
     for (const auto& card : DrawPage().trains) EXPECT_TRUE(ShowsOwned(*card));
     Tap(Store().backToHomeBtn);
