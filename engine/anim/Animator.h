@@ -62,6 +62,10 @@ public:
 
     // One frame of the machine; called by AnimatorSystem.
     void Step(float deltaTime);
+    // A held animator stays in its state at the time it had (neither time nor transitions move
+    // it) until it is let go; unlike disabling it, which leaves the state.
+    void SetHeld(bool held) { mHeld = held; }
+    bool Held() const { return mHeld; }
 
     void Visit(FieldVisitor& v) override;
 
@@ -89,6 +93,7 @@ private:
     int mCurrent = -1;
     double mTime = 0;
     long mChanges = 0;  // counts entries and exits, to notice changes made from behaviours
+    bool mHeld = false;
     ProceduralClip mClip;
 };
 

@@ -24,7 +24,7 @@ void AnimatorSystem::OnTweens() {
     const float dt = Time::DeltaTime();
     for (auto& o : pass) {
         auto* a = static_cast<Animator*>(o.get());
-        if (!a->IsDestroyed() && a->IsActiveAndEnabled() && !Engine::Current().IsPaused(a)) a->Step(dt);
+        if (!a->IsDestroyed() && a->IsActiveAndEnabled() && !a->Held() && !Engine::Current().IsPaused(a)) a->Step(dt);
     }
 }
 

@@ -12,12 +12,23 @@
 namespace eng {
 
 namespace {
-void StartVideo() {
+// SDL itself falls back to its offscreen driver when no display answers (and so does the
+// second try below): that is "no display", unless the offscreen driver was asked for by name.
+void RefuseUnaskedOffscreen(bool offscreenWithoutDisplay) {
+    if (offscreenWithoutDisplay || std::getenv("SDL_VIDEODRIVER")) return;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string(driver) != "offscreen") return;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw NoDisplay();
+}
+
+void StartVideo(bool offscreenWithoutDisplay) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return RefuseUnaskedOffscreen(offscreenWithoutDisplay);
     const std::string first = SDL_GetError();
     // A desktop build may list only display drivers first; a server has none of them.
     if (!std::getenv("SDL_VIDEODRIVER")) {
+        if (!offscreenWithoutDisplay) throw NoDisplay();
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
     }
@@ -26,7 +37,7 @@ void StartVideo() {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowConfig& config) {
-    StartVideo();
+    StartVideo(config.offscreenWithoutDisplay);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, config.gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,

@@ -3,6 +3,7 @@
 // WebGL 2 context). Without a display SDL falls back to its
 // offscreen driver (EGL), which still renders through Mesa, so screenshots work anywhere.
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 struct SDL_Window;
@@ -16,6 +17,15 @@ struct WindowConfig {
     bool vsync = true;
     // OpenGL ES 3.0 in place of 3.3 core: what a browser's WebGL 2 offers.
     bool gles = false;
+    // With no display to open the window on, draw offscreen instead (for a run that ends by
+    // itself: a screenshot, a number of frames). Without it a missing display is an error: a
+    // window nobody can see or close would run for ever.
+    bool offscreenWithoutDisplay = true;
+};
+
+// No display answered and the run did not ask to draw offscreen.
+struct NoDisplay : std::runtime_error {
+    NoDisplay() : std::runtime_error("no display: set DISPLAY, or run with --headless") {}
 };
 
 class Window {

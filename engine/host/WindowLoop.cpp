@@ -54,6 +54,7 @@ public:
         config.width = RememberedSize(kWidthKey, Screen::kDefaultWidth);
         config.height = RememberedSize(kHeightKey, Screen::kDefaultHeight);
         config.vsync = mOptions.screenshotFile.empty() && Settings::GetBool("window_vsync", true);
+        config.offscreenWithoutDisplay = !mOptions.screenshotFile.empty() || mOptions.frames > 0;
         mWindow = Window::Open(config);
         mOffscreen = Window::VideoDriver() == "offscreen";
         Log::Info(LogCategory::Host, "window " + std::to_string(mWindow->Width()) + "x" +

@@ -60,7 +60,12 @@ void ADItem::InitAdItem() {
     }
 }
 
+bool ADItem::IsLoading() const {
+    return mLoadAsked && rewardBasedVideo && !rewardBasedVideo->IsLoaded();
+}
+
 void ADItem::RequestRewardBasedVideo() {
+    mLoadAsked = true;
     rewardBasedVideo->LoadAd(eng::AdRequest::Default(), mAndroidAdsID);
     ReportPlayLog("VEDIOREQUEST", mAndroidAdsID);
 }
@@ -103,11 +108,13 @@ void ADItem::ShowDebugText(const std::string& text) {
 }
 
 void ADItem::HandleRewardBasedVideoLoaded() {
+    mLoadAsked = false;
     ShowDebugText("HandleRewardBasedVideoLoaded event received");
 }
 
 void ADItem::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
     ShowDebugText("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
+    ++mLoadFailures;
     RequestRewardBasedVideo();
 }
 

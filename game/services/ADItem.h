@@ -45,9 +45,18 @@ public:
     void HandleOnAdFailedToLoad(const std::string& message);
     void HandleOnAdClosed();
 
+    // A rewarded video asked of the network whose outcome has not come back yet.
+    bool IsLoading() const;
+    bool IsLoaded() const { return rewardBasedVideo && rewardBasedVideo->IsLoaded(); }
+    // Loads of this unit that failed so far.
+    int LoadFailures() const { return mLoadFailures; }
+
     void Visit(eng::FieldVisitor& v) override;
 
 private:
+    bool mLoadAsked = false;
+    int mLoadFailures = 0;
+
     static void ShowDebugText(const std::string& text);
 };
 

@@ -143,4 +143,34 @@ void AdManager::ShowRewardVideo(AdPurpose purpose, const Action& VideoPlaySucces
     }
 }
 
+namespace {
+
+template <class Fn>
+void ForRewardUnits(const std::vector<eng::Ref<ADItem>>& items, AdManager::AdPurpose purpose, Fn fn) {
+    for (const auto& ref : items)
+        if (const ADItem* item = ref.Get();
+            item && item->mAdType == AdManager::AdType::Reward && item->mAdPurpose == purpose)
+            fn(*item);
+}
+
+}  // namespace
+
+bool AdManager::IsVideoLoaded(AdPurpose purpose) const {
+    bool loaded = false;
+    ForRewardUnits(mADItemList, purpose, [&](const ADItem& item) { loaded = loaded || item.IsLoaded(); });
+    return mIsInit && loaded;
+}
+
+bool AdManager::IsVideoLoading(AdPurpose purpose) const {
+    bool loading = false;
+    ForRewardUnits(mADItemList, purpose, [&](const ADItem& item) { loading = loading || item.IsLoading(); });
+    return mIsInit && loading && !IsVideoLoaded(purpose);
+}
+
+int AdManager::VideoLoadFailures(AdPurpose purpose) const {
+    int failures = 0;
+    ForRewardUnits(mADItemList, purpose, [&](const ADItem& item) { failures += item.LoadFailures(); });
+    return failures;
+}
+
 }  // namespace Tovric

@@ -51,6 +51,12 @@ public:
     // later frame: success when the reward is granted, then canceled when the video closes.
     void ShowRewardVideo(AdPurpose purpose, const Action& VideoPlaySuccess, const Action& VideoPlayFailed,
                          const Action& VideoPlayCanceled);
+    // The state of the rewarded videos of a purpose, for a screen that would rather wait a
+    // moment for one on its way than tell the player there is none: loaded (one can be shown
+    // now), loading (none loaded, one asked for), and how many loads have failed so far.
+    bool IsVideoLoaded(AdPurpose purpose) const;
+    bool IsVideoLoading(AdPurpose purpose) const;
+    int VideoLoadFailures(AdPurpose purpose) const;
     // Interstitials and banners are configured but never shown.
     void ShowInterstitials(AdPurpose) {}
     void RequestBanner(AdPurpose) {}

@@ -195,16 +195,25 @@ void AppsflyerManager::sendSomething(const std::string& post_string, Reply send_
 
 eng::Routine AppsflyerManager::postString(std::string post_string, Reply send_ok, Reply send_error) {
     eng::Log::Info("post: " + ReplaceCrLf(post_string));
+    mPlayLogGate.SetUrl(mHttpAdress);
+    if (mPlayLogGate.MustWait()) co_await eng::Until{[this] { return !mPlayLogGate.MustWait(); }};
+    if (!mPlayLogGate.MaySend(eng::Time::RunningTime())) {
+        if (send_error) send_error("dropped: the log server is not reachable now");
+        co_return;
+    }
     std::shared_ptr<eng::HttpRequest> request;
     // The play log is best effort: a record that cannot even be sent is logged and dropped.
     try {
         request = eng::HttpPoster::Post(mHttpAdress, post_string, PlayLogTimeout());
     } catch (const std::exception& e) {
+        mPlayLogGate.Done(e.what(), eng::Time::RunningTime());
         if (send_error) send_error(e.what());
         eng::Log::Info(std::string("error:") + e.what());
         co_return;
     }
     co_await request;
+    const std::string failure = request->error.empty() ? std::string("the request failed") : request->error;
+    mPlayLogGate.Done(request->failed ? failure : std::string(), eng::Time::RunningTime());
     if (request->failed) {
         if (send_error) send_error(request->error);
         eng::Log::Info("error:" + request->error);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "game/services/PlayLogGate.h"
 #include "game/shell/Singleton.h"
 
 namespace Tovric {
@@ -74,6 +75,7 @@ protected:
     void Update() override;
 
 private:
+    PlayLogGate mPlayLogGate;
     void CountPlayTime();
     void SendTimerEvery10Seconds();
     eng::Routine postString(std::string post_string, Reply send_ok, Reply send_error);

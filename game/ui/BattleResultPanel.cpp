@@ -1,5 +1,6 @@
 #include "game/ui/BattleResultPanel.h"
 
+#include "engine/base/Prefs.h"
 #include "engine/base/Saturating.h"
 #include "engine/core/Random.h"
 #include "engine/scene/FieldVisitor.h"
@@ -19,6 +20,7 @@
 #include "game/shell/StringManager.h"
 #include "game/stage/BattleManager.h"
 #include "game/stage/BattleTable.h"
+#include "game/ui/ContinueVideoWait.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/TreasureChestPanel.h"
@@ -105,7 +107,15 @@ void BattleResultPanel::OpenWin() {
     const char* trigger = nullptr;
     if (stage) {
         // The counter has already moved past the stage just won.
-        levelText->SetText("Level " + std::to_string(eng::SaturatingAdd(table.mStageNo, -1)));
+        const int won = eng::SaturatingAdd(table.mStageNo, -1);
+        levelText->SetText("Level " + std::to_string(won));
+        // The last level won for the first time: the player is told the tracks come round
+        // again (the stage table replays its later levels), once in the game's life.
+        if (allClearedNotice) {
+            const bool first = won == table.mMaxStageNo && eng::Prefs::GetString(kAllClearedPref, "") != "1";
+            if (first) eng::Prefs::SetString(kAllClearedPref, "1");
+            allClearedNotice->SetActive(first);
+        }
         trigger = keys > 2 ? "showTR" : "show";
     } else if (gold) {
         getGoldNumText->SetText(std::to_string(RunScore()));
@@ -174,6 +184,7 @@ void BattleResultPanel::DelayInvoke(float during, std::function<void()> action) 
 void BattleResultPanel::OnClickNotContinue() {
     PlayClickSound();
     waitingForClick = false;
+    if (continueWait) continueWait->Cancel();
     for (const auto& go : failWaitingGos) go->SetActive(false);
     SetShown(btnContinue, false);
     SetShown(btnNotContinue, false);
@@ -184,6 +195,13 @@ void BattleResultPanel::OnClickContinue() {
     PlayClickSound();
     // From here the countdown can no longer decline for the player.
     waitingForClick = false;
+    // A video on its way is worth a moment's wait; the steps below follow once it has come
+    // (or not).
+    if (continueWait && continueWait->Begin([this] { ShowContinueVideo(); })) return;
+    ShowContinueVideo();
+}
+
+void BattleResultPanel::ShowContinueVideo() {
     LoadingPanel::Require().On(LoadingSubType::CircleWait);
     // A failure may be reported inside this call, before the watchdog below exists.
     AdManager::Require().ShowRewardVideo(
@@ -292,6 +310,7 @@ void BattleResultPanel::Visit(eng::FieldVisitor& v) {
     v.Field("btnTreasureChest", btnTreasureChest);
     v.Field("btnNewUnlock", btnNewUnlock);
     v.Field("levelText", levelText);
+    v.Field("allClearedNotice", allClearedNotice);
     v.Field("keySlots", keySlots);
     v.Field("btnGetGold", btnGetGold);
     v.Field("btnGoldNoThanks", btnGoldNoThanks);
@@ -309,6 +328,7 @@ void BattleResultPanel::Visit(eng::FieldVisitor& v) {
     v.Field("btnContinue", btnContinue);
     v.Field("btnNotContinue", btnNotContinue);
     v.Field("btnTryAgain", btnTryAgain);
+    v.Field("continueWait", continueWait);
     v.Field("waitingForClick", waitingForClick);
 }
 

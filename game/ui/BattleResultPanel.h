@@ -19,6 +19,8 @@
 
 namespace Tovric {
 
+class ContinueVideoWait;
+
 class BattleResultPanel : public BasePanel {
     ENG_COMPONENT(BattleResultPanel)
 public:
@@ -32,6 +34,9 @@ public:
     eng::Ref<eng::Button> btnTreasureChest;  // optional
     eng::Ref<eng::Button> btnNewUnlock;      // optional, always hidden on open
     eng::Ref<eng::Text> levelText;
+    // Optional: shown once, on the win of the last stage the first time it is won.
+    eng::Ref<eng::SceneObject> allClearedNotice;
+    static constexpr const char* kAllClearedPref = "AllLevelsCleared";
     // Optional: the three keys the chest takes, filled up to the count held; the one this win
     // paid fills as the panel opens.
     std::vector<TreasureKeyUI> keySlots;
@@ -57,6 +62,7 @@ public:
     eng::Ref<eng::Button> btnNotContinue;
     eng::Ref<eng::Button> btnTryAgain;
     bool waitingForClick = false;
+    eng::Ref<ContinueVideoWait> continueWait;  // optional: Continue waits for a video on its way
 
     std::shared_ptr<BattleResult> result;
     eng::Ref<eng::Animator> animator;  // fetched from the panel's own object
@@ -90,6 +96,8 @@ public:
 private:
     void OpenFail();
     void OpenWin();
+    // The continue video asked for, behind the waiting circle, with its watchdog.
+    void ShowContinueVideo();
     void ShowKeys(int keys, bool paidNow);
     void ShowPiece(const WinReward& reward);
     void FlyCoin(int index);

@@ -11,13 +11,15 @@
 #include "game/stage/BattleTable.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/PausePanel.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/TrainStorePanel.h"
 #include "game/ui/TreasureChestPanel.h"
 
 namespace Tovric {
 
-const char* const ShowScreen::kNames[7] = {"settings", "chest", "store", "stage-win", "gold-win", "fail", "video"};
+const char* const ShowScreen::kNames[8] = {"settings", "chest", "store", "stage-win",
+                                           "gold-win", "fail",  "video", "pause"};
 
 std::optional<ShowScreen::Screen> ShowScreen::Parse(const std::string& name) {
     for (size_t i = 0; i < std::size(kNames); ++i)
@@ -68,6 +70,11 @@ void ShowScreen::OnEndOfFrame() {
                 controller->OnCrash();
             else
                 BattleManager::Require().Fail();
+            break;
+        case Screen::Pause:
+            // A run started from the home screen as the start button starts it, then held.
+            ui->homePanel->startBtn->OnClick().Invoke();
+            ui->pausePanel->PauseRun();
             break;
         case Screen::Video:
             // As long as a shown video runs, so the photograph matches what a player sees.

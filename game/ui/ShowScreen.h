@@ -11,10 +11,10 @@ namespace Tovric {
 
 class ShowScreen : public eng::System {
 public:
-    enum class Screen { Settings, Chest, Store, StageWin, GoldWin, Fail, Video };
+    enum class Screen { Settings, Chest, Store, StageWin, GoldWin, Fail, Video, Pause };
 
     // The names --show takes, in the order of Screen.
-    static const char* const kNames[7];
+    static const char* const kNames[8];
     // The screen of a name; nothing for any other name.
     static std::optional<Screen> Parse(const std::string& name);
     // Opens `screen` in the current engine as soon as the home screen shows.

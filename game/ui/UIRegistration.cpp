@@ -4,12 +4,14 @@
 #include "game/ui/BasePanel.h"
 #include "game/ui/BattleProgressPanel.h"
 #include "game/ui/BattleResultPanel.h"
+#include "game/ui/ContinueVideoWait.h"
 #include "game/ui/CountdownRing.h"
 #include "game/ui/CrashFlash.h"
 #include "game/ui/CustomAttachPanel.h"
 #include "game/ui/CustomSlider.h"
 #include "game/ui/CustomSliderHandle.h"
 #include "game/ui/FailProgress.h"
+#include "game/ui/FirstCrashLesson.h"
 #include "game/ui/GoldStageBadge.h"
 #include "game/ui/HomeExitFade.h"
 #include "game/ui/HomePanel.h"
@@ -35,6 +37,8 @@ void RegisterUI() {
     Registry::AddComponent<BasePanel>();
     Registry::AddComponent<MainUI>();
     Registry::AddComponent<HomePanel>();
+    Registry::AddComponent<FirstCrashLesson>();
+    Registry::AddComponent<ContinueVideoWait>();
     Registry::AddComponent<PausePanel>();
     Registry::AddComponent<PauseTrigger>();
     Registry::AddComponent<SettingSwitch>();

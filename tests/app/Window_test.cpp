@@ -120,4 +120,17 @@ TEST_F(WindowBinaryTest, TheFirstFrameIsTheLoadingScreenAndTheConsoleStaysQuietW
     EXPECT_GT(green, w * h / 16 / 2) << "the loading screen's backdrop";
 }
 
+TEST_F(WindowBinaryTest, WithoutADisplayAWindowRunSaysSoAndExitsOneUnlessItEndsByItself) {
+    // No display of any kind, and no driver chosen: as on a server, or in a terminal over ssh.
+    const std::string env = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 60 ";
+    test::CommandResult r = test::RunQuorbel("--data-dir " + dir + "/a", env);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("no display: set DISPLAY, or run with --headless"), std::string::npos) << r.out;
+
+    test::CommandResult frames = test::RunQuorbel("--data-dir " + dir + "/b --frames 3", env);
+    if (frames.code != 0 && frames.out.find("OpenGL") != std::string::npos) GTEST_SKIP() << "no OpenGL here";
+    EXPECT_EQ(frames.code, 0) << frames.out;
+    EXPECT_NE(frames.out.find("window run: 3 frames"), std::string::npos) << frames.out;
+}
+
 }  // namespace

@@ -497,6 +497,15 @@ SceneBuilder MainUIScene() {
     hand.Active(false);
     swipeHint.Add("SwipeHint", {{"mHand", hand.Ref("Image")}});
 
+    // The second lesson, on the first level long enough to crash in, at its first junction: low
+    // on the screen, clear of the junction and of the idle hint below it.
+    Obj crashLesson = ui.Rect("FirstCrashLesson", canvas, Fill());
+    Obj lessonCard = ui.Box("Card", crashLesson, Bottom(520, 900, 160), Colour(0.62, 0.13, 0.12, 0.95), PlateLook());
+    lessonCard.Active(false);
+    ui.Picture("Wreck", lessonCard, Place{0, 0.5, 100, 0, 130, 130}, "crash");
+    ui.FittedLabel("Text", lessonCard, Place{0.5, 0.5, 70, 0, 710, 80}, "Don't run into your own wagons!", 52, 30);
+    crashLesson.Add("FirstCrashLesson", {{"mCard", lessonCard.Ref()}});
+
     // Won normal stage: next level, or the treasure chest with three keys.
     ResultWidgets stageWin = ResultPanel(ui, "StageWinPanel", canvas, 0, "LEVEL CLEAR!", kGold, true);
     Obj stageGold = TotalGold(ui, stageWin.card, Top(190, 360, 110)).text;
@@ -511,6 +520,11 @@ SceneBuilder MainUIScene() {
         keySlots.push_back(
             {{"image", key.Ref("Image")}, {"own", PicturePath("key")}, {"notOwn", PicturePath("key_missing")}});
     }
+    // Shown once, when the last level is won for the first time, across the foot of the badge.
+    Obj cleared =
+        ui.Box("AllCleared", stageWin.card, Center(0, -40, 880, 150), Colour(0.09, 0.42, 0.3, 0.97), PlateLook());
+    cleared.Active(false);
+    ui.FittedLabel("Text", cleared, Fill(), "Every level cleared!\nThe tracks come round again.", 54, 30);
     Obj next = ui.Button("NextLevelButton", stageWin.card, Bottom(150, 640, 190), kGreen, "NEXT", 96, "play");
     Obj chest =
         ui.Button("TreasureChestButton", stageWin.card, Bottom(150, 700, 190), kGold, "OPEN CHEST", 72, "chest_closed");
@@ -521,6 +535,7 @@ SceneBuilder MainUIScene() {
         .Set("btnTreasureChest", chest.Ref("Button"))
         .Set("btnNewUnlock", unlock.Ref("Button"))
         .Set("levelText", levelText.Ref("ShrinkText"))
+        .Set("allClearedNotice", cleared.Ref())
         .Set("keySlots", keySlots)
         .Set("totalGoldNumText", stageGold.Ref("ShrinkText"))
         .Set("winEffect", stageWin.winEffect->Ref("ParticleEffect"));
@@ -588,6 +603,17 @@ SceneBuilder MainUIScene() {
         {{"mAnimator", fail.panel.Ref("Animator")}, {"mSecondsText", seconds.Ref("Text")}, {"mIcon", playIcon.Ref()}});
     Obj ask = ui.Label("ContinueQuestion", fail.card, Center(0, -145, 900, 90), "Continue?", 72);
     Obj cont = ui.Button("ContinueButton", fail.card, Bottom(300, 760, 180), kGreen, "Continue", 76, "play");
+    // Tapped while its video is still loading, the button says so over its label, with a
+    // turning ring, while the countdown holds.
+    Obj videoWait = ui.Box("LoadingVideo", cont, Fill(), kGreen, ButtonLook(kGreen));
+    videoWait.Active(false);
+    Obj waitRing = ui.Picture("Ring", videoWait, Place{0, 0.5, 95, 0, 96, 96}, "ring", kWhite);
+    waitRing.Get("Image").Set("mFillMethod", 2).Set("mFillAmount", 0.75);
+    waitRing.Add("RotateSelf", {{"mSpeed", Vec(0, 0, -300)}});
+    ui.FittedLabel("Text", videoWait, Place{0.5, 0.5, 50, 0, 560, 120}, "Loading video…", 58, 30);
+    fail.panel.Add(
+        "ContinueVideoWait",
+        {{"mSpinner", videoWait.Ref()}, {"mButton", cont.Ref("Button")}, {"mCountdown", fail.panel.Ref("Animator")}});
     Obj decline = ui.Button("NotContinueButton", fail.card, Bottom(110, 520, 140), kGrey, "No thanks", 60);
     Obj retry = ui.Button("TryAgainButton", fail.card, Bottom(240, 660, 200), kBlue, "TRY AGAIN", 88);
     retry.Active(false);
@@ -609,7 +635,8 @@ SceneBuilder MainUIScene() {
         .Set("failWaitingGos", json::array({track.Ref(), ring.Ref(), ask.Ref()}))
         .Set("btnContinue", cont.Ref("Button"))
         .Set("btnNotContinue", decline.Ref("Button"))
-        .Set("btnTryAgain", retry.Ref("Button"));
+        .Set("btnTryAgain", retry.Ref("Button"))
+        .Set("continueWait", fail.panel.Ref("ContinueVideoWait"));
 
     // During a run the pause button stands where the gear was on the home screen, clear of the
     // progress header; it shows only while a run is on and not held.

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
 #include "engine/input/InputSystem.h"
+#include "engine/services/AdVideoOverlay.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/audio/AudioManager.h"
@@ -22,6 +24,7 @@
 #include "game/shell/RunEvents.h"
 #include "game/stage/StageReward.h"
 #include "game/store/TrainStore.h"
+#include "game/ui/ContinueVideoWait.h"
 #include "game/ui/FailProgress.h"
 #include "tests/game/ui/ScreenTest.h"
 
@@ -488,6 +491,93 @@ TEST_F(ResultPanelTest, GoldWinsPayPiecesAndTheLastPieceGivesTheTrainToRide) {
     Tovric::PlayerController::mInstance->OnCollected();
     Seconds(1.5f);
     EXPECT_EQ(GoldWin().pieceText->GetText(), "Copper Pot piece 1/" + std::to_string(needed));
+}
+
+}  // namespace
+
+namespace {
+
+// The continue video takes its time to load: three seconds of the network stand-in's.
+class ContinueWhileLoadingTest : public ContinueVideoTest {
+protected:
+    void SetUp() override {
+        ContinueVideoTest::SetUp();
+        eng::Settings::Set("ads_load_seconds", 3);
+    }
+    Tovric::ContinueVideoWait& Wait() { return *Fail().continueWait; }
+    eng::SceneObject* Video() const { return engine->Find(eng::AdVideoOverlay::kObjectName); }
+};
+
+TEST_F(ContinueWhileLoadingTest, ContinueTappedBeforeTheVideoLoadedWaitsWithTheCountdownHeldThenPlaysIt) {
+    Boot();
+    Battle().OnBattleStart();
+    Crash(100);
+    ASSERT_TRUE(Shown(Fail().btnContinue));
+    Seconds(1);  // a second of the countdown gone
+    ASSERT_TRUE(Tovric::AdManager::Require().IsVideoLoading(Tovric::AdManager::AdPurpose::For_Live));
+    const float ring = Fail().animator->GetCurrentStateInfo().normalizedTime;
+    Fail().OnClickContinue();
+    EXPECT_TRUE(Shown(Wait().mSpinner)) << "Loading video… on the button";
+    EXPECT_FALSE(Fail().btnContinue->Interactable());
+    EXPECT_FALSE(Overlay().GetObject()->ActiveSelf()) << "no notice, no circle over the panel";
+    Seconds(1);
+    EXPECT_FLOAT_EQ(Fail().animator->GetCurrentStateInfo().normalizedTime, ring) << "the countdown holds";
+    EXPECT_EQ(Video(), nullptr);
+    for (int frame = 0; frame < 2000 && !Video(); ++frame) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(Video(), nullptr) << "the video played once it had loaded";
+    EXPECT_FALSE(Shown(Wait().mSpinner));
+    EXPECT_FALSE(Overlay().mNoVideoRoot->ActiveSelf());
+}
+
+TEST_F(ContinueWhileLoadingTest, ContinueTappedAfterTheLoadPlaysAtOnceAndNoVideoAtAllTellsSoAtOnce) {
+    Boot();
+    UntilContinueVideoLoaded();
+    Battle().OnBattleStart();
+    Crash(100);
+    Fail().OnClickContinue();
+    EXPECT_FALSE(Shown(Wait().mSpinner));
+    EXPECT_NE(Video(), nullptr);
+}
+
+TEST_F(ContinueWhileLoadingTest, ALoadThatFailsDuringTheWaitEndsInTheNoVideoNotice) {
+    eng::Settings::Set("ads_fill", "no-fill");
+    Boot();
+    Battle().OnBattleStart();
+    Crash(100);
+    Fail().OnClickContinue();
+    ASSERT_TRUE(Wait().Waiting());
+    for (int frame = 0; frame < 2000 && Wait().Waiting(); ++frame) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(Wait().Waiting());
+    EXPECT_TRUE(Overlay().mNoVideoRoot->ActiveSelf());
+    EXPECT_FALSE(Shown(Wait().mSpinner));
+    EXPECT_TRUE(Fail().btnContinue->Interactable()) << "it may be tried again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultPanelTest, WinningTheLastLevelTheFirstTimeSaysEveryLevelIsClearedOnceOnly) {
+    Boot();
+    Tovric::BattleResultPanel& win = *Ui().stageWinPanel;
+    ASSERT_TRUE(win.allClearedNotice);
+    Table().mStageNo = 5;  // stage 4 just won
+    OpenResult(win);
+    EXPECT_FALSE(Shown(win.allClearedNotice));
+
+    Table().mStageNo = Table().mMaxStageNo + 1;  // the last stage just won
+    OpenResult(win);
+    EXPECT_TRUE(Shown(win.allClearedNotice));
+    EXPECT_EQ(eng::Prefs::GetString(Tovric::BattleResultPanel::kAllClearedPref, ""), "1") << "remembered";
+
+    OpenResult(win);  // won again, on a later round of the tracks or in a later game
+    EXPECT_FALSE(Shown(win.allClearedNotice));
 }
 
 }  // namespace
