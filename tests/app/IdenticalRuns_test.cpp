@@ -25,15 +25,15 @@ std::string ReadAll(const std::string& path) {
 }
 
 // Left out of the log: the time of each line; the data folder; what the play log's posts met,
-// whose moment depends on how fast the name server answers; and the device id, stamped with
-// the wall clock's second.
+// and the summed warning of the records it dropped, whose moments and counts depend on how fast
+// the name server answers; and the device id, stamped with the wall clock's second.
 std::string Comparable(const std::string& log) {
     static const std::regex stamp(R"(^\[[^\]]*\] )"), clock(R"(\d{14})");
     std::istringstream in(log);
     std::string out;
     for (std::string line; std::getline(in, line);) {
         if (line.find("] path: ") != std::string::npos || line.find("] error:") != std::string::npos ||
-            line.find("HTTP: ") != std::string::npos)
+            line.find("HTTP: ") != std::string::npos || line.find("] play log: ") != std::string::npos)
             continue;
         out += std::regex_replace(std::regex_replace(line, stamp, ""), clock, "<time>") + "\n";
     }
