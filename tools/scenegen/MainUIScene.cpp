@@ -529,11 +529,14 @@ SceneBuilder MainUIScene() {
         keySlots.push_back(
             {{"image", key.Ref("Image")}, {"own", PicturePath("key")}, {"notOwn", PicturePath("key_missing")}});
     }
-    // Shown once, when the last level is won for the first time, across the foot of the badge.
+    // Shown once, when the last level is won for the first time, between the badge and the keys;
+    // the badge makes room for it, smaller and higher up.
+    Obj badgeBesideNotice = ui.Rect("BadgeBesideNotice", stageWin.card, Center(0, 85, 230, 230));
     Obj cleared =
-        ui.Box("AllCleared", stageWin.card, Center(0, -40, 880, 150), Colour(0.09, 0.42, 0.3, 0.97), PlateLook());
+        ui.Box("AllCleared", stageWin.card, Center(0, -100, 880, 110), Colour(0.09, 0.42, 0.3, 0.97), PlateLook());
     cleared.Active(false);
-    ui.FittedLabel("Text", cleared, Fill(), "Every level cleared!\nThe tracks come round again.", 54, 30);
+    ui.FittedLabel("Text", cleared, Center(0, 0, 840, 96), "Every level cleared!\nThe tracks come round again.", 54,
+                   30);
     Obj next = ui.Button("NextLevelButton", stageWin.card, Bottom(150, 640, 190), kGreen, "NEXT", 96, "play");
     Obj chest =
         ui.Button("TreasureChestButton", stageWin.card, Bottom(150, 700, 190), kGold, "OPEN CHEST", 72, "chest_closed");
@@ -546,6 +549,8 @@ SceneBuilder MainUIScene() {
         .Set("levelText", levelText.Ref("ShrinkText"))
         .Set("allClearedNotice", cleared.Ref())
         .Set("trainBadge", badgeTrain.Ref("Image"))
+        .Set("badge", badge.Ref("RectTransform"))
+        .Set("badgeBesideNotice", badgeBesideNotice.Ref("RectTransform"))
         .Set("keySlots", keySlots)
         .Set("totalGoldNumText", stageGold.Ref("ShrinkText"))
         .Set("winEffect", stageWin.winEffect->Ref("ParticleEffect"));

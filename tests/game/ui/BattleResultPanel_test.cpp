@@ -588,13 +588,20 @@ TEST_F(ResultPanelTest, WinningTheLastLevelTheFirstTimeSaysEveryLevelIsClearedOn
     OpenResult(win);
     EXPECT_FALSE(Shown(win.allClearedNotice));
 
+    ASSERT_TRUE(win.badge);
+    const glm::vec2 badgeHome = win.badge->AnchoredPosition();
+    const float badgeScale = win.badge->GetTransform().LocalScale().x;
+
     Table().mStageNo = Table().mMaxStageNo + 1;  // the last stage just won
     OpenResult(win);
     EXPECT_TRUE(Shown(win.allClearedNotice));
     EXPECT_EQ(eng::Prefs::GetString(Tovric::BattleResultPanel::kAllClearedPref, ""), "1") << "remembered";
+    EXPECT_LT(win.badge->GetTransform().LocalScale().x, badgeScale) << "the badge made room";
 
     OpenResult(win);  // won again, on a later round of the tracks or in a later game
     EXPECT_FALSE(Shown(win.allClearedNotice));
+    EXPECT_EQ(win.badge->AnchoredPosition(), badgeHome) << "back in its own place";
+    EXPECT_EQ(win.badge->GetTransform().LocalScale().x, badgeScale);
 }
 
 }  // namespace
