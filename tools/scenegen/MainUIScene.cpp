@@ -241,7 +241,7 @@ Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
         boxes.push_back(TreasureBox(ui, grid, i, (i % 3 - 1) * 235.0, (1 - i / 3) * 235.0).Ref("TreasureBoxUI"));
 
     Obj tips = ui.Label("ChooseBoxTips", panel, Bottom(200, 900, 100), "Tap a box to open it!", 62, kGold);
-    Obj getKey = ui.Button("GetKeyButton", panel, Bottom(200, 600, 150), kGreen, "Get 3 keys", 64, "key");
+    Obj getKey = ui.Button("GetKeyButton", panel, Bottom(200, 600, 150), kGreen, "Get 3 keys", 64, "play");
     Obj back = ui.Button("BackButton", panel, Bottom(62, 400, 96), kGrey, "No thanks", 52);
     Obj next = ui.Button("NextLevelButton", panel, Bottom(190, 600, 170), kGreen, "NEXT", 90, "play");
     for (Obj* b : {&getKey, &back, &next}) b->Active(false);

@@ -391,26 +391,9 @@ class ContinueVideoTest : public ResultPanelTest {
 protected:
     void SetUp() override {
         ResultPanelTest::SetUp();
-        eng::Settings::Set("network_reachable", true);
-        eng::Settings::Set("ads_fill", "fill");
-        eng::Settings::Set("ads_load_seconds", 0.1);
-        eng::Settings::Set("ads_video_seconds", 6);
+        ServeVideos(6);
     }
-    // Frames until the continue unit holds a loaded video (it loads on the network's thread).
-    void UntilContinueVideoLoaded() {
-        auto loaded = [] {
-            for (const auto& item : Tovric::AdManager::Require().mADItemList)
-                if (item && item->mAdPurpose == Tovric::AdManager::AdPurpose::For_Live && item->rewardBasedVideo &&
-                    item->rewardBasedVideo->IsLoaded())
-                    return true;
-            return false;
-        };
-        for (int frame = 0; frame < 2000 && !loaded(); ++frame) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(loaded()) << "the continue video never loaded";
-    }
+    void UntilContinueVideoLoaded() { UntilVideoLoaded(Tovric::AdManager::AdPurpose::For_Live); }
 };
 
 TEST_F(ContinueVideoTest, VideoRewardArrivingAfterTheWatchdogStillContinuesTheRun) {
