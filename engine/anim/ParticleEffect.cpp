@@ -42,18 +42,25 @@ void ParticleEffect::Visit(FieldVisitor& v) {
 }
 
 void ParticleEffect::Awake() {
+    SetPlaying(false);
     if (playOnAwake) Play();
+}
+
+void ParticleEffect::SetPlaying(bool playing) {
+    mPlaying = playing;
+    // Most effects of a level wait for their pickup: their Update would only look at the flag.
+    SetUpdateIdle(!playing);
 }
 
 void ParticleEffect::Play() {
     if (!IsActiveAndEnabled()) return;
     mBursts.clear();
-    mPlaying = true;
+    SetPlaying(true);
     Emit();
 }
 
 void ParticleEffect::Stop() {
-    mPlaying = false;
+    SetPlaying(false);
     mBursts.clear();
 }
 
@@ -69,7 +76,7 @@ void ParticleEffect::Update() {
     std::erase_if(mBursts, [&](const Burst& b) { return b.age >= lifetime; });
     mSinceBurst += dt;
     if (loop && duration > 0 && mSinceBurst >= duration) Emit();
-    if (mBursts.empty()) mPlaying = false;
+    if (mBursts.empty()) SetPlaying(false);
 }
 
 void ParticleEffect::OnDisable() {

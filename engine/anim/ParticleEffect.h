@@ -50,6 +50,7 @@ private:
         float age;
     };
     void Emit();
+    void SetPlaying(bool playing);
 
     bool mPlaying = false;
     float mSinceBurst = 0;

@@ -62,6 +62,11 @@ public:
     std::string Describe(const char* hook) const;
 
 protected:
+    // A component whose Update has nothing to do for a while (an effect that is not playing)
+    // says so, and the engine passes it by without calling it until it says otherwise; it
+    // keeps its place in the order of updates.
+    void SetUpdateIdle(bool idle) { mUpdateIdle = idle; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -84,6 +89,7 @@ private:
     bool mAwoken = false;
     bool mStarted = false;
     bool mEnableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool mUpdateIdle = false;
 };
 
 }  // namespace eng

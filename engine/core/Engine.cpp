@@ -383,12 +383,13 @@ void Engine::StartNewComponents() {
     if (started) std::erase_if(mUnstarted, [](const ComponentEntry& e) { return e.component->mStarted; });
 }
 
-void Engine::RunHook(std::vector<ComponentEntry>& list, const char* hook, void (Component::*fn)()) {
+void Engine::RunHook(std::vector<ComponentEntry>& list, const char* hook, void (Component::*fn)(), bool passIdle) {
     // Components registered during the pass join from the next one.
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i].Live();
-        if (c && c->mStarted && c->mAwoken && c->IsActiveAndEnabled() && !IsPaused(c)) CallHook(c, hook, fn);
+        if (c && !(passIdle && c->mUpdateIdle) && c->mStarted && c->mAwoken && c->IsActiveAndEnabled() && !IsPaused(c))
+            CallHook(c, hook, fn);
     }
 }
 
@@ -408,10 +409,10 @@ void Engine::Step(float dt) {
     RunSystems(&System::OnTriggers);
 
     StartNewComponents();
-    RunHook(mUpdaters, "Update", &Component::Update);
+    RunHook(mUpdaters, "Update", &Component::Update, true);
     RunRoutines(false);
     RunSystems(&System::OnTweens);
-    RunHook(mLateUpdaters, "LateUpdate", &Component::LateUpdate);
+    RunHook(mLateUpdaters, "LateUpdate", &Component::LateUpdate, false);
     RunSystems(&System::OnDraw);
 
     RunRoutines(true);

@@ -136,7 +136,7 @@ private:
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
     void StartNewComponents();
-    void RunHook(std::vector<ComponentEntry>& list, const char* hook, void (Component::*fn)());
+    void RunHook(std::vector<ComponentEntry>& list, const char* hook, void (Component::*fn)(), bool passIdle);
     void Sweep();
 
     long mFrame = 0;

@@ -253,4 +253,31 @@ TEST_F(LifecycleTest, GetComponentFollowsEveryComponentThatComesOrGoes) {
     EXPECT_EQ(o->GetComponent<NeverAdded>(), added);
 }
 
+// A component may say its Update has nothing to do for a while: it is passed by until it says
+// otherwise, then updated again in its place among the others (and its LateUpdate never stops).
+struct Dozer : eng::Component {
+    ENG_COMPONENT(Dozer)
+    std::string label;
+    void Idle(bool idle) { SetUpdateIdle(idle); }
+    void Update() override { test::Journal().push_back(label + ".Update"); }
+    void LateUpdate() override { test::Journal().push_back(label + ".LateUpdate"); }
+};
+
+TEST_F(LifecycleTest, AnIdleUpdateIsPassedByAndResumesInItsPlace) {
+    std::vector<Dozer*> d;
+    for (const char* label : {"a", "b", "c"}) {
+        d.push_back(engine->CreateObject(label)->AddComponent<Dozer>());
+        d.back()->label = label;
+    }
+    d[1]->Idle(true);
+    Frames(1);
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    Journal().clear();
+    d[1]->Idle(false);
+    Frames(1);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                                   "c.LateUpdate"}));
+}
+
 }  // namespace
