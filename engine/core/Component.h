@@ -1,6 +1,7 @@
 #pragma once
 // Base of every behaviour attached to a scene object. The engine calls the hooks in its frame
 // order; the component's enabled flag and its object's active flag gate every one of them.
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -90,6 +91,8 @@ private:
     bool mStarted = false;
     bool mEnableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool mUpdateIdle = false;
+    bool mStartQueued = false;  // waits for the start pass to look at it
+    uint64_t mStartTicket = 0;  // its place in the order of registration; 0: not registered
 };
 
 }  // namespace eng

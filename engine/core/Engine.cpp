@@ -163,7 +163,8 @@ SceneObject* Engine::Find(const std::string& name) const {
 void Engine::Register(Component* c) {
     if (c->GetObject()->IsPrefabAsset()) return;
     const ComponentEntry entry{c, c->weak_from_this()};
-    mUnstarted.push_back(entry);
+    c->mStartTicket = mNextTicket++;
+    MayStart(c);
     mStartCheckDue = true;
     const unsigned hooks = c->FrameHooks();
     if (hooks & Component::kUpdate) mUpdaters.push_back(entry);
@@ -178,6 +179,7 @@ void Engine::Wake(Component* c) {
     SceneObject* o = c->GetObject();
     if (o->IsPrefabAsset() || c->IsDestroyed() || !o->ActiveInHierarchy()) return;
     mStartCheckDue = true;
+    MayStart(c);
     if (!c->mAwoken) {
         c->mAwoken = true;
         CallHook(c, "Awake", &Component::Awake);
@@ -219,7 +221,10 @@ void Engine::ActiveChanged(SceneObject*, const std::vector<std::pair<SceneObject
 }
 
 void Engine::ComponentEnabledChanged(Component* c) {
-    if (c->mEnabled) mStartCheckDue = true;  // disabling readies nothing
+    if (c->mEnabled) {  // disabling readies nothing
+        mStartCheckDue = true;
+        MayStart(c);
+    }
     if (!c->mAwoken || !c->GetObject()->ActiveInHierarchy()) return;
     if (c->mEnabled && !c->mEnableCalled) EnableComponent(c);
     if (!c->mEnabled && c->mEnableCalled) {
@@ -247,7 +252,11 @@ void Engine::Sweep() {
     mSweepDue = false;
     std::erase_if(mObjects, [](auto& o) { return o->IsDestroyed(); });
     auto dead = [](const ComponentEntry& e) { return !e.Live(); };
-    for (auto* list : {&mUnstarted, &mUpdaters, &mLateUpdaters}) std::erase_if(*list, dead);
+    for (auto* list : {&mUpdaters, &mLateUpdaters}) std::erase_if(*list, dead);
+    auto deadCandidate = [&](const StartCandidate& sc) { return dead(sc.entry); };
+    std::erase_if(mStartLater, deadCandidate);
+    if (std::erase_if(mStartHeap, deadCandidate) > 0)
+        std::make_heap(mStartHeap.begin(), mStartHeap.end(), std::greater<>{});
 }
 
 void Engine::DestroyNow(Object* object) {
@@ -368,19 +377,41 @@ void Engine::SweepRoutines() {
     mRoutines.remove_if([](const RoutineEntry& e) { return e.stopped && !e.running; });
 }
 
+void Engine::MayStart(Component* c) {
+    if (c->mStarted || c->mStartQueued || c->mStartTicket == 0) return;
+    c->mStartQueued = true;
+    StartCandidate sc{c->mStartTicket, ComponentEntry{c, c->weak_from_this()}};
+    if (mStartPassAt != 0 && sc.ticket <= mStartPassAt) {
+        mStartLater.push_back(std::move(sc));  // the running pass has gone by it
+        return;
+    }
+    mStartHeap.push_back(std::move(sc));
+    std::push_heap(mStartHeap.begin(), mStartHeap.end(), std::greater<>{});
+}
+
 void Engine::StartNewComponents() {
     if (!mStartCheckDue) return;
     mStartCheckDue = false;
     // Components registered by a Start hook wait for the next frame, as before any pass.
-    const size_t count = mUnstarted.size();
-    bool started = false;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = mUnstarted[i].Live();
-        if (!c || c->mStarted || !c->mAwoken || !c->IsActiveAndEnabled()) continue;
-        c->mStarted = started = true;
+    mStartPassLimit = mNextTicket;
+    while (!mStartHeap.empty() && mStartHeap.front().ticket < mStartPassLimit) {
+        std::pop_heap(mStartHeap.begin(), mStartHeap.end(), std::greater<>{});
+        const StartCandidate sc = std::move(mStartHeap.back());
+        mStartHeap.pop_back();
+        mStartPassAt = sc.ticket;
+        Component* c = sc.entry.Live();
+        if (!c) continue;
+        c->mStartQueued = false;
+        if (c->mStarted || !c->mAwoken || !c->IsActiveAndEnabled()) continue;
+        c->mStarted = true;
         if (c->FrameHooks() & Component::kStart) CallHook(c, "Start", &Component::Start);
     }
-    if (started) std::erase_if(mUnstarted, [](const ComponentEntry& e) { return e.component->mStarted; });
+    mStartPassAt = 0;
+    for (StartCandidate& sc : mStartLater) {
+        mStartHeap.push_back(std::move(sc));
+        std::push_heap(mStartHeap.begin(), mStartHeap.end(), std::greater<>{});
+    }
+    mStartLater.clear();
 }
 
 void Engine::RunHook(std::vector<ComponentEntry>& list, const char* hook, void (Component::*fn)(), bool passIdle) {

@@ -103,6 +103,9 @@ public:
     void Wake(SceneObject* object);
     void ActiveChanged(SceneObject* object, const std::vector<std::pair<SceneObject*, bool>>& before);
     void ComponentEnabledChanged(Component* component);
+    // Something that decides whether a component may start changed for it (it was registered,
+    // woken, enabled, or its object became active in the hierarchy): the next start pass looks.
+    void MayStart(Component* component);
 
     RoutineHandle StartRoutine(Component* owner, Routine routine);
     void StopRoutine(RoutineHandle handle);
@@ -147,10 +150,23 @@ private:
 
     std::vector<std::shared_ptr<SceneObject>> mObjects;
     std::vector<std::shared_ptr<SceneObject>> mPrefabObjects;
-    // Per hook, in the order the components were registered: those not yet started (every
-    // component passes Start once, whether it overrides it or not, before its other hooks run),
-    // and those whose type overrides Update or LateUpdate.
-    std::vector<ComponentEntry> mUnstarted, mUpdaters, mLateUpdaters;
+    // Per hook, in the order the components were registered, those whose type overrides Update
+    // or LateUpdate.
+    std::vector<ComponentEntry> mUpdaters, mLateUpdaters;
+    // Every component passes Start once, whether it overrides it or not, before its other hooks
+    // run, in the order the components were registered (their tickets). The start pass looks
+    // only at those told of by MayStart since it last looked at them: a component it found not
+    // ready stays so until one of those changes. A min-heap by ticket; during a pass, those told
+    // of that the pass has already gone by wait in mStartLater for the next.
+    struct StartCandidate {
+        uint64_t ticket;
+        ComponentEntry entry;
+        bool operator>(const StartCandidate& o) const { return ticket > o.ticket; }
+    };
+    std::vector<StartCandidate> mStartHeap, mStartLater;
+    uint64_t mNextTicket = 1;
+    uint64_t mStartPassAt = 0;     // the ticket the running start pass is at; 0 between passes
+    uint64_t mStartPassLimit = 0;  // registered from this ticket on: not before the next pass
     // Something since the last Start pass may have made a waiting component ready to start:
     // a new component, an awakening, a change of an active or enabled flag.
     bool mStartCheckDue = false;

@@ -16,6 +16,11 @@ void SceneObject::RefreshChainActive() {
     const bool chain = mActiveSelf && (!mParent || mParent->mChainActive);
     if (chain == mChainActive) return;  // what hangs below already agrees
     mChainActive = chain;
+    // Becoming active in the hierarchy may ready a component to start (also where no hook says
+    // so, as when an object moves from under an inactive parent).
+    if (chain && !mComponents.empty())
+        if (auto* e = Engine::CurrentOrNull())
+            for (const auto& c : mComponents) e->MayStart(c.get());
     for (SceneObject* c : mChildren) c->RefreshChainActive();
 }
 

@@ -1,8 +1,8 @@
 #include "engine/scene/SceneBuilder.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/base/JsonField.h"
 #include "engine/core/Engine.h"
@@ -130,13 +130,16 @@ struct ParentLink {
 // left for SetParent to refuse with its own message.
 void CheckHierarchyDepth(const std::vector<ParentLink>& links) {
     std::unordered_map<SceneObject*, SceneObject*> parentOf;
+    parentOf.reserve(links.size());
     for (const ParentLink& l : links) parentOf[l.child] = l.parent;
     std::unordered_map<SceneObject*, size_t> depth;
+    depth.reserve(links.size());
+    std::vector<SceneObject*> chain;  // one walk up at a time; a chain that meets itself is a cycle
     for (const ParentLink& l : links) {
-        std::vector<SceneObject*> chain;
-        std::unordered_set<SceneObject*> onChain;
+        chain.clear();
         SceneObject* o = l.child;
-        while (parentOf.count(o) && !depth.count(o) && onChain.insert(o).second && chain.size() <= kMaxHierarchyDepth) {
+        while (parentOf.count(o) && !depth.count(o) && std::find(chain.begin(), chain.end(), o) == chain.end() &&
+               chain.size() <= kMaxHierarchyDepth) {
             chain.push_back(o);
             o = parentOf[o];
         }

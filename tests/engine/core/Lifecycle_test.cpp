@@ -280,4 +280,41 @@ TEST_F(LifecycleTest, AnIdleUpdateIsPassedByAndResumesInItsPlace) {
                                                    "c.LateUpdate"}));
 }
 
+// The start pass goes through the components in the order they were registered; one that an
+// earlier Start makes ready starts in the same pass when it comes later in that order, and in
+// the next frame's pass when the pass has already gone by it.
+struct Waker : eng::Component {
+    ENG_COMPONENT(Waker)
+    std::vector<eng::SceneObject*> wakes;
+    void Start() override {
+        test::Journal().push_back("waker.Start");
+        for (eng::SceneObject* o : wakes) o->SetActive(true);
+    }
+};
+
+TEST_F(LifecycleTest, OneMadeReadyByAStartStartsInThatPassOnlyWhenItComesLater) {
+    eng::SceneObject* before = engine->CreateObject("before");
+    before->SetActive(false);
+    before->AddComponent<Recorder>()->label = "before";
+    auto* waker = engine->CreateObject("waker")->AddComponent<Waker>();
+    eng::SceneObject* after = engine->CreateObject("after");
+    after->SetActive(false);
+    after->AddComponent<Recorder>()->label = "after";
+    waker->wakes = {before, after};
+    auto starts = [] {
+        std::vector<std::string> out;
+        for (const std::string& line : Journal())
+            if (line.ends_with(".Start")) out.push_back(line);
+        Journal().clear();
+        return out;
+    };
+    Journal().clear();
+    Frames(1);
+    EXPECT_EQ(starts(), (std::vector<std::string>{"waker.Start", "after.Start"}));
+    Frames(1);
+    EXPECT_EQ(starts(), (std::vector<std::string>{"before.Start"}));
+    Frames(2);
+    EXPECT_EQ(starts(), std::vector<std::string>{});
+}
+
 }  // namespace
