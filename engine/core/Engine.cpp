@@ -108,8 +108,8 @@ void Engine::SetScenePaused(Scene* scene, bool paused) {
     mPausedScenes += paused ? 1 : -1;
 }
 
-bool Engine::IsPaused(const Object* object) const {
-    if (mPausedScenes == 0 || !object) return false;
+bool Engine::IsInHeldScene(const Object* object) const {
+    if (!object) return false;
     const SceneObject* o = dynamic_cast<const SceneObject*>(object);
     if (!o)
         if (const auto* c = dynamic_cast<const Component*>(object)) o = c->GetObject();

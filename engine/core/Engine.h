@@ -81,7 +81,8 @@ public:
     void RemoveScene(Scene* scene);
     void SetScenePaused(Scene* scene, bool paused);
     // The object (a scene object, or a component's) is in a held scene.
-    bool IsPaused(const Object* object) const;
+    // Asked for every hook and tween of every frame, and no scene is held nearly always.
+    bool IsPaused(const Object* object) const { return mPausedScenes != 0 && IsInHeldScene(object); }
     std::vector<SceneObject*> RootsOf(const Scene* scene) const;
 
     // Objects in loaded scenes (prefab templates excluded), in creation order.
@@ -124,6 +125,7 @@ private:
         bool stopped = false;
         bool running = false;
     };
+    bool IsInHeldScene(const Object* object) const;
     void RunSystems(void (System::*phase)());
     void RunRoutines(bool endOfFrame);
     bool StepRoutine(RoutineEntry& entry);
