@@ -23,6 +23,7 @@ public:
     glm::vec3 At(float arc, size_t& cursor) const;
 
 private:
+    static constexpr size_t kNearSteps = 8;
     std::vector<glm::vec3> mPoints;
     std::vector<float> mArc;
 };
