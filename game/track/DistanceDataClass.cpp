@@ -69,7 +69,7 @@ DistanceData PlacementOn(const VeltraData& data, bool isForward, const Follower&
     CheckPlaceable(b, key);
     DistanceData dd;
     const int i = gSearch == &FindSegment && segmentHint >= 0 ? FindSegmentFrom(b.VertexDistance, progress, segmentHint)
-                                                               : gSearch(b.VertexDistance, progress);
+                                                              : gSearch(b.VertexDistance, progress);
     dd.Index = i;
 
     const float d0 = b.VertexDistance[i], d1 = b.VertexDistance[i + 1];

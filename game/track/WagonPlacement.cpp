@@ -18,7 +18,8 @@ WagonCursor::State StateOf(const Follower& w) {
 // The wagon's kept branch serves when the placement is on it (all but a wagon that has just
 // crossed a junction), and its last segment is where the search starts.
 DistanceData PlacementFrom(const VeltraData& data, const Train& train, const Follower& w, const WagonCursor::State& s) {
-    if (s.key != w._BranchKey) return DistanceDataClass::Placement(data, train.IsForward, w, s.key, s.progress, s.reverse);
+    if (s.key != w._BranchKey)
+        return DistanceDataClass::Placement(data, train.IsForward, w, s.key, s.progress, s.reverse);
     return DistanceDataClass::PlacementOn(data, train.IsForward, w, BranchOf(data, w), s.key, s.progress, s.reverse,
                                           w.DistanceData.Index);
 }
