@@ -114,8 +114,8 @@ struct Crossing {
 // nothing.
 struct Lanes {
     std::vector<Follower*> wagons;
-    std::vector<float> low, high;          // the wagon runs off its branch below the one or above the other
-    std::vector<float> before, now, next;  // progress a step ago, now, a step on
+    std::vector<float> low, high;           // the wagon runs off its branch below the one or above the other
+    std::vector<float> start, before, now;  // progress when the steps begin, a step before the last, after it
     std::vector<Group> groups;
     // The lanes that run off their branch: train, order in it (the wagon ahead first), group, lane.
     std::vector<std::tuple<size_t, int, size_t, size_t>> off;
@@ -141,6 +141,7 @@ void AddGroup(const VeltraData& data, size_t t, Train& train, const TrainSteps& 
         if ((i < head) != beforeHead || w.Reverse != reverse || !w.FollowerGO) continue;
         const Branch& b = WagonPlacement::PlaceableBranchOf(data, w);
         l.wagons.push_back(&w);
+        l.start.push_back(w.Progress);
         l.low.push_back(reverse ? 0.0f : -inf);
         l.high.push_back(reverse ? inf : b.BranchDistance);
     }
@@ -148,24 +149,25 @@ void AddGroup(const VeltraData& data, size_t t, Train& train, const TrainSteps& 
     if (l.wagons.size() > begin) l.groups.push_back({begin, l.wagons.size(), d.data(), reverse, t});
 }
 
+// Adds `add` to the lanes [begin, end): eight at a time, a fixed count the compiler turns into
+// vector additions, then the rest one by one.
+void AddToLanes(float* progress, size_t begin, size_t end, float add) {
+    constexpr size_t kBlock = 8;
+    size_t k = begin;
+    for (; k + kBlock <= end; k += kBlock)
+        for (size_t j = 0; j < kBlock; ++j) progress[k + j] += add;
+    for (; k < end; ++k) progress[k] += add;
+}
+
 // The lanes' progress after `steps` steps from where the wagons stand (`now`) and a step before
 // (`before`): a wagon's additions do not depend on another's, so they run side by side.
 void Advance(Lanes& l, int steps) {
-    const size_t count = l.wagons.size();
-    l.before.resize(count);
-    l.now.resize(count);
-    l.next.resize(count);
-    for (size_t k = 0; k < count; ++k) l.now[k] = l.before[k] = l.wagons[k]->Progress;
+    l.now = l.start;
     for (int s = 0; s < steps; ++s) {
-        const float* now = l.now.data();
-        float* next = l.next.data();
-        for (const Group& g : l.groups) {
-            const float add = g.reverse ? -g.d[s] : g.d[s];
-            for (size_t k = g.begin; k < g.end; ++k) next[k] = now[k] + add;
-        }
-        std::swap(l.before, l.now);
-        std::swap(l.now, l.next);
+        if (s == steps - 1) l.before = l.now;
+        for (const Group& g : l.groups) AddToLanes(l.now.data(), g.begin, g.end, g.reverse ? -g.d[s] : g.d[s]);
     }
+    if (steps <= 0) l.before = l.now;
 }
 
 bool Off(const Lanes& l, size_t k, float progress) {
@@ -297,6 +299,7 @@ int Plan(VeltraData& data, int n) {
     if (scratch.size() < data.Trains.size()) scratch.resize(data.Trains.size());
     Lanes& l = LaneScratch();
     l.wagons.clear();
+    l.start.clear();
     l.low.clear();
     l.high.clear();
     l.groups.clear();
