@@ -20,7 +20,8 @@ void MixHook(void* mixer, Uint8* stream, int bytes) {
 }
 }  // namespace
 
-MixerAudioBackend::MixerAudioBackend(Opener open) : mOpening(StartInBackground(std::move(open))) {}
+MixerAudioBackend::MixerAudioBackend(Opener open, Decoder decode)
+    : mOpening(StartInBackground(std::move(open))), mDecode(std::move(decode)) {}
 
 MixerAudioBackend::~MixerAudioBackend() {
     WaitUntilOpened();
@@ -35,9 +36,11 @@ bool MixerAudioBackend::Opened() {
 }
 
 void MixerAudioBackend::WaitUntilOpened() {
-    if (mOpened) return;
-    mOpening.wait();
-    FinishOpening();
+    if (!mOpened) {
+        mOpening.wait();
+        FinishOpening();
+    }
+    StartDecoded(true);
 }
 
 void MixerAudioBackend::FinishOpening() {
@@ -53,61 +56,100 @@ void MixerAudioBackend::FinishOpening() {
         Log::Info(LogCategory::Audio, "no sound device (" + mDevice.noDeviceWhy + "): clips play silently");
     mMixer = std::make_unique<VoiceMixer>(mDevice.rate);
     mMixer->SetPaused(mPaused);
-    for (const auto& [voice, kept] : mKept) StartOnMixer(voice, kept.clip, kept.volume, kept.loop, kept.startedAt);
-    mKept.clear();
+    // Clips decode to the device's format, so the kept voices' clips start decoding now.
+    StartDecoded(false);
     // Voices go in before the device starts pulling the mix, so they all begin together.
     Mix_HookMusic(&MixHook, mMixer.get());
     Log::Info(LogCategory::Audio, "sound through " + mDevice.driver + " at " + std::to_string(mDevice.rate) + " Hz");
 }
 
-VoiceMixer::Samples MixerAudioBackend::SamplesFor(const AudioClip& clip) {
-    auto it = mSamples.find(clip.Path());
-    if (it != mSamples.end()) return it->second;
-    if (mUnreadable.count(clip.Path())) return nullptr;
-    // The mixer converts the file to the device's format as it loads it.
-    Mix_Chunk* chunk = Mix_LoadWAV(Assets::Path(clip.Path()).c_str());
-    if (!chunk) {
-        mUnreadable.insert(clip.Path());
-        Log::Error(LogCategory::Audio, "sound '" + clip.Path() + "' cannot be played: " + Mix_GetError());
-        return nullptr;
+void MixerAudioBackend::StartDecoded(bool wait) {
+    if (!mMixer) return;
+    for (const auto& [voice, kept] : mKept)
+        if (kept.clip) SamplesFor(kept.clip);
+    for (auto it = mDecoding.begin(); it != mDecoding.end();) {
+        if (!wait && it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        Decoded decoded = it->second.get();
+        if (decoded.samples) {
+            mSamples[it->first] = std::move(decoded.samples);
+        } else {
+            mUnreadable.insert(it->first);
+            Log::Error(LogCategory::Audio, "sound '" + it->first + "' cannot be played: " + decoded.error);
+        }
+        it = mDecoding.erase(it);
     }
+    for (auto it = mKept.begin(); it != mKept.end();) {
+        const KeptVoice& kept = it->second;
+        if (kept.clip && mDecoding.count(kept.clip.Path())) {
+            ++it;
+            continue;
+        }
+        if (VoiceMixer::Samples samples = kept.clip ? SamplesFor(kept.clip) : nullptr)
+            StartOnMixer(it->first, samples, kept);
+        it = mKept.erase(it);
+    }
+}
+
+MixerAudioBackend::Decoded MixerAudioBackend::DecodeWithMixer(const std::string& file) {
+    // The mixer converts the file to the device's format as it loads it. SDL keeps its errors
+    // per thread, so the one read here is this load's.
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) return {nullptr, Mix_GetError()};
     const auto* data = reinterpret_cast<const int16_t*>(chunk->abuf);
     auto samples = std::make_shared<const std::vector<int16_t>>(data, data + chunk->alen / sizeof(int16_t));
     Mix_FreeChunk(chunk);
-    return mSamples[clip.Path()] = samples;
+    return {std::move(samples), ""};
 }
 
-void MixerAudioBackend::StartOnMixer(int voice, const AudioClip& clip, float volume, bool loop, double startedAt) {
-    VoiceMixer::Samples samples = clip ? SamplesFor(clip) : nullptr;
-    if (!samples) return;
-    const double late = std::max(0.0, Time::RunningTime() - startedAt);
-    mMixer->Start(voice, std::move(samples), volume, loop, static_cast<size_t>(std::llround(late * mDevice.rate)));
+VoiceMixer::Samples MixerAudioBackend::SamplesFor(const AudioClip& clip) {
+    auto it = mSamples.find(clip.Path());
+    if (it != mSamples.end()) return it->second;
+    if (mUnreadable.count(clip.Path()) || mDecoding.count(clip.Path())) return nullptr;
+    mDecoding.emplace(clip.Path(),
+                      StartInBackground([decode = mDecode, file = Assets::Path(clip.Path())] { return decode(file); }));
+    return nullptr;
+}
+
+void MixerAudioBackend::StartOnMixer(int voice, const VoiceMixer::Samples& samples, const KeptVoice& kept) {
+    const double late = std::max(0.0, Time::RunningTime() - kept.startedAt);
+    mMixer->Start(voice, samples, kept.volume, kept.loop, static_cast<size_t>(std::llround(late * mDevice.rate)));
+}
+
+void MixerAudioBackend::Keep(int voice, const AudioClip& clip, float volume, bool loop) {
+    mKept[voice] = KeptVoice{clip, volume, loop, Time::RunningTime()};
 }
 
 void MixerAudioBackend::Start(int voice, const AudioClip& clip, float volume, bool loop) {
-    if (!Opened())
-        mKept[voice] = KeptVoice{clip, volume, loop, Time::RunningTime()};
-    else if (mMixer)
-        StartOnMixer(voice, clip, volume, loop, Time::RunningTime());
-}
-
-void MixerAudioBackend::Stop(int voice) {
-    if (!Opened())
+    if (!Opened()) return Keep(voice, clip, volume, loop);
+    if (!mMixer) return;
+    const KeptVoice now{clip, volume, loop, Time::RunningTime()};
+    if (VoiceMixer::Samples samples = clip ? SamplesFor(clip) : nullptr) {
         mKept.erase(voice);
-    else if (mMixer)
+        StartOnMixer(voice, samples, now);
+    } else if (clip && mDecoding.count(clip.Path())) {
+        // What the voice played before ends now, as it would if the new clip were ready.
         mMixer->Stop(voice);
-}
-
-void MixerAudioBackend::SetVolume(int voice, float volume) {
-    if (!Opened()) {
-        if (auto it = mKept.find(voice); it != mKept.end()) it->second.volume = volume;
-    } else if (mMixer) {
-        mMixer->SetVolume(voice, volume);
+        mKept[voice] = now;
     }
 }
 
+void MixerAudioBackend::Stop(int voice) {
+    mKept.erase(voice);
+    if (Opened() && mMixer) mMixer->Stop(voice);
+}
+
+void MixerAudioBackend::SetVolume(int voice, float volume) {
+    if (auto it = mKept.find(voice); it != mKept.end())
+        it->second.volume = volume;
+    else if (Opened() && mMixer)
+        mMixer->SetVolume(voice, volume);
+}
+
 void MixerAudioBackend::Poll() {
-    Opened();
+    if (Opened()) StartDecoded(false);
 }
 
 void MixerAudioBackend::Pause(bool paused) {
