@@ -109,6 +109,8 @@ void BattleResultPanel::OpenWin() {
         // The counter has already moved past the stage just won.
         const int won = eng::SaturatingAdd(table.mStageNo, -1);
         levelText->SetText("Level " + std::to_string(won));
+        if (trainBadge)
+            trainBadge->SetColor(TrainCatalog::Find(TrainsData::Selected(DataManager::Require()))->look.headBody);
         // The last level won for the first time: the player is told the tracks come round
         // again (the stage table replays its later levels), once in the game's life.
         if (allClearedNotice) {
@@ -311,6 +313,7 @@ void BattleResultPanel::Visit(eng::FieldVisitor& v) {
     v.Field("btnNewUnlock", btnNewUnlock);
     v.Field("levelText", levelText);
     v.Field("allClearedNotice", allClearedNotice);
+    v.Field("trainBadge", trainBadge);
     v.Field("keySlots", keySlots);
     v.Field("btnGetGold", btnGetGold);
     v.Field("btnGoldNoThanks", btnGoldNoThanks);

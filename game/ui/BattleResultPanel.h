@@ -37,6 +37,8 @@ public:
     // Optional: shown once, on the win of the last stage the first time it is won.
     eng::Ref<eng::SceneObject> allClearedNotice;
     static constexpr const char* kAllClearedPref = "AllLevelsCleared";
+    // Optional: the badge's train, painted in the colours of the train the player runs.
+    eng::Ref<eng::Image> trainBadge;
     // Optional: the three keys the chest takes, filled up to the count held; the one this win
     // paid fills as the panel opens.
     std::vector<TreasureKeyUI> keySlots;

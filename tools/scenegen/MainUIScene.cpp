@@ -264,6 +264,15 @@ json Paint(const glm::vec4& c) {
     return Colour(c.r, c.g, c.b, c.a);
 }
 
+// A train on a little scene of sky and grass, centred at (x, y) of `parent`, 250 units wide
+// times `scale`; its picture is painted `body`. Returns the train's picture.
+Obj TrainTile(UiBuilder& ui, const Obj& parent, double x, double y, double scale, const glm::vec4& body) {
+    Obj sky =
+        ui.Box("Sky", parent, Center(x, y + 10 * scale, 250 * scale, 230 * scale), Colour(0.5, 0.78, 1), PanelLook());
+    ui.Box("Grass", sky, Bottom(30 * scale, 250 * scale, 60 * scale), Colour(0.36, 0.72, 0.36), PillLook());
+    return ui.Picture("Train", parent, Center(x, y, 250 * scale, 250 * scale), "train_paint", Paint(body));
+}
+
 // One card of the store: its background (which a tap on an owned train's card selects), the
 // train painted in its colours on a little scene when owned or a dark tile with a question mark
 // while missing, its name, the check mark of the train on the track and, for a train collected
@@ -275,9 +284,7 @@ Obj TrainCard(UiBuilder& ui, const Obj& page, int index, const Tovric::TrainInfo
     Obj bg = ui.Box("Background", card, Fill(), kCard, PanelLook(), true);
     bg.Add("Button");
     Obj owned = ui.Image("Owned", card, Fill(), Colour(0, 0, 0, 0));
-    Obj sky = ui.Box("Sky", owned, Center(0, 40, 250, 230), Colour(0.5, 0.78, 1), PanelLook());
-    ui.Box("Grass", sky, Bottom(30, 250, 60), Colour(0.36, 0.72, 0.36), PillLook());
-    ui.Picture("Train", owned, Center(0, 30, 250, 250), "train_paint", Paint(train.look.headBody));
+    TrainTile(ui, owned, 0, 30, 1, train.look.headBody);
     Obj missing = ui.Picture("Missing", card, Center(0, 40, 230, 230), "train_missing");
     missing.Active(false);
     ui.Label("Name", card, Bottom(62, 280, 60), train.name, 40);
@@ -510,7 +517,9 @@ SceneBuilder MainUIScene() {
     ResultWidgets stageWin = ResultPanel(ui, "StageWinPanel", canvas, 0, "LEVEL CLEAR!", kGold, true);
     Obj stageGold = TotalGold(ui, stageWin.card, Top(190, 360, 110)).text;
     Obj levelText = ui.FittedLabel("LevelText", stageWin.card, Top(330, 900, 120), "Level 1", 84, 40);
-    ui.Picture("Badge", stageWin.card, Center(0, 50, 340, 340), "train_owned");
+    // The train the player runs, as its store card shows it (painted as the level opens).
+    Obj badge = ui.Rect("Badge", stageWin.card, Center(0, 50, 340, 340));
+    Obj badgeTrain = TrainTile(ui, badge, 0, 0, 340.0 / 250, Tovric::TrainCatalog::First().look.headBody);
     // The keys the chest takes: each win fills one more, the third opens the chest.
     json keySlots = json::array();
     for (int i = 0; i < 3; ++i) {
@@ -536,6 +545,7 @@ SceneBuilder MainUIScene() {
         .Set("btnNewUnlock", unlock.Ref("Button"))
         .Set("levelText", levelText.Ref("ShrinkText"))
         .Set("allClearedNotice", cleared.Ref())
+        .Set("trainBadge", badgeTrain.Ref("Image"))
         .Set("keySlots", keySlots)
         .Set("totalGoldNumText", stageGold.Ref("ShrinkText"))
         .Set("winEffect", stageWin.winEffect->Ref("ParticleEffect"));

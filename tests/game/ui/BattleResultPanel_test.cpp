@@ -262,6 +262,23 @@ TEST_F(ResultPanelTest, StageWinOffersTheChestOnlyWithThreeKeys) {
     }
 }
 
+TEST_F(ResultPanelTest, TheWinBadgeShowsTheTrainThePlayerRunsInItsColours) {
+    Boot();
+    const Tovric::TrainInfo& first = Tovric::TrainCatalog::First();
+    const Tovric::TrainInfo& other = *Tovric::TrainCatalog::Find("night_owl");
+    ASSERT_NE(first.look.headBody, other.look.headBody);
+    ASSERT_TRUE(StageWin().trainBadge);
+    for (const Tovric::TrainInfo* train : {&other, &first}) {
+        Tovric::TrainsData::Own(Data(), train->id);
+        Tovric::TrainsData::Select(Data(), train->id);
+        Table().mStageNo = 5;
+        Battle().OnBattleStart();
+        Battle().WinAnimationFinish();
+        EXPECT_EQ(StageWin().trainBadge->Color(), train->look.headBody) << train->id;
+        StageWin().Close();
+    }
+}
+
 TEST_F(ResultPanelTest, ChestScreenComesBackToTheNextLevel) {
     Boot();
     Data().RefreshKey(3);
