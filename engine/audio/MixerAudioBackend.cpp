@@ -1,7 +1,6 @@
 #include "engine/audio/MixerAudioBackend.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,20 +13,12 @@
 
 namespace eng {
 
-namespace {
-void MixHook(void* mixer, Uint8* stream, int bytes) {
-    static_cast<VoiceMixer*>(mixer)->Mix(reinterpret_cast<int16_t*>(stream), bytes / 4);
-}
-}  // namespace
-
 MixerAudioBackend::MixerAudioBackend(Opener open, Decoder decode)
     : mOpening(StartInBackground(std::move(open))), mDecode(std::move(decode)) {}
 
 MixerAudioBackend::~MixerAudioBackend() {
     WaitUntilOpened();
-    if (!mDevice.open) return;
-    Mix_HookMusic(nullptr, nullptr);
-    CloseAudioDevice();
+    if (mDevice.open) CloseAudioDevice(mDevice);
 }
 
 bool MixerAudioBackend::Opened() {
@@ -59,7 +50,9 @@ void MixerAudioBackend::FinishOpening() {
     // Clips decode to the device's format, so the kept voices' clips start decoding now.
     StartDecoded(false);
     // Voices go in before the device starts pulling the mix, so they all begin together.
-    Mix_HookMusic(&MixHook, mMixer.get());
+    LockAudioDevice(mDevice, true);
+    mDevice.mix->store(mMixer.get(), std::memory_order_release);
+    LockAudioDevice(mDevice, false);
     Log::Info(LogCategory::Audio, "sound through " + mDevice.driver + " at " + std::to_string(mDevice.rate) + " Hz");
 }
 
@@ -93,23 +86,36 @@ void MixerAudioBackend::StartDecoded(bool wait) {
     }
 }
 
-MixerAudioBackend::Decoded MixerAudioBackend::DecodeWithMixer(const std::string& file) {
-    // The mixer converts the file to the device's format as it loads it. SDL keeps its errors
-    // per thread, so the one read here is this load's.
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) return {nullptr, Mix_GetError()};
-    const auto* data = reinterpret_cast<const int16_t*>(chunk->abuf);
-    auto samples = std::make_shared<const std::vector<int16_t>>(data, data + chunk->alen / sizeof(int16_t));
-    Mix_FreeChunk(chunk);
-    return {std::move(samples), ""};
+MixerAudioBackend::Decoded MixerAudioBackend::DecodeWav(const std::string& file, int rate) {
+    // SDL keeps its errors per thread, so the ones read here are this load's.
+    SDL_AudioSpec spec{};
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &length)) return {nullptr, SDL_GetError()};
+    std::unique_ptr<Uint8, void (*)(Uint8*)> wav(bytes, SDL_FreeWAV);
+    // To the mix's format: 16-bit stereo at the device's rate.
+    SDL_AudioCVT cvt;
+    const int steps = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, rate);
+    if (steps < 0) return {nullptr, SDL_GetError()};
+    std::vector<Uint8> converted(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::copy(bytes, bytes + length, converted.begin());
+    size_t convertedLength = length;
+    if (steps > 0) {
+        cvt.buf = converted.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) != 0) return {nullptr, SDL_GetError()};
+        convertedLength = static_cast<size_t>(cvt.len_cvt);
+    }
+    const auto* data = reinterpret_cast<const int16_t*>(converted.data());
+    return {std::make_shared<const std::vector<int16_t>>(data, data + convertedLength / sizeof(int16_t)), ""};
 }
 
 VoiceMixer::Samples MixerAudioBackend::SamplesFor(const AudioClip& clip) {
     auto it = mSamples.find(clip.Path());
     if (it != mSamples.end()) return it->second;
     if (mUnreadable.count(clip.Path()) || mDecoding.count(clip.Path())) return nullptr;
-    mDecoding.emplace(clip.Path(),
-                      StartInBackground([decode = mDecode, file = Assets::Path(clip.Path())] { return decode(file); }));
+    mDecoding.emplace(clip.Path(), StartInBackground([decode = mDecode, file = Assets::Path(clip.Path()),
+                                                      rate = mDevice.rate] { return decode(file, rate); }));
     return nullptr;
 }
 
@@ -174,10 +180,7 @@ VoiceMixer& MixerAudioBackend::Mixer() {
 
 void MixerAudioBackend::LockDevice(bool locked) {
     WaitUntilOpened();
-    if (locked)
-        SDL_LockAudio();
-    else
-        SDL_UnlockAudio();
+    LockAudioDevice(mDevice, locked);
 }
 
 }  // namespace eng

@@ -1,5 +1,5 @@
 #pragma once
-// The window's sound: SDL2_mixer opens the device and decodes the clips (once per path, kept
+// The window's sound: SDL opens the device and decodes the clips (WAV files, once per path, kept
 // while the backend lives); the voices are mixed by our own VoiceMixer, whose limiter keeps
 // overlapping effects from clipping. With no sound device (a server, CI) SDL's "dummy" driver
 // plays instead, so clips still play, silently, with their real lengths.
@@ -30,13 +30,14 @@ public:
         VoiceMixer::Samples samples;
         std::string error;
     };
-    // Reads a sound file to samples; called on a worker thread once the device is open.
-    using Decoder = std::function<Decoded(const std::string& file)>;
-    static Decoded DecodeWithMixer(const std::string& file);
+    // Reads a sound file to interleaved 16-bit stereo samples at `rate` frames per second; called
+    // on a worker thread once the device is open.
+    using Decoder = std::function<Decoded(const std::string& file, int rate)>;
+    static Decoded DecodeWav(const std::string& file, int rate);
 
     // Starts opening the device with `open`; clips are decoded with `decode` (tests pass their own
     // to hold the device or a clip back).
-    explicit MixerAudioBackend(Opener open = OpenAudioDevice, Decoder decode = DecodeWithMixer);
+    explicit MixerAudioBackend(Opener open = OpenAudioDevice, Decoder decode = DecodeWav);
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;

@@ -1,4 +1,4 @@
-// SDL2_mixer behind the audio system, on SDL's dummy driver so that tests make no sound and
+// SDL's audio behind the audio system, on SDL's dummy driver so that tests make no sound and
 // need no sound card.
 #include <gtest/gtest.h>
 
@@ -129,16 +129,24 @@ TEST_F(MixerAudioBackendTest, AVoiceWhoseClipIsStillDecodingStartsWhereItWouldBe
     std::promise<void> gate;
     std::shared_future<void> held = gate.get_future().share();
     auto decoded = std::make_shared<std::atomic<bool>>(false);
-    auto backend =
-        std::make_unique<eng::MixerAudioBackend>(eng::OpenAudioDevice, [held, decoded](const std::string& f) {
+    // The device opens once the fixture's is closed: SDL opens and closes one device at a time.
+    std::promise<void> replaced;
+    std::shared_future<void> opening = replaced.get_future().share();
+    auto backend = std::make_unique<eng::MixerAudioBackend>(
+        [opening] {
+            opening.wait();
+            return eng::OpenAudioDevice();
+        },
+        [held, decoded](const std::string& f, int rate) {
             // Bounded, so that frames which waited for the clip fail below instead of hanging.
             held.wait_for(std::chrono::seconds(30));
             *decoded = true;
-            return eng::MixerAudioBackend::DecodeWithMixer(f);
+            return eng::MixerAudioBackend::DecodeWav(f, rate);
         });
     eng::MixerAudioBackend* late = backend.get();
     eng::AudioSystem& audio = eng::AudioSystem::Current();
     audio.SetBackend(std::move(backend));
+    replaced.set_value();
     ASSERT_EQ(late->Driver(), "dummy") << "the device is open: only the clip is held back";
     const int voice = audio.Play(eng::AudioClip::Load("audio/beep.wav"), 1, false);  // 0.4 s
     Frames(18);
