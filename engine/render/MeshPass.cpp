@@ -73,6 +73,7 @@ MeshPass::MeshPass() : mShader("mesh", kVertex, kFragment) {
     for (int i = 0; i < kMeshKindCount; ++i) {
         const auto kind = static_cast<MeshKind>(i);
         Shape& shape = mShapes[static_cast<size_t>(i)];
+        shape.kind = kind;
         auto add = [&](const MeshData& data) {
             for (const MeshVertex& v : data.vertices) shape.radius = std::max(shape.radius, glm::length(v.position));
             shape.steps.push_back(std::make_unique<GlMesh>(data));
@@ -97,7 +98,11 @@ size_t MeshPass::StepFor(const Shape& shape, const MeshInstance& m, const SceneV
     // Pixels a unit near the shape spans (through the projection's vertical scale, which an
     // orthographic camera has too, with w = 1).
     const float pixels = view.projection[1][1] * view.pixelsHigh * 0.5f / w;
-    const float radius = shape.radius * std::max({length(m.model[0]), length(m.model[1]), length(m.model[2])}) * pixels;
+    // The circle around the shape's Y axis has a radius of half its X or Z scale; a sphere's
+    // circles run around the other axes too.
+    const float across = std::max(length(m.model[0]), length(m.model[2]));
+    const float radius =
+        0.5f * (shape.kind == MeshKind::Sphere ? std::max(across, length(m.model[1])) : across) * pixels;
     size_t step = kSegmentSteps.size() - 1;
     for (size_t s = 0; s < kSegmentSteps.size(); ++s)
         if (radius * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(kSegmentSteps[s]))) <= kLargestGap) {

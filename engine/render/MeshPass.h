@@ -49,6 +49,7 @@ private:
         // One for a shape that is not round. A round one has a step for each number of
         // segments, and a Cylinder or Disc as many again without its side.
         std::vector<std::unique_ptr<GlMesh>> steps;
+        MeshKind kind = MeshKind::Box;
         float radius = 0;  // its reach from its origin
         float height = 0;  // the height of the side the second steps leave out
     };
