@@ -112,10 +112,10 @@ json ReadJsonFile(const std::string& path, const std::string& where, const JsonL
 }
 
 JsonField::JsonField(const json& value, std::string where, std::string path)
-    : mValue(&value), mWhere(std::move(where)), mPath(std::move(path)) {}
+    : mValue(&value), mWhere(std::make_shared<const std::string>(std::move(where))), mPath(std::move(path)) {}
 
 std::string JsonField::Place() const {
-    return mPath.empty() ? mWhere : mWhere + ", field '" + mPath + "'";
+    return mPath.empty() ? *mWhere : *mWhere + ", field '" + mPath + "'";
 }
 
 std::string JsonField::ChildPath(std::string_view name) const {

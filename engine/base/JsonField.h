@@ -10,6 +10,7 @@
 // steps into members ("swipe.to") and list elements ("entries[0].key").
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -48,7 +49,7 @@ public:
     JsonField(const nlohmann::json& value, std::string where, std::string path = "");
 
     const nlohmann::json& Json() const { return *mValue; }
-    const std::string& Where() const { return mWhere; }
+    const std::string& Where() const { return *mWhere; }
     const std::string& Path() const { return mPath; }
     // "<where>, field '<path>'", or just `where` at the top of the document.
     std::string Place() const;
@@ -87,10 +88,14 @@ public:
 
 private:
     JsonField Child(const nlohmann::json& value, std::string path) const;
+    JsonField(const nlohmann::json& value, std::shared_ptr<const std::string> where, std::string path)
+        : mValue(&value), mWhere(std::move(where)), mPath(std::move(path)) {}
     std::string ChildPath(std::string_view name) const;
 
     const nlohmann::json* mValue;
-    std::string mWhere;
+    // Shared by every field stepped into: a scene's building steps into members hundreds of
+    // thousands of times, and the place is only read when something fails.
+    std::shared_ptr<const std::string> mWhere;
     std::string mPath;
 };
 

@@ -283,6 +283,7 @@ void Engine::DestroyNow(Object* object) {
         std::erase(siblings, obj);
         obj->GetTransform().LeavingParent();
         obj->mParent = nullptr;
+        obj->RefreshChainActive();
         SceneObject::HierarchyChanged();
     }
     for (SceneObject* o : subtree) o->mDestroyed = true;

@@ -12,13 +12,11 @@ SceneObject::SceneObject(std::string name) : mTransform(this) {
 }
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::ActiveInHierarchy() const {
-    if (mActiveKnownAt == sHierarchyRevision) return mActiveInHierarchy;
-    bool active = !mIsPrefabAsset;
-    for (const SceneObject* o = this; o && active; o = o->mParent)
-        if (!o->mActiveSelf) active = false;
-    mActiveKnownAt = sHierarchyRevision;
-    return mActiveInHierarchy = active;
+void SceneObject::RefreshChainActive() {
+    const bool chain = mActiveSelf && (!mParent || mParent->mChainActive);
+    if (chain == mChainActive) return;  // what hangs below already agrees
+    mChainActive = chain;
+    for (SceneObject* c : mChildren) c->RefreshChainActive();
 }
 
 void SceneObject::CollectSubtree(std::vector<SceneObject*>& out) {
@@ -34,6 +32,7 @@ void SceneObject::SetActive(bool active) {
     before.reserve(subtree.size());
     for (SceneObject* o : subtree) before.emplace_back(o, o->ActiveInHierarchy());
     mActiveSelf = active;
+    RefreshChainActive();
     HierarchyChanged();
     if (auto* e = Engine::CurrentOrNull()) e->ActiveChanged(this, before);
 }
@@ -52,6 +51,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     mTransform.LeavingParent();
     mParent = parent;
     mTransform.JoinedParent();
+    RefreshChainActive();
     HierarchyChanged();
     mTransform.TouchStructure();  // its world values now come through another chain
     if (parent) {

@@ -28,7 +28,7 @@ public:
     bool CompareTag(const std::string& tag) const { return mTag == tag; }
 
     bool ActiveSelf() const { return mActiveSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return mChainActive && !mIsPrefabAsset; }
     // Runs OnEnable/OnDisable (and a first Awake) on every component whose effective state changes.
     void SetActive(bool active);
 
@@ -79,10 +79,11 @@ private:
     std::string mTag = "Untagged";
     bool mActiveSelf = true;
     SceneObject* mParent = nullptr;
-    // ActiveInHierarchy is asked by every pass for every component: its answer is kept until
-    // any object's active flag, parent or prefab mark changes (HierarchyChanged).
-    mutable uint64_t mActiveKnownAt = 0;
-    mutable bool mActiveInHierarchy = false;
+    // ActiveInHierarchy is asked by every pass for every component, so each object keeps
+    // whether it and every object above it are active, brought up to date below an object
+    // whenever its active flag or its parent changes (RefreshChainActive).
+    bool mChainActive = true;
+    void RefreshChainActive();
     static inline uint64_t sHierarchyRevision = 1;
     static void HierarchyChanged() { ++sHierarchyRevision; }
     std::vector<SceneObject*> mChildren;
@@ -112,6 +113,7 @@ namespace eng {
 struct SceneLoaderAccess {
     static void SetActiveFlag(SceneObject* o, bool active) {
         o->mActiveSelf = active;
+        o->RefreshChainActive();
         SceneObject::HierarchyChanged();
     }
     static void SetEnabledFlag(Component* c, bool enabled) { c->mEnabled = enabled; }

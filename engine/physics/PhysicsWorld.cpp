@@ -74,13 +74,26 @@ std::vector<Collider*> PhysicsWorld::Colliders() const {
     return out;
 }
 
-PhysicsWorld::Contact PhysicsWorld::MakeContact(Collider* a, Collider* b) {
+PhysicsWorld::Contact PhysicsWorld::MakeContact(Collider* a, Collider* b, uint32_t idA, uint32_t idB) {
     return Contact{a->shared_from_this(),
                    b->shared_from_this(),
                    a->GetObject()->shared_from_this(),
                    b->GetObject()->shared_from_this(),
                    a,
-                   b};
+                   b,
+                   idA,
+                   idB};
+}
+
+bool PhysicsWorld::VolumeOf(const Collider* c, uint32_t hint, uint32_t& id) const {
+    if (hint < mVolumes.size() && mVolumes[hint].collider == c) {
+        id = hint;
+        return true;
+    }
+    auto it = mIds.find(c);
+    if (it == mIds.end()) return false;
+    id = it->second;
+    return true;
 }
 
 PhysicsWorld::PairKey PhysicsWorld::KeyOf(const Collider* a, const Collider* b) {
@@ -117,10 +130,10 @@ void PhysicsWorld::TestPair(uint32_t ia, uint32_t ib) {
 
 bool PhysicsWorld::StillTouching(const Contact& c) const {
     if (!Participates(c.a) || !Participates(c.b)) return false;
-    auto a = mIds.find(c.a), b = mIds.find(c.b);
-    if (a == mIds.end() || b == mIds.end()) return false;
+    uint32_t a = 0, b = 0;
+    if (!VolumeOf(c.a, c.idA, a) || !VolumeOf(c.b, c.idB, b)) return false;
     // Neither moved: as it was. Otherwise the pass has just tested the pair.
-    if (mVolumes[a->second].filed && mVolumes[b->second].filed) return true;
+    if (mVolumes[a].filed && mVolumes[b].filed) return true;
     return std::binary_search(mFoundKeys.begin(), mFoundKeys.end(), KeyOf(c.a, c.b));
 }
 
@@ -210,7 +223,7 @@ void PhysicsWorld::OnTriggers() {
         Collider* b = mVolumes[ib].collider;
         const PairKey key = KeyOf(a, b);
         if (mContacts.count(key)) continue;
-        mContacts.emplace(key, MakeContact(a, b));
+        mContacts.emplace(key, MakeContact(a, b, ia, ib));
         mBegun.emplace_back(a, b);
     }
 

@@ -55,7 +55,12 @@ private:
         std::shared_ptr<Object> keepA, keepB, keepObjectA, keepObjectB;
         Collider* a;
         Collider* b;
+        // Their volumes when the contact began; a slot that no longer holds the same collider
+        // (it left, or left and came back) is looked up again.
+        uint32_t idA, idB;
     };
+    // The volume of a collider in the world, tried at `hint` first; false when it is not in it.
+    bool VolumeOf(const Collider* c, uint32_t hint, uint32_t& id) const;
     using PairKey = std::pair<int, int>;
 
     // What the pass keeps of one collider in the world.
@@ -70,7 +75,7 @@ private:
         bool moved = false;  // in mMoved
     };
 
-    static Contact MakeContact(Collider* a, Collider* b);
+    static Contact MakeContact(Collider* a, Collider* b, uint32_t idA, uint32_t idB);
     static PairKey KeyOf(const Collider* a, const Collider* b);
     // Whether the volume has moved since its shape was taken; if so it takes the shape again
     // and is no longer filed.

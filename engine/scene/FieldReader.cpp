@@ -1,5 +1,7 @@
 #include "engine/scene/FieldReader.h"
 
+#include <algorithm>
+
 #include "engine/base/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Euler.h"
@@ -32,8 +34,9 @@ void FieldReader::Finish() {
 std::optional<JsonField> FieldReader::Slot(const char* n) {
     Frame& f = mStack.back();
     if (!n) return f.field;
-    f.seen.insert(n);
-    return f.field.Find(n);
+    std::optional<JsonField> found = f.field.Find(n);
+    if (found) f.seen.push_back(&found->Json());
+    return found;
 }
 
 JsonField FieldReader::Named(const char* n) const {
@@ -177,7 +180,8 @@ void FieldReader::Reject(const char* n, const std::string& message) {
 void FieldReader::CheckUnknown(const Frame& f) const {
     if (!f.isRecord) return;
     for (auto it = f.field.Json().begin(); it != f.field.Json().end(); ++it)
-        if (!f.seen.count(it.key())) f.field.Member(it.key()).Fail("no such field");
+        if (std::find(f.seen.begin(), f.seen.end(), &*it) == f.seen.end())
+            f.field.Member(it.key()).Fail("no such field");
 }
 
 }  // namespace eng

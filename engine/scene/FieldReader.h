@@ -2,7 +2,6 @@
 // Loads a component's fields from its "fields" object in a scene file through the component's
 // field visitor. Every field is optional; an unknown field or a value of the wrong kind fails
 // naming the file, the object, the component and the field's path.
-#include <set>
 #include <string>
 #include <vector>
 
@@ -46,7 +45,8 @@ public:
 private:
     struct Frame {
         JsonField field;
-        std::set<std::string> seen;
+        // The members of the record that a field read, to tell those no field reads.
+        std::vector<const nlohmann::json*> seen;
         bool isRecord;
     };
     // The field `n` of the current record (or the current list element when `n` is null);

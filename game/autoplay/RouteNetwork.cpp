@@ -66,12 +66,33 @@ RouteNetwork::RouteNetwork(const VeltraData& data, const std::vector<PickupInfo>
             mSteerable[at] = SteerableOf(data, J, mOffered[at]);
         }
     }
-    // Each pickup on the branch whose line passes nearest to it.
+    // Each pickup on the branch whose line passes nearest to it (the first such segment, in the
+    // order the branches and their points come). A branch whose box lies farther from the
+    // pickup than the nearest line found so far, or than the track's width, can hold neither
+    // that first nearest segment nor a spot, so its points are not looked at.
+    struct Box {
+        glm::vec3 min{std::numeric_limits<float>::max()}, max{std::numeric_limits<float>::lowest()};
+    };
+    std::vector<Box> boxes;
+    for (const auto& [key, b] : data.DictBranches) {
+        Box box;
+        for (const glm::vec3& v : b.Vertices) {
+            box.min = glm::min(box.min, v);
+            box.max = glm::max(box.max, v);
+        }
+        boxes.push_back(box);
+    }
     for (size_t p = 0; p < pickups.size(); ++p) {
         float best = std::numeric_limits<float>::max();
         int bestKey = 0;
         float bestDistance = 0;
-        for (const auto& [key, b] : data.DictBranches)
+        size_t branch = 0;
+        for (const auto& [key, b] : data.DictBranches) {
+            const Box& box = boxes[branch++];
+            const glm::vec3 outside =
+                glm::max(glm::max(box.min - pickups[p].position, pickups[p].position - box.max), 0.0f);
+            // Well clear of any rounding in the distances compared below.
+            if (glm::length(outside) > std::min(best, kOnTrack) * 1.001f + 1e-3f) continue;
             for (size_t i = 0; i + 1 < b.Vertices.size(); ++i) {
                 const glm::vec3 a = b.Vertices[i], seg = b.Vertices[i + 1] - a;
                 const float len2 = glm::dot(seg, seg);
@@ -83,6 +104,7 @@ RouteNetwork::RouteNetwork(const VeltraData& data, const std::vector<PickupInfo>
                     bestDistance = b.VertexDistance[i] + t * (b.VertexDistance[i + 1] - b.VertexDistance[i]);
                 }
             }
+        }
         if (best <= kOnTrack) mBranches[bestKey].spots.push_back({static_cast<int>(p), bestDistance});
     }
 }

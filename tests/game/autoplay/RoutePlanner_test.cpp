@@ -61,6 +61,24 @@ protected:
     VeltraData d;
 };
 
+// Each pickup counts on the branch whose line passes nearest to it, at the distance along that
+// branch where the line does; one farther than the track's width from every line counts nowhere.
+TEST_F(RoutePlannerTest, EachPickupLiesOnTheBranchNearestIt) {
+    const glm::vec3 onFive = Along(5, 10), besideSix = Along(6, 30) + glm::vec3(0, 0.6f, 0);
+    const Tovric::RouteNetwork net(d, {{onFive, 1, true}, {besideSix, 1, true}, {{20, 0, 20}, 1, true}});
+    std::vector<int> branchOf(3, 0);
+    std::vector<float> distanceOf(3, -1);
+    for (int key = 1; key <= 7; ++key)
+        for (const Tovric::RouteNetwork::Spot& s : net.SpotsOn(key)) {
+            EXPECT_EQ(branchOf[static_cast<size_t>(s.pickup)], 0) << "pickup " << s.pickup << " counted twice";
+            branchOf[static_cast<size_t>(s.pickup)] = key;
+            distanceOf[static_cast<size_t>(s.pickup)] = s.distance;
+        }
+    EXPECT_EQ(branchOf, (std::vector<int>{5, 6, 0}));
+    EXPECT_FLOAT_EQ(distanceOf[0], d.DictBranches.At(5).VertexDistance[10]);
+    EXPECT_NEAR(distanceOf[1], d.DictBranches.At(6).VertexDistance[30], 0.05f);
+}
+
 TEST_F(RoutePlannerTest, TakesTheWayToTheNearestPickupStillThere) {
     const Tovric::RouteNetwork net(d, {{Along(5, 10), 1, true}, {Along(2, 5), 1, true}, {Along(6, 30), 1, true}});
     const Tovric::RoutePlanner planner(net);
