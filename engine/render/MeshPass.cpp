@@ -51,9 +51,10 @@ void main() {
 )";
 
 // Round shapes are kept in steps of detail, and each drawn with the fewest segments that keep
-// its outline within a fifth of a pixel of the true circle: a wheel a few pixels across drawn
-// with 24 sides costs the vertices and triangles of a large one for nothing that shows.
-constexpr float kLargestGap = 0.2f;
+// its outline within half a pixel of the true circle, about what the edge's pixels make of it
+// anyway: a wheel a few pixels across drawn with 24 sides costs the vertices and triangles of
+// a large one for nothing that shows.
+constexpr float kLargestGap = 0.5f;
 
 bool IsRound(MeshKind kind) {
     return kind == MeshKind::Cylinder || kind == MeshKind::Cone || kind == MeshKind::Sphere || kind == MeshKind::Disc;
@@ -72,29 +73,45 @@ MeshPass::MeshPass() : mShader("mesh", kVertex, kFragment) {
     for (int i = 0; i < kMeshKindCount; ++i) {
         const auto kind = static_cast<MeshKind>(i);
         Shape& shape = mShapes[static_cast<size_t>(i)];
-        for (int segments : IsRound(kind) ? std::vector<int>(kSegmentSteps.begin(), kSegmentSteps.end())
-                                          : std::vector<int>{kSegmentSteps.back()}) {
-            const MeshData data = BuildPrimitive(kind, segments);
+        shape.kind = kind;
+        auto add = [&](const MeshData& data) {
             for (const MeshVertex& v : data.vertices) shape.radius = std::max(shape.radius, glm::length(v.position));
             shape.steps.push_back(std::make_unique<GlMesh>(data));
+        };
+        if (!IsRound(kind)) {
+            add(BuildPrimitive(kind, kSegmentSteps.back()));
+            continue;
+        }
+        for (int segments : kSegmentSteps) add(BuildPrimitive(kind, segments));
+        if (kind == MeshKind::Cylinder || kind == MeshKind::Disc) {
+            shape.height = RoundHeight(kind);
+            for (int segments : kSegmentSteps) add(BuildRimless(kind, segments));
         }
     }
 }
 
-size_t MeshPass::StepFor(const MeshInstance& m, float localRadius, const SceneView& view,
+size_t MeshPass::StepFor(const Shape& shape, const MeshInstance& m, const SceneView& view,
                          const glm::vec4& clipW) const {
     const float w = glm::dot(clipW, m.model[3]);
     if (w <= 1e-3f) return kSegmentSteps.size() - 1;
-    const float scale = std::sqrt(std::max({glm::dot(glm::vec3(m.model[0]), glm::vec3(m.model[0])),
-                                            glm::dot(glm::vec3(m.model[1]), glm::vec3(m.model[1])),
-                                            glm::dot(glm::vec3(m.model[2]), glm::vec3(m.model[2]))}));
-    // The shape's radius in pixels (through the projection's vertical scale, which an
+    auto length = [](const glm::vec4& axis) { return glm::length(glm::vec3(axis)); };
+    // Pixels a unit near the shape spans (through the projection's vertical scale, which an
     // orthographic camera has too, with w = 1).
-    const float pixels = localRadius * scale * view.projection[1][1] * view.pixelsHigh * 0.5f / w;
-    for (size_t step = 0; step < kSegmentSteps.size(); ++step)
-        if (pixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(kSegmentSteps[step]))) <= kLargestGap)
-            return step;
-    return kSegmentSteps.size() - 1;
+    const float pixels = view.projection[1][1] * view.pixelsHigh * 0.5f / w;
+    // The circle around the shape's Y axis has a radius of half its X or Z scale; a sphere's
+    // circles run around the other axes too.
+    const float across = std::max(length(m.model[0]), length(m.model[2]));
+    const float radius =
+        0.5f * (shape.kind == MeshKind::Sphere ? std::max(across, length(m.model[1])) : across) * pixels;
+    size_t step = kSegmentSteps.size() - 1;
+    for (size_t s = 0; s < kSegmentSteps.size(); ++s)
+        if (radius * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(kSegmentSteps[s]))) <= kLargestGap) {
+            step = s;
+            break;
+        }
+    // A side thinner than the largest gap (a shadow lying on the ground) does not show either.
+    if (shape.height > 0 && shape.height * length(m.model[1]) * pixels <= kLargestGap) step += kSegmentSteps.size();
+    return step;
 }
 
 void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const SceneLighting& light) {
@@ -129,7 +146,7 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
             return;
         }
         for (auto& step : mByStep) step.clear();
-        for (const MeshInstance& m : mVisible) mByStep[StepFor(m, shape.radius, view, clipW)].push_back(m);
+        for (const MeshInstance& m : mVisible) mByStep[StepFor(shape, m, view, clipW)].push_back(m);
         for (size_t step = 0; step < shape.steps.size(); ++step) shape.steps[step]->DrawInstances(mByStep[step]);
     };
     glDisable(GL_BLEND);

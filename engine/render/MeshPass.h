@@ -45,18 +45,22 @@ private:
     // Segments around a round shape at each step of detail, fewest first; the last is the one
     // shapes of every other kind are built with.
     static constexpr std::array<int, 4> kSegmentSteps{8, 12, 16, 24};
-    // The step of detail an instance of a round shape reaching `localRadius` is drawn with.
-    size_t StepFor(const MeshInstance& m, float localRadius, const SceneView& view, const glm::vec4& clipW) const;
-
     struct Shape {
-        std::vector<std::unique_ptr<GlMesh>> steps;  // one for a shape that is not round
-        float radius = 0;                            // its reach from its origin
+        // One for a shape that is not round. A round one has a step for each number of
+        // segments, and a Cylinder or Disc as many again without its side.
+        std::vector<std::unique_ptr<GlMesh>> steps;
+        MeshKind kind = MeshKind::Box;
+        float radius = 0;  // its reach from its origin
+        float height = 0;  // the height of the side the second steps leave out
     };
+    // The step an instance of a round shape is drawn with.
+    size_t StepFor(const Shape& shape, const MeshInstance& m, const SceneView& view, const glm::vec4& clipW) const;
+
     GlShader mShader;
     std::array<Shape, kMeshKindCount> mShapes;
     // Kept between frames for their capacity.
     std::vector<MeshInstance> mVisible;
-    std::array<std::vector<MeshInstance>, kSegmentSteps.size()> mByStep;
+    std::array<std::vector<MeshInstance>, 2 * kSegmentSteps.size()> mByStep;
     // The GPU's copy of each batch handed over in the last frame, held with the batch so that
     // its address cannot be another's.
     struct UploadedBatch {

@@ -148,7 +148,7 @@ MeshData BuildPrimitive(MeshKind kind, int segments) {
             BuildBox(b);
             break;
         case MeshKind::Cylinder:
-            BuildCylinder(b, segments, 1.0f);
+            BuildCylinder(b, segments, RoundHeight(kind));
             break;
         case MeshKind::Cone:
             BuildCone(b, segments);
@@ -157,7 +157,7 @@ MeshData BuildPrimitive(MeshKind kind, int segments) {
             BuildSphere(b, segments);
             break;
         case MeshKind::Disc:
-            BuildCylinder(b, segments, 0.1f);
+            BuildCylinder(b, segments, RoundHeight(kind));
             break;
         case MeshKind::Plane:
             BuildPlane(b, kPlaneCells);
@@ -166,6 +166,20 @@ MeshData BuildPrimitive(MeshKind kind, int segments) {
             BuildBox(b, true);
             break;
     }
+    return out;
+}
+
+float RoundHeight(MeshKind kind) {
+    return kind == MeshKind::Disc ? 0.1f : 1.0f;
+}
+
+MeshData BuildRimless(MeshKind kind, int segments) {
+    segments = std::max(3, segments);
+    MeshData out;
+    Builder b(out);
+    const float h = RoundHeight(kind) * 0.5f;
+    b.Cap(h, 0.5f, segments, true);
+    b.Cap(-h, 0.5f, segments, false);
     return out;
 }
 

@@ -21,5 +21,10 @@ struct MeshData {
 
 // `segments`: steps around round shapes (at least 3).
 MeshData BuildPrimitive(MeshKind kind, int segments = 24);
+// The two flat faces of a Cylinder or Disc without the side between them: for one seen so thin
+// that its side would not show.
+MeshData BuildRimless(MeshKind kind, int segments);
+// The height of a Cylinder or Disc, whose side BuildRimless leaves out.
+float RoundHeight(MeshKind kind);
 
 }  // namespace eng

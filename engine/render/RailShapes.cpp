@@ -21,12 +21,21 @@ glm::vec3 UpAt(const std::vector<glm::vec3>& normals, size_t i) {
     if (i < normals.size() && glm::length(normals[i]) > 1e-6f) return glm::normalize(normals[i]);
     return {0, 1, 0};
 }
-}  // namespace
 
-void AddRails(MeshDrawList& out, const std::vector<glm::vec3>& points, const std::vector<glm::vec3>& normals,
-              const RailStyle& style) {
-    const float h = style.railSize;
-    float untilSleeper = style.sleeperSpacing * 0.5f;
+// A stretch of track laid as one piece: the segments of a straight run share one ballast bed
+// and one length of each rail, which look the same as a piece per segment (each the same box
+// continued) for a fraction of the triangles. Up to two units long: light and fog are worked
+// out at a piece's corners, and across two units the fog's start (where it turns on) blends to
+// within half a level of the exact one.
+constexpr float kLongestPiece = 2.0f;
+
+struct Run {
+    glm::vec3 a, b, forward, up;
+    float length;
+};
+
+std::vector<Run> Runs(const std::vector<glm::vec3>& points, const std::vector<glm::vec3>& normals) {
+    std::vector<Run> runs;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const glm::vec3 a = points[i], b = points[i + 1];
         const float length = glm::length(b - a);
@@ -36,6 +45,29 @@ void AddRails(MeshDrawList& out, const std::vector<glm::vec3>& points, const std
         // A normal along the track itself says nothing about which way is up.
         if (std::abs(glm::dot(up, forward)) > 0.99f)
             up = std::abs(forward.y) < 0.99f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+        // Straight on with the same up, to within half a thousandth of a radian.
+        constexpr float kSame = 1e-7f;
+        if (!runs.empty() && 1.0f - glm::dot(runs.back().forward, forward) < kSame &&
+            1.0f - glm::dot(runs.back().up, up) < kSame && runs.back().length + length <= kLongestPiece) {
+            Run& r = runs.back();
+            r.b = b;
+            r.length = glm::length(r.b - r.a);
+            continue;
+        }
+        runs.push_back({a, b, forward, up, length});
+    }
+    return runs;
+}
+}  // namespace
+
+void AddRails(MeshDrawList& out, const std::vector<glm::vec3>& points, const std::vector<glm::vec3>& normals,
+              const RailStyle& style) {
+    const float h = style.railSize;
+    float untilSleeper = style.sleeperSpacing * 0.5f;
+    for (const Run& run : Runs(points, normals)) {
+        const glm::vec3 a = run.a, b = run.b, up = run.up;
+        const float length = run.length;
+        const glm::vec3 forward = (b - a) / length;
         const glm::vec3 right = glm::normalize(glm::cross(up, forward));
         const glm::vec3 mid = (a + b) * 0.5f;
         // Segments overlap a little so that curves show no gaps at the joints.

@@ -42,6 +42,11 @@ void ContinueVideoWait::Update() {
 
 void ContinueVideoWait::Show(bool waiting) {
     if (mSpinner) mSpinner->SetActive(waiting);
+    // The button's own icon and label go while the spinner stands in their place: the dimmed
+    // look of a button that takes no tap would let them show through it.
+    if (mButton && mSpinner)
+        for (eng::SceneObject* face : mButton->GetObject()->Children())
+            if (face != mSpinner.Get()) face->SetActive(!waiting);
     if (mButton) mButton->SetInteractable(!waiting);
     // Held, the countdown state keeps its time: the ring stops where it is.
     if (mCountdown) mCountdown->SetHeld(waiting);

@@ -18,7 +18,7 @@ public:
     // Longer than a video usually takes to load, short enough that a player still waits.
     static constexpr float kMaxWaitSeconds = 8;
 
-    eng::Ref<eng::SceneObject> mSpinner;  // on the button, over its label
+    eng::Ref<eng::SceneObject> mSpinner;  // on the button, in place of its icon and label
     eng::Ref<eng::Button> mButton;        // the Continue button, not to be tapped twice
     eng::Ref<eng::Animator> mCountdown;   // the panel's animator, whose countdown holds
 

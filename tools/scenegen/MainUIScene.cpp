@@ -618,7 +618,7 @@ SceneBuilder MainUIScene() {
         {{"mAnimator", fail.panel.Ref("Animator")}, {"mSecondsText", seconds.Ref("Text")}, {"mIcon", playIcon.Ref()}});
     Obj ask = ui.Label("ContinueQuestion", fail.card, Center(0, -145, 900, 90), "Continue?", 72);
     Obj cont = ui.Button("ContinueButton", fail.card, Bottom(300, 760, 180), kGreen, "Continue", 76, "play");
-    // Tapped while its video is still loading, the button says so over its label, with a
+    // Tapped while its video is still loading, the button says so in place of its label, with a
     // turning ring, while the countdown holds.
     Obj videoWait = ui.Box("LoadingVideo", cont, Fill(), kGreen, ButtonLook(kGreen));
     videoWait.Active(false);

@@ -65,6 +65,23 @@ TEST(PrimitiveMeshTest, ASlabIsABoxWithoutItsBottomAndEnds) {
     }
 }
 
+// A round shape seen too thin for its side to show is drawn with its two faces alone, exactly
+// where the whole shape has them.
+TEST(PrimitiveMeshTest, ARimlessShapeIsTheFacesOfTheWholeOne) {
+    for (eng::MeshKind kind : {eng::MeshKind::Cylinder, eng::MeshKind::Disc}) {
+        const eng::MeshData whole = eng::BuildPrimitive(kind, 12), rimless = eng::BuildRimless(kind, 12);
+        EXPECT_EQ(rimless.indices.size(), 2u * 3 * 12) << eng::MeshKindName(kind);
+        for (const auto& v : rimless.vertices) {
+            EXPECT_EQ(std::abs(v.normal.y), 1.0f);
+            EXPECT_NEAR(std::abs(v.position.y), eng::RoundHeight(kind) / 2, 1e-6f);
+            bool inWhole = false;
+            for (const auto& w : whole.vertices)
+                inWhole = inWhole || (w.position == v.position && w.normal == v.normal);
+            EXPECT_TRUE(inWhole) << eng::MeshKindName(kind);
+        }
+    }
+}
+
 // The fog is blended between corners, so the ground (a plane scaled to hundreds of units) must
 // have corners close together.
 TEST(PrimitiveMeshTest, ThePlaneIsAFineGrid) {

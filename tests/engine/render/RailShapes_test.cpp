@@ -29,6 +29,22 @@ TEST(RailShapesTest, StraightTrackHasTwoRailsAtTheGaugeAndEvenSleepers) {
     EXPECT_EQ(Centres(boxes, style.ballastColor).size(), 3u);
 }
 
+TEST(RailShapesTest, AStraightRunOfShortSegmentsIsLaidInPiecesOfUpToTwoUnits) {
+    const eng::RailStyle style;
+    auto ballast = [&](const std::vector<glm::vec3>& points) {
+        eng::MeshDrawList list;
+        eng::AddRails(list, points, {});
+        return Centres(list.Opaque(eng::MeshKind::Slab), style.ballastColor);
+    };
+    std::vector<glm::vec3> straight;
+    for (int i = 0; i <= 12; ++i) straight.push_back({0, 0, 0.5f * static_cast<float>(i)});
+    const auto pieces = ballast(straight);
+    ASSERT_EQ(pieces.size(), 3u) << "six units of half-unit segments";
+    for (size_t i = 0; i < pieces.size(); ++i) EXPECT_NEAR(pieces[i].z, 1 + 2 * static_cast<float>(i), 1e-4f);
+    straight[7].x = 0.01f;  // a bend, however slight, ends a piece
+    EXPECT_EQ(ballast(straight).size(), 5u);
+}
+
 TEST(RailShapesTest, RailsFollowTheTracksUpAndSkipRepeatedPoints) {
     eng::MeshDrawList list;
     const eng::RailStyle style;

@@ -506,6 +506,13 @@ protected:
     }
     Tovric::ContinueVideoWait& Wait() { return *Fail().continueWait; }
     eng::SceneObject* Video() const { return engine->Find(eng::AdVideoOverlay::kObjectName); }
+    // How many of the Continue button's own parts (its icon and label, not the spinner) show.
+    int FaceShown() {
+        int n = 0;
+        for (const eng::SceneObject* part : Fail().btnContinue->GetObject()->Children())
+            n += part != Wait().mSpinner.Get() && Shown(part);
+        return n;
+    }
 };
 
 TEST_F(ContinueWhileLoadingTest, ContinueTappedBeforeTheVideoLoadedWaitsWithTheCountdownHeldThenPlaysIt) {
@@ -516,8 +523,11 @@ TEST_F(ContinueWhileLoadingTest, ContinueTappedBeforeTheVideoLoadedWaitsWithTheC
     Seconds(1);  // a second of the countdown gone
     ASSERT_TRUE(Tovric::AdManager::Require().IsVideoLoading(Tovric::AdManager::AdPurpose::For_Live));
     const float ring = Fail().animator->GetCurrentStateInfo().normalizedTime;
+    const int face = FaceShown();
+    ASSERT_GT(face, 0);
     Fail().OnClickContinue();
     EXPECT_TRUE(Shown(Wait().mSpinner)) << "Loading video… on the button";
+    EXPECT_EQ(FaceShown(), 0) << "in place of its label, not over it";
     EXPECT_FALSE(Fail().btnContinue->Interactable());
     EXPECT_FALSE(Overlay().GetObject()->ActiveSelf()) << "no notice, no circle over the panel";
     Seconds(1);
@@ -529,6 +539,7 @@ TEST_F(ContinueWhileLoadingTest, ContinueTappedBeforeTheVideoLoadedWaitsWithTheC
     }
     ASSERT_NE(Video(), nullptr) << "the video played once it had loaded";
     EXPECT_FALSE(Shown(Wait().mSpinner));
+    EXPECT_EQ(FaceShown(), face);
     EXPECT_FALSE(Overlay().mNoVideoRoot->ActiveSelf());
 }
 
