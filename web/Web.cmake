@@ -43,6 +43,8 @@ set(WEB_FLAGS -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
 add_compile_options(${WEB_FLAGS} -DFMT_HEADER_ONLY -DSPDLOG_FMT_EXTERNAL -Wno-deprecated-experimental-coroutine)
 
 quorbel_web_sources(ENGINE_SOURCES ${PROJECT_SOURCE_DIR}/engine)
+# librsvg's drawing serves only the desktop's tools/uiraster, which draws the pictures both builds read.
+list(REMOVE_ITEM ENGINE_SOURCES ${PROJECT_SOURCE_DIR}/engine/render/SvgDraw.cpp)
 add_library(quorbel_engine STATIC ${ENGINE_SOURCES} ${PROJECT_SOURCE_DIR}/web/StbLibrary.cpp)
 # web/compat: what emscripten 3.1.6's libc++ lacks (<coroutine>).
 target_include_directories(quorbel_engine PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/web/compat

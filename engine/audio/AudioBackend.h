@@ -1,5 +1,5 @@
 #pragma once
-// What plays the sound: SDL2_mixer in the window, nothing in headless runs. The engine keeps
+// What plays the sound: SDL's audio in the window, nothing in headless runs. The engine keeps
 // the time itself (a voice plays for its clip's length of running time, however the device
 // keeps up), so game logic never depends on which backend runs; the backend only makes the
 // sound and is told when each voice stops.

@@ -1,10 +1,13 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cstring>
+
+#include "engine/audio/VoiceMixer.h"
 
 namespace eng {
 
@@ -33,25 +36,45 @@ private:
     int mSaved;
 };
 
-bool OpenMixer() {
+void Pull(void* mix, Uint8* stream, int bytes) {
+    VoiceMixer* mixer = static_cast<std::atomic<VoiceMixer*>*>(mix)->load(std::memory_order_acquire);
+    if (mixer)
+        mixer->Mix(reinterpret_cast<int16_t*>(stream), bytes / 4);
+    else
+        std::memset(stream, 0, static_cast<size_t>(bytes));
+}
+
+bool OpenDevice(AudioDeviceInfo& info) {
     // Our mix writes 16-bit stereo: let the device choose only its rate.
-    return Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &Pull;
+    want.userdata = info.mix.get();
+    SDL_AudioSpec have{};
+    info.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (info.device == 0) return false;
+    info.rate = have.freq;
+    return true;
 }
 }  // namespace
 
 AudioDeviceInfo OpenAudioDevice() {
     const QuietStderr quiet;
     AudioDeviceInfo info;
+    info.mix = std::make_shared<std::atomic<VoiceMixer*>>(nullptr);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         info.error = std::string("cannot start sound, not even silently: ") + SDL_GetError();
         return info;
     }
-    if (!OpenMixer()) {
+    if (!OpenDevice(info)) {
         info.noDeviceWhy = SDL_GetError();
-        // Switching the driver in place keeps the subsystem initialised, so the mixer does not
-        // start it again (and probe every driver again) on its own. SDL keeps errors per thread,
+        // Switching the driver in place keeps the subsystem initialised, so that it does not
+        // start again (and probe every driver again) on its own. SDL keeps errors per thread,
         // so the ones read here are this attempt's.
-        if (SDL_AudioInit("dummy") != 0 || !OpenMixer()) {
+        if (SDL_AudioInit("dummy") != 0 || !OpenDevice(info)) {
             info.error = std::string("cannot start sound, not even silently: ") + SDL_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return info;
@@ -59,16 +82,21 @@ AudioDeviceInfo OpenAudioDevice() {
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     info.driver = driver ? driver : "";
-    int channels = 2;
-    Uint16 format = AUDIO_S16SYS;
-    Mix_QuerySpec(&info.rate, &format, &channels);
     info.open = true;
+    SDL_PauseAudioDevice(info.device, 0);
     return info;
 }
 
-void CloseAudioDevice() {
-    Mix_CloseAudio();
+void CloseAudioDevice(const AudioDeviceInfo& device) {
+    SDL_CloseAudioDevice(device.device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void LockAudioDevice(const AudioDeviceInfo& device, bool locked) {
+    if (locked)
+        SDL_LockAudioDevice(device.device);
+    else
+        SDL_UnlockAudioDevice(device.device);
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
 // The devices a windowed run plays with, tied to one engine: keyboard, mouse and touch into
-// the input system, sound through SDL2_mixer, vibration through SDL's haptics, and "send to
+// the input system, sound through SDL's audio, vibration through SDL's haptics, and "send to
 // background" minimising the window. Handed back to their headless defaults on destruction.
 #include <SDL2/SDL_events.h>
 

@@ -1,63 +1,29 @@
-#include "engine/render/SvgRaster.h"
+#include <stb_image.h>
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <stdexcept>
 
+#include "engine/render/SvgRaster.h"
+
 namespace eng {
 
-namespace {
-struct GObjectFree {
-    void operator()(void* p) const { g_object_unref(p); }
-};
-}  // namespace
-
+// The pictures come as librsvg drew them ahead (build/uiraster), one PNG per size the renderer asks
+// for, kept beside each SVG: librsvg, with the cairo, pango, glib and XML libraries it stands on,
+// would be a third of the libraries the window process loads, and most of its start-up linking,
+// for two dozen pictures that never change while the game runs. The browser has no librsvg at all.
 RgbaPixels RasteriseSvg(const std::string& path, int width, int height) {
     if (width <= 0 || height <= 0) throw std::runtime_error("picture '" + path + "': empty size");
-    GError* error = nullptr;
-    std::unique_ptr<RsvgHandle, GObjectFree> handle(rsvg_handle_new_from_file(path.c_str(), &error));
-    if (!handle) {
-        const std::string why = error ? error->message : "cannot be read";
-        if (error) g_error_free(error);
-        throw std::runtime_error("picture '" + path + "': " + why);
-    }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    const bool drawn = rsvg_handle_render_document(handle.get(), cr, &viewport, &error);
-    cairo_destroy(cr);
-    if (!drawn) {
-        const std::string why = error ? error->message : "cannot be drawn";
-        if (error) g_error_free(error);
-        cairo_surface_destroy(surface);
-        throw std::runtime_error("picture '" + path + "': " + why);
-    }
-    cairo_surface_flush(surface);
-    RgbaPixels out{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    // Cairo keeps native-endian premultiplied ARGB words; the texture wants straight RGBA bytes.
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            const uint32_t p = row[x];
-            const uint32_t a = p >> 24;
-            uint8_t* o = &out.pixels[(static_cast<size_t>(y) * width + x) * 4];
-            auto straight = [a](uint32_t c) {
-                return static_cast<uint8_t>(a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0);
-            };
-            o[0] = straight((p >> 16) & 0xff);
-            o[1] = straight((p >> 8) & 0xff);
-            o[2] = straight(p & 0xff);
-            o[3] = static_cast<uint8_t>(a);
-        }
-    }
-    cairo_surface_destroy(surface);
-    return out;
+    const std::string png = SvgRasterPngPath(path, width);
+    int w = 0, h = 0, channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(png.c_str(), &w, &h, &channels, 4), stbi_image_free);
+    if (!pixels)
+        throw std::runtime_error("picture '" + path + "': its drawing '" + png + "' cannot be read (" +
+                                 stbi_failure_reason() + "; build/uiraster --in assets/ui --out assets/ui draws it)");
+    if (w != width || h != height)
+        throw std::runtime_error("picture '" + png + "': " + std::to_string(w) + "x" + std::to_string(h) +
+                                 ", not the " + std::to_string(width) + "x" + std::to_string(height) + " asked for");
+    const auto* p = pixels.get();
+    return RgbaPixels{w, h, std::vector<uint8_t>(p, p + static_cast<size_t>(w) * h * 4)};
 }
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 #pragma once
-// Vector pictures drawn into pixels with librsvg, so that a picture is sharp at whatever size
-// it has on the screen (in the browser build: read from the PNGs librsvg drew at build time).
-// No GL needed: the result is straight (not premultiplied) RGBA, rows top first, ready for a
-// texture.
+// The UI's vector pictures in pixels, sharp at whatever size they have on the screen: librsvg
+// draws each SVG ahead at every size the renderer asks for (tools/uiraster, engine/render/SvgDraw.h)
+// and the game reads those PNGs. No GL needed: the result is straight (not premultiplied) RGBA,
+// rows top first, ready for a texture.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,8 +14,9 @@ struct RgbaPixels {
     std::vector<uint8_t> pixels;  // width * height * 4
 };
 
-// The SVG file scaled to fit `width` x `height` (keeping its aspect, centred). Throws
-// std::runtime_error naming the file when it cannot be read or parsed.
+// The SVG file at `width` x `height` (keeping its aspect, centred), read from its drawing at
+// SvgRasterPngPath(path, width): `width` is one of kSvgRasterSizes and equals `height`. Throws
+// std::runtime_error naming the file when there is no such drawing or it cannot be read.
 RgbaPixels RasteriseSvg(const std::string& path, int width, int height);
 
 // The size the renderer draws a picture at: the next power of two of the larger side on the
@@ -24,9 +25,9 @@ RgbaPixels RasteriseSvg(const std::string& path, int width, int height);
 int SvgRasterSize(float screenPixels);
 inline constexpr int kSvgRasterSizes[] = {32, 64, 128, 256, 512, 1024};
 
-// Where a picture drawn at `size` x `size` is kept as a PNG for the browser build, which has no
-// librsvg: beside the SVG, "coin.svg" drawn at 64 as "coin.64.png". The desktop build's
-// tools/uiraster writes them; the browser's RasteriseSvg reads them.
+// Where a picture drawn at `size` x `size` is kept as a PNG: beside the SVG, "coin.svg" drawn at
+// 64 as "coin.64.png". tools/uiraster writes them (they are committed with the SVGs, and a test
+// checks they are librsvg's drawing of the SVG as it stands); RasteriseSvg reads them.
 std::string SvgRasterPngPath(const std::string& svgPath, int size);
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/base/FileUtil.h"
 #include "engine/base/Settings.h"
 #include "game/persistence/DataManager.h"
+#include "tests/support/BrokenAssets.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/TestSupport.h"
 
@@ -16,22 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Fault {
-    const char* name;
-    // Given a copy of the assets folder, breaks it.
-    std::function<void(const std::string& assets)> breakIt;
-    const char* line;  // what the last line of the output says after "quorbel: "
-};
-
-void Replace(const std::string& path, const std::string& text) {
-    test::WriteText(path, text);
-}
-
-void SetSetting(const std::string& assets, const char* key, nlohmann::json value) {
-    auto settings = nlohmann::json::parse(eng::ReadFile(assets + "/settings.json"));
-    settings[key] = std::move(value);
-    Replace(assets + "/settings.json", settings.dump());
-}
+using test::SetSetting;
 
 // Stage 2's track component, changed by `change`.
 void ChangeTrack(const std::string& assets, const std::function<void(nlohmann::json& veltraData)>& change) {
@@ -42,7 +28,7 @@ void ChangeTrack(const std::string& assets, const std::function<void(nlohmann::j
         for (auto& component : object["components"])
             if (component["type"] == "Veltra") {
                 change(component["fields"]["VeltraData"]);
-                Replace(file, scene.dump());
+                test::WriteText(file, scene.dump());
                 return;
             }
     }
@@ -50,8 +36,8 @@ void ChangeTrack(const std::string& assets, const std::function<void(nlohmann::j
 }
 
 // Stage 2 follows stage 1 (its gold chance is 0), so each fault is met after one level won.
-const Fault kFaults[] = {
-    {"LevelSceneNotJson", [](auto& a) { Replace(a + "/scenes/Stage_2.json", "{"); },
+const test::AssetFault kFaults[] = {
+    {"LevelSceneNotJson", [](auto& a) { test::WriteText(a + "/scenes/Stage_2.json", "{"); },
      "scene file 'scenes/Stage_2.json': not valid JSON"},
     {"LevelPrefabEmpty",
      [](auto& a) {
@@ -59,8 +45,8 @@ const Fault kFaults[] = {
          std::string scene = eng::ReadFile(a + "/scenes/Stage_2.json");
          for (size_t at; (at = scene.find("prefabs/Tree.json")) != std::string::npos;)
              scene.replace(at, 17, "prefabs/Fir.json");
-         Replace(a + "/scenes/Stage_2.json", scene);
-         Replace(a + "/prefabs/Fir.json", "");
+         test::WriteText(a + "/scenes/Stage_2.json", scene);
+         test::WriteText(a + "/prefabs/Fir.json", "");
      },
      "prefabs/Fir.json"},
     // Numbers no level needs: a billion samples per curve hung the load, a speed of 1e30 made a
@@ -71,20 +57,17 @@ const Fault kFaults[] = {
      "field 'VeltraData.Trains[0].Speed': is 1000000015047466219876688855040.000000, outside -1000"},
 };
 
-class LevelFailureTest : public ::testing::TestWithParam<Fault> {};
+class LevelFailureTest : public ::testing::TestWithParam<test::AssetFault> {};
 
 TEST_P(LevelFailureTest, HeadlessExitsOneNamingTheFileAndTheSaveKeepsItsStage) {
     const std::string dir = test::MakeTempDir("level");
-    fs::copy(test::SourceDir() + "/assets", dir + "/assets", fs::copy_options::recursive);
-    GetParam().breakIt(dir + "/assets");
+    GetParam().breakIt(test::CopyShippedAssets(dir));
     const test::CommandResult r = test::RunQuorbel("--headless --autoplay --levels 3 --frames 20000 --assets " + dir +
                                                    "/assets --data-dir " + dir + "/data");
     EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find("level 1 Stage 1 win"), std::string::npos) << "the first level played\n" << r.out;
-    const size_t last = r.out.rfind("quorbel: ");
-    ASSERT_NE(last, std::string::npos) << r.out;
-    const std::string line = r.out.substr(last, r.out.find('\n', last) - last);
-    EXPECT_NE(line.find(GetParam().line), std::string::npos) << line;
+    const std::string line = test::LastErrorLine(r.out);
+    EXPECT_NE(line.find(GetParam().line), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("headless run: 20000 frames"), std::string::npos) << "it stopped at the fault\n" << r.out;
 
     eng::Settings::Load(test::SourceDir() + "/assets/settings.json");
@@ -99,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, LevelFailureTest, ::testing::ValuesIn(kFaults),
 
 TEST(LevelFailureWindowTest, AWindowRunShowsTheErrorScreenAndExitsOne) {
     const std::string dir = test::MakeTempDir("level");
-    fs::copy(test::SourceDir() + "/assets", dir + "/assets", fs::copy_options::recursive);
-    kFaults[0].breakIt(dir + "/assets");
+    kFaults[0].breakIt(test::CopyShippedAssets(dir));
     const test::CommandResult r =
         test::RunQuorbel("--autoplay --screenshot " + dir + "/shot.png --frames 600 --assets " + dir +
                              "/assets --data-dir " + dir + "/data",
@@ -113,8 +95,7 @@ TEST(LevelFailureWindowTest, AWindowRunShowsTheErrorScreenAndExitsOne) {
 
 TEST(StuckRunTest, AHeadlessRunWhereNoLevelEndsStopsWithExitOne) {
     const std::string dir = test::MakeTempDir("stuck");
-    fs::copy(test::SourceDir() + "/assets", dir + "/assets", fs::copy_options::recursive);
-    SetSetting(dir + "/assets", "max_frames_per_level", 900);
+    SetSetting(test::CopyShippedAssets(dir), "max_frames_per_level", 900);
     // Nobody plays: the first level never ends.
     const test::CommandResult r =
         test::RunQuorbel("--headless --frames 5000 --assets " + dir + "/assets --data-dir " + dir + "/data");

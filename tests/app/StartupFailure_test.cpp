@@ -1,11 +1,9 @@
 // A start-up that cannot go on ends clearly: the headless run exits non-zero at once with one
 // line naming the file, line and field at fault, instead of waiting at the loading bar.
 #include <filesystem>
-#include <functional>
 #include <nlohmann/json.hpp>
 
-#include "engine/base/FileUtil.h"
-
+#include "tests/support/BrokenAssets.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/TestSupport.h"
 
@@ -13,27 +11,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Broken {
-    const char* name;
-    // Given a copy of the assets folder, breaks it.
-    std::function<void(const std::string& assets)> breakIt;
-    const char* line;  // what the last line of the output says after "quorbel: "
-};
+using test::SetSetting;
 
-void Replace(const std::string& path, const std::string& text) {
-    test::WriteText(path, text);
-}
-
-// One setting of the shipped settings file changed.
-void SetSetting(const std::string& assets, const char* key, nlohmann::json value) {
-    auto settings = nlohmann::json::parse(eng::ReadFile(assets + "/settings.json"));
-    settings[key] = std::move(value);
-    Replace(assets + "/settings.json", settings.dump());
-}
-
-const Broken kBroken[] = {
+const test::AssetFault kBroken[] = {
     {"CommonTableLine",
-     [](auto& a) { Replace(a + "/config/common.csv", "collect_tree_increase_carriage,10\nguide_animation,four\n"); },
+     [](auto& a) {
+         test::WriteText(a + "/config/common.csv", "collect_tree_increase_carriage,10\nguide_animation,four\n");
+     },
      "'config/common.csv' line 2: 'four' is not an integer"},
     {"SaveKey", [](auto& a) { SetSetting(a, "save_key", "short"); }, "setting \"save_key\" must be 8 ASCII characters"},
     {"PlayLogFileUrl", [](auto& a) { SetSetting(a, "playlog_url", "file:///etc/passwd"); },
@@ -41,7 +25,8 @@ const Broken kBroken[] = {
      "allowed, not 'file:///etc/passwd'"},
     {"PlayLogNoTimeOut", [](auto& a) { SetSetting(a, "playlog_timeout_seconds", 0); },
      "a time-out must be more than 0"},
-    {"MainUiScene", [](auto& a) { Replace(a + "/scenes/MainUI.json", R"({"objects": [{"id": 1, "name": 5}]})"); },
+    {"MainUiScene",
+     [](auto& a) { test::WriteText(a + "/scenes/MainUI.json", R"({"objects": [{"id": 1, "name": 5}]})"); },
      "scenes/MainUI.json"},
     {"LoadingSceneMissing", [](auto& a) { fs::remove(a + "/scenes/LoadGame.json"); }, "LoadGame"},
     // A level as the start scene would run for ever with no game (no data, tables or UI) around it.
@@ -49,19 +34,16 @@ const Broken kBroken[] = {
      "setting \"start_scene\" names the level scene 'Stage_1'"},
 };
 
-class StartupFailureTest : public ::testing::TestWithParam<Broken> {};
+class StartupFailureTest : public ::testing::TestWithParam<test::AssetFault> {};
 
 TEST_P(StartupFailureTest, HeadlessExitsNonZeroWithOneLineNamingTheFault) {
     const std::string dir = test::MakeTempDir("startup");
-    fs::copy(test::SourceDir() + "/assets", dir + "/assets", fs::copy_options::recursive);
-    GetParam().breakIt(dir + "/assets");
+    GetParam().breakIt(test::CopyShippedAssets(dir));
     const test::CommandResult r =
         test::RunQuorbel("--headless --frames 3000 --assets " + dir + "/assets --data-dir " + dir + "/data");
     EXPECT_EQ(r.code, 1) << r.out;
-    const size_t last = r.out.rfind("quorbel: ");
-    ASSERT_NE(last, std::string::npos) << r.out;
-    const std::string line = r.out.substr(last, r.out.find('\n', last) - last);
-    EXPECT_NE(line.find(GetParam().line), std::string::npos) << line;
+    const std::string line = test::LastErrorLine(r.out);
+    EXPECT_NE(line.find(GetParam().line), std::string::npos) << r.out;
     // It ended when start-up failed, not when the frames ran out.
     EXPECT_EQ(r.out.find("headless run: 3000 frames"), std::string::npos) << r.out;
     fs::remove_all(dir);
@@ -69,8 +51,7 @@ TEST_P(StartupFailureTest, HeadlessExitsNonZeroWithOneLineNamingTheFault) {
 
 TEST(StartupFailureWindowTest, AWindowRunShowsTheErrorAndExitsNonZero) {
     const std::string dir = test::MakeTempDir("startup");
-    fs::copy(test::SourceDir() + "/assets", dir + "/assets", fs::copy_options::recursive);
-    kBroken[0].breakIt(dir + "/assets");
+    kBroken[0].breakIt(test::CopyShippedAssets(dir));
     // The window stays on its error screen until closed; the screenshot run closes it at frame 20.
     const test::CommandResult r = test::RunQuorbel(
         "--screenshot " + dir + "/shot.png --frames 20 --assets " + dir + "/assets --data-dir " + dir + "/data",

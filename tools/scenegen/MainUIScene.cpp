@@ -241,7 +241,7 @@ Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
         boxes.push_back(TreasureBox(ui, grid, i, (i % 3 - 1) * 235.0, (1 - i / 3) * 235.0).Ref("TreasureBoxUI"));
 
     Obj tips = ui.Label("ChooseBoxTips", panel, Bottom(200, 900, 100), "Tap a box to open it!", 62, kGold);
-    Obj getKey = ui.Button("GetKeyButton", panel, Bottom(200, 600, 150), kGreen, "Get 3 keys", 64, "key");
+    Obj getKey = ui.Button("GetKeyButton", panel, Bottom(200, 600, 150), kGreen, "Get 3 keys", 64, "play");
     Obj back = ui.Button("BackButton", panel, Bottom(62, 400, 96), kGrey, "No thanks", 52);
     Obj next = ui.Button("NextLevelButton", panel, Bottom(190, 600, 170), kGreen, "NEXT", 90, "play");
     for (Obj* b : {&getKey, &back, &next}) b->Active(false);
@@ -264,6 +264,15 @@ json Paint(const glm::vec4& c) {
     return Colour(c.r, c.g, c.b, c.a);
 }
 
+// A train on a little scene of sky and grass, centred at (x, y) of `parent`, 250 units wide
+// times `scale`; its picture is painted `body`. Returns the train's picture.
+Obj TrainTile(UiBuilder& ui, const Obj& parent, double x, double y, double scale, const glm::vec4& body) {
+    Obj sky =
+        ui.Box("Sky", parent, Center(x, y + 10 * scale, 250 * scale, 230 * scale), Colour(0.5, 0.78, 1), PanelLook());
+    ui.Box("Grass", sky, Bottom(30 * scale, 250 * scale, 60 * scale), Colour(0.36, 0.72, 0.36), PillLook());
+    return ui.Picture("Train", parent, Center(x, y, 250 * scale, 250 * scale), "train_paint", Paint(body));
+}
+
 // One card of the store: its background (which a tap on an owned train's card selects), the
 // train painted in its colours on a little scene when owned or a dark tile with a question mark
 // while missing, its name, the check mark of the train on the track and, for a train collected
@@ -275,9 +284,7 @@ Obj TrainCard(UiBuilder& ui, const Obj& page, int index, const Tovric::TrainInfo
     Obj bg = ui.Box("Background", card, Fill(), kCard, PanelLook(), true);
     bg.Add("Button");
     Obj owned = ui.Image("Owned", card, Fill(), Colour(0, 0, 0, 0));
-    Obj sky = ui.Box("Sky", owned, Center(0, 40, 250, 230), Colour(0.5, 0.78, 1), PanelLook());
-    ui.Box("Grass", sky, Bottom(30, 250, 60), Colour(0.36, 0.72, 0.36), PillLook());
-    ui.Picture("Train", owned, Center(0, 30, 250, 250), "train_paint", Paint(train.look.headBody));
+    TrainTile(ui, owned, 0, 30, 1, train.look.headBody);
     Obj missing = ui.Picture("Missing", card, Center(0, 40, 230, 230), "train_missing");
     missing.Active(false);
     ui.Label("Name", card, Bottom(62, 280, 60), train.name, 40);
@@ -510,7 +517,9 @@ SceneBuilder MainUIScene() {
     ResultWidgets stageWin = ResultPanel(ui, "StageWinPanel", canvas, 0, "LEVEL CLEAR!", kGold, true);
     Obj stageGold = TotalGold(ui, stageWin.card, Top(190, 360, 110)).text;
     Obj levelText = ui.FittedLabel("LevelText", stageWin.card, Top(330, 900, 120), "Level 1", 84, 40);
-    ui.Picture("Badge", stageWin.card, Center(0, 50, 340, 340), "train_owned");
+    // The train the player runs, as its store card shows it (painted as the level opens).
+    Obj badge = ui.Rect("Badge", stageWin.card, Center(0, 50, 340, 340));
+    Obj badgeTrain = TrainTile(ui, badge, 0, 0, 340.0 / 250, Tovric::TrainCatalog::First().look.headBody);
     // The keys the chest takes: each win fills one more, the third opens the chest.
     json keySlots = json::array();
     for (int i = 0; i < 3; ++i) {
@@ -520,11 +529,14 @@ SceneBuilder MainUIScene() {
         keySlots.push_back(
             {{"image", key.Ref("Image")}, {"own", PicturePath("key")}, {"notOwn", PicturePath("key_missing")}});
     }
-    // Shown once, when the last level is won for the first time, across the foot of the badge.
+    // Shown once, when the last level is won for the first time, between the badge and the keys;
+    // the badge makes room for it, smaller and higher up.
+    Obj badgeBesideNotice = ui.Rect("BadgeBesideNotice", stageWin.card, Center(0, 85, 230, 230));
     Obj cleared =
-        ui.Box("AllCleared", stageWin.card, Center(0, -40, 880, 150), Colour(0.09, 0.42, 0.3, 0.97), PlateLook());
+        ui.Box("AllCleared", stageWin.card, Center(0, -100, 880, 110), Colour(0.09, 0.42, 0.3, 0.97), PlateLook());
     cleared.Active(false);
-    ui.FittedLabel("Text", cleared, Fill(), "Every level cleared!\nThe tracks come round again.", 54, 30);
+    ui.FittedLabel("Text", cleared, Center(0, 0, 840, 96), "Every level cleared!\nThe tracks come round again.", 54,
+                   30);
     Obj next = ui.Button("NextLevelButton", stageWin.card, Bottom(150, 640, 190), kGreen, "NEXT", 96, "play");
     Obj chest =
         ui.Button("TreasureChestButton", stageWin.card, Bottom(150, 700, 190), kGold, "OPEN CHEST", 72, "chest_closed");
@@ -536,6 +548,9 @@ SceneBuilder MainUIScene() {
         .Set("btnNewUnlock", unlock.Ref("Button"))
         .Set("levelText", levelText.Ref("ShrinkText"))
         .Set("allClearedNotice", cleared.Ref())
+        .Set("trainBadge", badgeTrain.Ref("Image"))
+        .Set("badge", badge.Ref("RectTransform"))
+        .Set("badgeBesideNotice", badgeBesideNotice.Ref("RectTransform"))
         .Set("keySlots", keySlots)
         .Set("totalGoldNumText", stageGold.Ref("ShrinkText"))
         .Set("winEffect", stageWin.winEffect->Ref("ParticleEffect"));

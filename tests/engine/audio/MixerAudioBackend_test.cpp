@@ -1,11 +1,16 @@
-// SDL2_mixer behind the audio system, on SDL's dummy driver so that tests make no sound and
+// SDL's audio behind the audio system, on SDL's dummy driver so that tests make no sound and
 // need no sound card.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -33,6 +38,21 @@ protected:
     void TearDown() override {
         engine.reset();  // closes the device with the audio system
         test::EngineTest::TearDown();
+    }
+    // With the device held by the caller: the beep started 0.3 s ago has about 0.1 s left in the
+    // next 0.2 s of the mix.
+    static void ExpectAboutATenthOfASecondLeft(eng::MixerAudioBackend& backend) {
+        const int rate = 44100;
+        std::vector<int16_t> out(rate / 5 * 2);  // 0.2 s
+        backend.Mixer().Mix(out.data(), rate / 5);
+        backend.LockDevice(false);
+        int lastLoud = -1;
+        for (size_t i = 0; i < out.size(); ++i)
+            if (std::abs(int(out[i])) > 1000) lastLoud = static_cast<int>(i / 2);
+        // The device may have pulled a buffer or two of it before the lock, never more. From its
+        // beginning it would have sounded all 0.2 s.
+        EXPECT_GT(lastLoud, rate / 10 - 2 * 1024 - 200);
+        EXPECT_LT(lastLoud, rate / 10 + 200);
     }
     eng::MixerAudioBackend* mixer = nullptr;
     eng::AudioSource* source = nullptr;
@@ -101,17 +121,41 @@ TEST_F(MixerAudioBackendTest, VoicesStartedWhileTheDeviceOpensPlayFromWhereTheyW
     late->LockDevice(true);  // waits for the device, which takes the kept voices
     EXPECT_TRUE(late->Mixer().IsPlaying(kept));
     EXPECT_FALSE(late->Mixer().IsPlaying(stopped));
-    const int rate = 44100;
-    std::vector<int16_t> out(rate / 5 * 2);  // 0.2 s
-    late->Mixer().Mix(out.data(), rate / 5);
-    late->LockDevice(false);
-    int lastLoud = -1;
-    for (size_t i = 0; i < out.size(); ++i)
-        if (std::abs(int(out[i])) > 1000) lastLoud = static_cast<int>(i / 2);
-    // About 0.1 s of the clip was left; the device may have pulled a buffer or two of it
-    // before the lock, never more. From its beginning it would have sounded all 0.2 s.
-    EXPECT_GT(lastLoud, rate / 10 - 2 * 1024 - 200);
-    EXPECT_LT(lastLoud, rate / 10 + 200);
+    ExpectAboutATenthOfASecondLeft(*late);
+}
+
+// The first frames never wait for a clip to decode either (the music takes longest).
+TEST_F(MixerAudioBackendTest, AVoiceWhoseClipIsStillDecodingStartsWhereItWouldBeByThen) {
+    std::promise<void> gate;
+    std::shared_future<void> held = gate.get_future().share();
+    auto decoded = std::make_shared<std::atomic<bool>>(false);
+    // The device opens once the fixture's is closed: SDL opens and closes one device at a time.
+    std::promise<void> replaced;
+    std::shared_future<void> opening = replaced.get_future().share();
+    auto backend = std::make_unique<eng::MixerAudioBackend>(
+        [opening] {
+            opening.wait();
+            return eng::OpenAudioDevice();
+        },
+        [held, decoded](const std::string& f, int rate) {
+            // Bounded, so that frames which waited for the clip fail below instead of hanging.
+            held.wait_for(std::chrono::seconds(30));
+            *decoded = true;
+            return eng::MixerAudioBackend::DecodeWav(f, rate);
+        });
+    eng::MixerAudioBackend* late = backend.get();
+    eng::AudioSystem& audio = eng::AudioSystem::Current();
+    audio.SetBackend(std::move(backend));
+    replaced.set_value();
+    ASSERT_EQ(late->Driver(), "dummy") << "the device is open: only the clip is held back";
+    const int voice = audio.Play(eng::AudioClip::Load("audio/beep.wav"), 1, false);  // 0.4 s
+    Frames(18);
+    EXPECT_FALSE(*decoded) << "the frames went on while the clip was decoding";
+
+    gate.set_value();
+    late->LockDevice(true);  // waits for the clip
+    EXPECT_TRUE(late->Mixer().IsPlaying(voice));
+    ExpectAboutATenthOfASecondLeft(*late);
 }
 
 TEST_F(MixerAudioBackendTest, AClipTheMixerCannotReadIsLoggedOnceAndSkipped) {

@@ -2,11 +2,10 @@
 // rounded corners, outline, drop shadow, a held button's look, sparks of a canvas effect, and
 // SVG pictures drawn at their size on the screen.
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
 #include "engine/anim/ParticleEffect.h"
-#include "engine/render/SvgRaster.h"
+#include "engine/render/SvgDraw.h"
 #include "engine/render/UiPass.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -93,6 +92,7 @@ TEST_F(SkinRenderTest, SvgPictureIsDrawnInItsRectangle) {
     UseTempAssets();
     WriteAsset("ui/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
                              R"(<circle cx="5" cy="5" r="4" fill="#00ff00"/></svg>)");
+    eng::WriteSvgDrawings(assetsDir + "/ui/dot.svg", assetsDir + "/ui");
     Load(R"(
       {"id": 1, "name": "Cam", "components": [{"type": "Camera", "fields": {"backgroundColor": [0, 0, 0, 1]}}]},
       {"id": 2, "name": "Canvas", "components": [{"type": "Canvas"}]},
@@ -128,38 +128,6 @@ TEST_F(SkinRenderTest, ShadowedTextDarkensTheGroundBelowItsLetters) {
     };
     EXPECT_EQ(darkPixels("false"), 0);
     EXPECT_GT(darkPixels("true"), 100);
-}
-
-TEST(SvgRaster, DrawsTheFileKeepingItsAspectAndUnpremultiplied) {
-    const std::string file = test::MakeTempDir("svg") + "/half.svg";
-    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10">)"
-                        << R"(<rect width="20" height="10" fill="#ff8000" fill-opacity="0.5"/></svg>)";
-    const eng::RgbaPixels p = eng::RasteriseSvg(file, 64, 64);
-    ASSERT_EQ(p.pixels.size(), 64u * 64u * 4u);
-    auto at = [&](int x, int y) { return &p.pixels[(static_cast<size_t>(y) * 64 + x) * 4]; };
-    EXPECT_NEAR(at(32, 32)[0], 255, 2) << "straight colour, not darkened by its alpha";
-    EXPECT_NEAR(at(32, 32)[1], 128, 3);
-    EXPECT_NEAR(at(32, 32)[3], 128, 3);
-    EXPECT_EQ(at(32, 4)[3], 0) << "a 2:1 picture leaves bands above and below";
-    EXPECT_THROW(eng::RasteriseSvg(test::MakeTempDir("svg") + "/none.svg", 32, 32), std::runtime_error);
-}
-
-TEST(SvgRaster, SizesComeInPowersOfTwoWithinBounds) {
-    const std::pair<float, int> cases[] = {{0, 32}, {20, 32}, {33, 64}, {64, 64}, {200, 256}, {5000, 1024}};
-    for (auto [pixels, size] : cases) EXPECT_EQ(eng::SvgRasterSize(pixels), size) << pixels;
-}
-
-TEST(SvgRaster, EveryPictureOfTheSkinIsThereAndDrawsSomething) {
-    for (const char* name :
-         {"coin", "key",        "key_missing", "chest_closed", "chest_open",    "train_owned", "train_missing",
-          "gear", "speaker_on", "speaker_off", "vibration_on", "vibration_off", "check",       "back",
-          "play", "ring",       "ring_track",  "hand",         "crash",         "burst"}) {
-        const eng::RgbaPixels p = eng::RasteriseSvg(test::SourceDir() + "/assets/ui/" + name + ".svg", 64, 64);
-        int opaque = 0;
-        // The "missing" pictures are see-through on purpose.
-        for (size_t i = 3; i < p.pixels.size(); i += 4) opaque += p.pixels[i] > 64;
-        EXPECT_GT(opaque, 200) << name;
-    }
 }
 
 // A shaped quad is drawn as a plain inside and a band of shaped edges; a fan with the same
