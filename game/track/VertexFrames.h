@@ -12,9 +12,11 @@
 
 class VertexFrames {
 public:
-    // look(direction, up), from the slot for vertex `i` facing `facing` (+1 or -1).
+    // look(direction, up), from the slot for vertex `i` facing `facing` (+1 or -1). The
+    // reference holds until At is asked for a later vertex (which may make room for more).
     template <class Look>
-    glm::quat At(size_t i, float facing, const glm::vec3& direction, const glm::vec3& up, bool flat, Look&& look) {
+    const glm::quat& At(size_t i, float facing, const glm::vec3& direction, const glm::vec3& up, bool flat,
+                        Look&& look) {
         const size_t slot = 2 * i + (facing > 0 ? 0 : 1);
         if (slot >= mFrames.size()) mFrames.resize(slot + 1);
         Frame& f = mFrames[slot];
