@@ -267,6 +267,7 @@ void Engine::DestroyNow(Object* object) {
         comp->GetObject()->GetTransform().TouchStructure();  // caches of its subtree may hold the component
         auto& list = comp->GetObject()->mComponents;
         std::erase_if(list, [comp](auto& c) { return c.get() == comp; });
+        comp->GetObject()->ComponentsChanged();
         return;
     }
     auto* obj = static_cast<SceneObject*>(object);

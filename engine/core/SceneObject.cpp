@@ -92,10 +92,22 @@ SceneObject* SceneObject::Root() {
     return o;
 }
 
+Component* SceneObject::FindFirst(const std::type_info& type, Component* (*cast)(Component*)) const {
+    for (const Found& f : mFound)
+        if (f.type == &type) return f.component;
+    Component* found = nullptr;
+    for (const auto& c : mComponents)
+        if ((found = cast(c.get()))) break;
+    mFound[mFoundNext] = Found{&type, found};
+    mFoundNext = static_cast<uint8_t>((mFoundNext + 1) % mFound.size());
+    return found;
+}
+
 Component* SceneObject::AddComponent(std::shared_ptr<Component> component, bool wake) {
     Component* raw = component.get();
     raw->mObject = this;
     mComponents.push_back(std::move(component));
+    ComponentsChanged();
     mTransform.TouchStructure();  // caches of its subtree (the UI's) may list components
     if (auto* e = Engine::CurrentOrNull()) {
         e->Register(raw);

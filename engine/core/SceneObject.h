@@ -1,8 +1,10 @@
 #pragma once
 // An object in a scene: name, tag, active flag, place in the hierarchy, transform and components.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -69,6 +71,9 @@ private:
     friend class Engine;
     friend struct SceneLoaderAccess;
     void CollectSubtree(std::vector<SceneObject*>& out);
+    // Every change of mComponents goes through here, so that kept look-ups are dropped.
+    void ComponentsChanged() { mFound = {}; }
+    Component* FindFirst(const std::type_info& type, Component* (*cast)(Component*)) const;
 
     Transform mTransform;
     std::string mTag = "Untagged";
@@ -82,6 +87,16 @@ private:
     static void HierarchyChanged() { ++sHierarchyRevision; }
     std::vector<SceneObject*> mChildren;
     std::vector<std::shared_ptr<Component>> mComponents;
+    // The last answers of GetComponent, by type: the UI asks each rectangle's object for its
+    // canvas and rectangle many times a frame, and a dynamic_cast that fails walks the whole
+    // class tree. Cleared whenever a component comes or goes (the answer for a type can change
+    // only then).
+    struct Found {
+        const std::type_info* type = nullptr;
+        Component* component = nullptr;
+    };
+    mutable std::array<Found, 3> mFound{};
+    mutable uint8_t mFoundNext = 0;
     Scene* mScene = nullptr;  // meaningful on roots
     bool mIsPrefabAsset = false;
     std::string mPrefabPath;
@@ -105,9 +120,13 @@ struct SceneLoaderAccess {
 
 template <class T>
 T* SceneObject::GetComponent() const {
-    for (const auto& c : mComponents)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(FindFirst(typeid(T), [](Component* c) -> Component* { return dynamic_cast<T*>(c); }));
+    } else {
+        for (const auto& c : mComponents)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
 }
 
 template <class T>

@@ -9,8 +9,7 @@ namespace eng {
 static_assert(sizeof(MeshInstance) == (16 + 9 + 4) * sizeof(float), "instance data must be tightly packed");
 
 namespace {
-// Attribute slots shared with the mesh shader.
-constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kNormalMatrix = 6, kColor = 9;
+using namespace mesh_slot;
 
 void InstanceAttribute(GLuint slot, GLint size, size_t offset) {
     FloatAttribute(slot, size, sizeof(MeshInstance), offset);

@@ -9,6 +9,12 @@
 
 namespace eng {
 
+// The mesh shader's attribute slots: a vertex's place and normal, then the instance's model
+// matrix (four columns), normal matrix (three) and colour.
+namespace mesh_slot {
+constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kNormalMatrix = 6, kColor = 9;
+}
+
 class GlMesh {
 public:
     explicit GlMesh(const MeshData& data);

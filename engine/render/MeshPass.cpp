@@ -1,6 +1,8 @@
 #include "engine/render/MeshPass.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_access.hpp>
 
 #include "engine/render/Frustum.h"
@@ -48,6 +50,15 @@ void main() {
 }
 )";
 
+// Round shapes are kept in steps of detail, and each drawn with the fewest segments that keep
+// its outline within a fifth of a pixel of the true circle: a wheel a few pixels across drawn
+// with 24 sides costs the vertices and triangles of a large one for nothing that shows.
+constexpr float kLargestGap = 0.2f;
+
+bool IsRound(MeshKind kind) {
+    return kind == MeshKind::Cylinder || kind == MeshKind::Cone || kind == MeshKind::Sphere || kind == MeshKind::Disc;
+}
+
 // By the distance along the view of each shape's origin (clip w), nearest first.
 void SortNearestFirst(std::vector<MeshInstance>& shapes, const glm::mat4& viewProjection) {
     const glm::vec4 w = glm::row(viewProjection, 3);
@@ -59,12 +70,31 @@ void SortNearestFirst(std::vector<MeshInstance>& shapes, const glm::mat4& viewPr
 
 MeshPass::MeshPass() : mShader("mesh", kVertex, kFragment) {
     for (int i = 0; i < kMeshKindCount; ++i) {
-        const MeshData data = BuildPrimitive(static_cast<MeshKind>(i));
-        float reach = 0;
-        for (const MeshVertex& v : data.vertices) reach = std::max(reach, glm::length(v.position));
-        mRadius[static_cast<size_t>(i)] = reach;
-        mMeshes[static_cast<size_t>(i)] = std::make_unique<GlMesh>(data);
+        const auto kind = static_cast<MeshKind>(i);
+        Shape& shape = mShapes[static_cast<size_t>(i)];
+        for (int segments : IsRound(kind) ? std::vector<int>(kSegmentSteps.begin(), kSegmentSteps.end())
+                                          : std::vector<int>{kSegmentSteps.back()}) {
+            const MeshData data = BuildPrimitive(kind, segments);
+            for (const MeshVertex& v : data.vertices) shape.radius = std::max(shape.radius, glm::length(v.position));
+            shape.steps.push_back(std::make_unique<GlMesh>(data));
+        }
     }
+}
+
+size_t MeshPass::StepFor(const MeshInstance& m, float localRadius, const SceneView& view,
+                         const glm::vec4& clipW) const {
+    const float w = glm::dot(clipW, m.model[3]);
+    if (w <= 1e-3f) return kSegmentSteps.size() - 1;
+    const float scale = std::sqrt(std::max({glm::dot(glm::vec3(m.model[0]), glm::vec3(m.model[0])),
+                                            glm::dot(glm::vec3(m.model[1]), glm::vec3(m.model[1])),
+                                            glm::dot(glm::vec3(m.model[2]), glm::vec3(m.model[2]))}));
+    // The shape's radius in pixels (through the projection's vertical scale, which an
+    // orthographic camera has too, with w = 1).
+    const float pixels = localRadius * scale * view.projection[1][1] * view.pixelsHigh * 0.5f / w;
+    for (size_t step = 0; step < kSegmentSteps.size(); ++step)
+        if (pixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(kSegmentSteps[step]))) <= kLargestGap)
+            return step;
+    return kSegmentSteps.size() - 1;
 }
 
 void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const SceneLighting& light) {
@@ -86,13 +116,21 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
 
     const glm::mat4 viewProjection = view.projection * view.view;
     const Frustum frustum(viewProjection);
+    const glm::vec4 clipW = glm::row(viewProjection, 3);
     mLastDrawn = 0;
     auto draw = [&](int i, const std::vector<MeshInstance>& all, bool nearestFirst) {
+        Shape& shape = mShapes[static_cast<size_t>(i)];
         mVisible.clear();
-        frustum.Keep(all, mRadius[static_cast<size_t>(i)], mVisible);
+        frustum.Keep(all, shape.radius, mVisible);
         if (nearestFirst) SortNearestFirst(mVisible, viewProjection);
         mLastDrawn += mVisible.size();
-        mMeshes[static_cast<size_t>(i)]->DrawInstances(mVisible);
+        if (shape.steps.size() == 1) {
+            shape.steps[0]->DrawInstances(mVisible);
+            return;
+        }
+        for (auto& step : mByStep) step.clear();
+        for (const MeshInstance& m : mVisible) mByStep[StepFor(m, shape.radius, view, clipW)].push_back(m);
+        for (size_t step = 0; step < shape.steps.size(); ++step) shape.steps[step]->DrawInstances(mByStep[step]);
     };
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -100,6 +138,8 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
     // last: a pixel already covered fails the depth test before it is shaded.
     for (int i = 0; i < kMeshKindCount; ++i)
         if (static_cast<MeshKind>(i) != MeshKind::Plane) draw(i, list.Opaque(static_cast<MeshKind>(i)), true);
+    // Batches are what lies on the ground (the track), under whatever stands on them.
+    DrawBatches(list, frustum);
     draw(static_cast<int>(MeshKind::Plane), list.Opaque(MeshKind::Plane), true);
 
     glEnable(GL_BLEND);
@@ -109,6 +149,23 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+}
+
+void MeshPass::DrawBatches(const MeshDrawList& list, const Frustum& frustum) {
+    for (auto& [key, uploaded] : mBatches) uploaded.handed = false;
+    for (const std::shared_ptr<const MeshBatch>& batch : list.Batches()) {
+        UploadedBatch& uploaded = mBatches[batch.get()];
+        if (!uploaded.gl) {
+            uploaded.batch = batch;
+            uploaded.gl = std::make_unique<GlMeshBatch>(*batch);
+        }
+        uploaded.handed = true;
+        if (!frustum.MayShow(batch->Centre(), batch->Radius())) continue;
+        mLastDrawn += batch->OpaqueCount();
+        uploaded.gl->Draw();
+    }
+    // A batch no longer handed over has been replaced or its shapes are gone.
+    for (auto it = mBatches.begin(); it != mBatches.end();) it = it->second.handed ? std::next(it) : mBatches.erase(it);
 }
 
 }  // namespace eng

@@ -4,12 +4,16 @@
 #include <array>
 #include <glm/glm.hpp>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/render/GlMesh.h"
+#include "engine/render/GlMeshBatch.h"
 #include "engine/render/GlShader.h"
 #include "engine/render/MeshDrawList.h"
 
 namespace eng {
+
+class Frustum;
 
 struct SceneLighting {
     glm::vec3 direction{0.3f, -0.8f, 0.5f};  // the way the light travels
@@ -24,6 +28,7 @@ struct SceneView {
     glm::vec4 background{0.53f, 0.81f, 0.98f, 1};
     float fogStart = 60;
     float fogEnd = 160;
+    float pixelsHigh = 960;  // the picture's height, for how large a shape shows
 };
 
 class MeshPass {
@@ -35,10 +40,31 @@ public:
     size_t LastDrawnCount() const { return mLastDrawn; }
 
 private:
+    void DrawBatches(const MeshDrawList& list, const Frustum& frustum);
+
+    // Segments around a round shape at each step of detail, fewest first; the last is the one
+    // shapes of every other kind are built with.
+    static constexpr std::array<int, 4> kSegmentSteps{8, 12, 16, 24};
+    // The step of detail an instance of a round shape reaching `localRadius` is drawn with.
+    size_t StepFor(const MeshInstance& m, float localRadius, const SceneView& view, const glm::vec4& clipW) const;
+
+    struct Shape {
+        std::vector<std::unique_ptr<GlMesh>> steps;  // one for a shape that is not round
+        float radius = 0;                            // its reach from its origin
+    };
     GlShader mShader;
-    std::array<std::unique_ptr<GlMesh>, kMeshKindCount> mMeshes;
-    std::array<float, kMeshKindCount> mRadius{};  // each shape's reach from its origin
-    std::vector<MeshInstance> mVisible;           // kept between frames for its capacity
+    std::array<Shape, kMeshKindCount> mShapes;
+    // Kept between frames for their capacity.
+    std::vector<MeshInstance> mVisible;
+    std::array<std::vector<MeshInstance>, kSegmentSteps.size()> mByStep;
+    // The GPU's copy of each batch handed over in the last frame, held with the batch so that
+    // its address cannot be another's.
+    struct UploadedBatch {
+        std::shared_ptr<const MeshBatch> batch;
+        std::unique_ptr<GlMeshBatch> gl;
+        bool handed = false;
+    };
+    std::unordered_map<const MeshBatch*, UploadedBatch> mBatches;
     size_t mLastDrawn = 0;
 };
 

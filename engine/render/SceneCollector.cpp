@@ -5,6 +5,7 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/base/Settings.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"
@@ -46,6 +47,7 @@ SceneView ViewFrom(const Camera& camera) {
     v.background = camera.backgroundColor;
     v.fogStart = Settings::GetFloat("render_fog_start", 60.0f);
     v.fogEnd = Settings::GetFloat("render_fog_end", 160.0f);
+    v.pixelsHigh = static_cast<float>(Screen::Height());
     return v;
 }
 

@@ -95,11 +95,12 @@ private:
         const float start = mTravelled;
         // The trail is what it is for this leg only.
         mClearUntil.assign(mWagonArc.size(), -std::numeric_limits<float>::infinity());
+        mQuietUntil = -std::numeric_limits<float>::infinity();
         size_t next = 0, headCursor = 0;
         for (float along = 0;; along = std::min(length, along + RoutePlanner::kStep)) {
             mTravelled = start + along;
             for (; next < spots.size() && spots[next].first <= along; ++next) Collect(spots[next].second);
-            if (Hits(mTrail.At(mHeadArc + mTravelled, headCursor))) return false;
+            if (mTravelled >= mQuietUntil && Hits(mTrail.At(mHeadArc + mTravelled, headCursor))) return false;
             if (along >= length) return true;
         }
     }
@@ -109,21 +110,26 @@ private:
         mCollected[static_cast<size_t>(pickup)] = true;
         mCollectedNow.push_back(static_cast<size_t>(pickup));
         mScore += p.score;
+        mQuietUntil = -std::numeric_limits<float>::infinity();  // the score may show more wagons
         if (p.target && mFirstTarget < 0) mFirstTarget = mTravelled;
     }
 
     bool Hits(const glm::vec3& head) {
         const int shownByScore = T.scoreNodeRate > 0 ? mScore / T.scoreNodeRate : 0;
+        mQuietUntil = std::numeric_limits<float>::infinity();
         for (size_t c = RoutePlanner::kFirstWagonThatCrashes; c < mWagonArc.size(); ++c) {
             const bool shown = T.wagonShown[c] || static_cast<int>(c) < shownByScore;
-            if (!shown || mTravelled < mClearUntil[c]) continue;
-            const glm::vec3 wagon = mTrail.At(mWagonArc[c] + mTravelled, mCursors[c]);
-            const float d = glm::length(wagon - head);
-            if (d < RoutePlanner::kClearance) return true;
-            // Running s further along the trail moves the head, and the wagon, by s at most, so
-            // the two cannot come within the clearance before the head has run (d - clearance) / 2
-            // (less a margin far above any rounding): until then the wagon is not looked at.
-            mClearUntil[c] = mTravelled + (d - RoutePlanner::kClearance - kRoundingMargin) / 2;
+            if (!shown) continue;
+            if (mTravelled >= mClearUntil[c]) {
+                const glm::vec3 wagon = mTrail.At(mWagonArc[c] + mTravelled, mCursors[c]);
+                const float d = glm::length(wagon - head);
+                if (d < RoutePlanner::kClearance) return true;
+                // Running s further along the trail moves the head, and the wagon, by s at most, so
+                // the two cannot come within the clearance before the head has run (d - clearance) / 2
+                // (less a margin far above any rounding): until then the wagon is not looked at.
+                mClearUntil[c] = mTravelled + (d - RoutePlanner::kClearance - kRoundingMargin) / 2;
+            }
+            mQuietUntil = std::min(mQuietUntil, mClearUntil[c]);
         }
         return false;
     }
@@ -160,6 +166,9 @@ private:
     std::vector<float> mWagonArc;
     std::vector<size_t> mCursors;
     std::vector<float> mClearUntil;  // per wagon: no hit possible before the head has run this far
+    // The least of those over the wagons shown: until the head has run this far (or a pickup
+    // shows more wagons) no wagon is looked at, nor where the head stands.
+    float mQuietUntil = -std::numeric_limits<float>::infinity();
     std::vector<bool> mCollected;
     std::vector<size_t> mCollectedNow;
     int mScore = 0;

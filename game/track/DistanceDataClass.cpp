@@ -61,10 +61,15 @@ DistanceData& DataExtraction(const VeltraData& data, bool isForward, Follower& f
 
 DistanceData Placement(const VeltraData& data, bool isForward, const Follower& f, int key, float progress,
                        bool reverse) {
-    const Branch& b = data.DictBranches.At(key);
+    return PlacementOn(data, isForward, f, data.DictBranches.At(key), key, progress, reverse, -1);
+}
+
+DistanceData PlacementOn(const VeltraData& data, bool isForward, const Follower& f, const Branch& b, int key,
+                         float progress, bool reverse, int segmentHint) {
     CheckPlaceable(b, key);
     DistanceData dd;
-    const int i = gSearch(b.VertexDistance, progress);
+    const int i = gSearch == &FindSegment && segmentHint >= 0 ? FindSegmentFrom(b.VertexDistance, progress, segmentHint)
+                                                              : gSearch(b.VertexDistance, progress);
     dd.Index = i;
 
     const float d0 = b.VertexDistance[i], d1 = b.VertexDistance[i + 1];

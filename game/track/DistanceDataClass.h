@@ -42,6 +42,11 @@ DistanceData& DataExtraction(const VeltraData& data, bool isForward, Follower& f
 // running the way `reverse` says; the follower gives only its offsets. Leaves it untouched.
 DistanceData Placement(const VeltraData& data, bool isForward, const Follower& follower, int key, float progress,
                        bool reverse);
+// The same on `branch`, already found for `key`, with the segment searched from `segmentHint`
+// (any value; the follower's last index is a good one): the same answer, found in a step or two
+// when the follower has moved little since.
+DistanceData PlacementOn(const VeltraData& data, bool isForward, const Follower& follower, const Branch& branch,
+                         int key, float progress, bool reverse, int segmentHint);
 
 // Throws std::runtime_error, as DataExtraction does, when no follower can be placed on the
 // branch: fewer than two vertices, or per-vertex lists of unequal lengths.

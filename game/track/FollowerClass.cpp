@@ -120,9 +120,12 @@ bool FollowerClass::ProgressCheck(const VeltraData& data, const Follower& f) {
 }
 
 float FollowerClass::Overshoot(const VeltraData& data, const Follower& f) {
-    const float bd = data.DictBranches.At(f._BranchKey).BranchDistance;
-    if (f.Progress > bd) return f.Progress - bd;
-    if (f.Progress < 0) return -f.Progress;
+    return Overshoot(f.Progress, data.DictBranches.At(f._BranchKey).BranchDistance);
+}
+
+float FollowerClass::Overshoot(float progress, float bd) {
+    if (progress > bd) return progress - bd;
+    if (progress < 0) return -progress;
     return 0.0f;
 }
 
@@ -169,14 +172,15 @@ int FollowerClass::OwnPick(const SharedNode& J, const std::vector<int>& candidat
 }
 
 void FollowerClass::EnterBranch(const VeltraData& data, const SharedNode& J, Follower& f, float overshoot) {
-    const Branch& n = data.DictBranches.At(f._BranchKey);
-    if (EndNode(n, true, f._BranchKey) == J.Node) {
-        f.Reverse = false;
-        f.Progress = overshoot;
-    } else {
-        f.Reverse = true;
-        f.Progress = n.BranchDistance - overshoot;
-    }
+    const Entry e = EntryAt(data, J, f._BranchKey, overshoot);
+    f.Reverse = e.reverse;
+    f.Progress = e.progress;
+}
+
+FollowerClass::Entry FollowerClass::EntryAt(const VeltraData& data, const SharedNode& J, int key, float overshoot) {
+    const Branch& n = data.DictBranches.At(key);
+    if (EndNode(n, true, key) == J.Node) return {false, overshoot};
+    return {true, n.BranchDistance - overshoot};
 }
 
 float FollowerClass::SpeedFactorAt(const VeltraData& data, const Follower& f) {

@@ -47,6 +47,8 @@ public:
     static bool ProgressCheck(const VeltraData& data, const Follower& follower);
     // How far past an end of its branch the follower stands (0 while on it).
     static float Overshoot(const VeltraData& data, const Follower& follower);
+    // The same for a progress on a branch of that length.
+    static float Overshoot(float progress, float branchDistance);
     // The node a follower reaches at the end it runs towards. Throws for a branch without nodes.
     static const Node& EndNode(const Branch& branch, bool reverse, int branchKey);
     // The first junction whose node is `node`, or null.
@@ -62,6 +64,12 @@ public:
     static int OwnPick(const SharedNode& J, const std::vector<int>& candidates, int currentKey);
     // Places a follower, already given its new key, on that branch at J (see SetFollowerBranchKey).
     static void EnterBranch(const VeltraData& data, const SharedNode& J, Follower& follower, float overshoot);
+    // Where EnterBranch puts a follower entering branch `key` at J.
+    struct Entry {
+        bool reverse;
+        float progress;
+    };
+    static Entry EntryAt(const VeltraData& data, const SharedNode& J, int key, float overshoot);
     // 1 with ConstantSpeed, else the follower's branch's speed factor at its last placement,
     // divided by 100.
     static float SpeedFactorAt(const VeltraData& data, const Follower& follower);

@@ -1,9 +1,11 @@
 #include "game/track/TrackRails.h"
 
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
+#include "engine/render/MeshBatch.h"
 #include "engine/render/RailShapes.h"
 #include "engine/render/ShapeSources.h"
 #include "game/track/TrackView.h"
@@ -22,9 +24,11 @@ size_t Fingerprint(const std::vector<TrackPolyline>& lines) {
     return h;
 }
 
+// A level's track stays as it is for the whole level: its pieces go to the GPU once, as a
+// batch, and are made again only when the track's lines change.
 struct Cached {
     size_t fingerprint = 0;
-    eng::MeshDrawList shapes;
+    std::shared_ptr<const eng::MeshBatch> batch;
 };
 
 class RailsCache {
@@ -37,12 +41,13 @@ public:
             if (!view->Enabled()) continue;
             Cached c = std::move(mCache[view->InstanceId()]);
             const size_t f = Fingerprint(view->Polylines());
-            if (f != c.fingerprint || c.shapes.Count() == 0) {
-                c.shapes.Clear();
-                for (const TrackPolyline& l : view->Polylines()) eng::AddRails(c.shapes, l.Points, l.Normals);
+            if (f != c.fingerprint || !c.batch) {
+                eng::MeshDrawList shapes;
+                for (const TrackPolyline& l : view->Polylines()) eng::AddRails(shapes, l.Points, l.Normals);
+                c.batch = std::make_shared<const eng::MeshBatch>(std::move(shapes));
                 c.fingerprint = f;
             }
-            out.Append(c.shapes);
+            out.AddBatch(c.batch);
             kept[view->InstanceId()] = std::move(c);
         }
         mCache = std::move(kept);

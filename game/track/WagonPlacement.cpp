@@ -15,8 +15,13 @@ WagonCursor::State StateOf(const Follower& w) {
     return {w._BranchKey, w.Progress, w.Reverse};
 }
 
+// The wagon's kept branch serves when the placement is on it (all but a wagon that has just
+// crossed a junction), and its last segment is where the search starts.
 DistanceData PlacementFrom(const VeltraData& data, const Train& train, const Follower& w, const WagonCursor::State& s) {
-    return DistanceDataClass::Placement(data, train.IsForward, w, s.key, s.progress, s.reverse);
+    if (s.key != w._BranchKey)
+        return DistanceDataClass::Placement(data, train.IsForward, w, s.key, s.progress, s.reverse);
+    return DistanceDataClass::PlacementOn(data, train.IsForward, w, BranchOf(data, w), s.key, s.progress, s.reverse,
+                                          w.DistanceData.Index);
 }
 
 void FlushWagon(const VeltraData& data, const Train& train, Follower& w) {

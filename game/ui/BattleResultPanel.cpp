@@ -117,6 +117,7 @@ void BattleResultPanel::OpenWin() {
             const bool first = won == table.mMaxStageNo && eng::Prefs::GetString(kAllClearedPref, "") != "1";
             if (first) eng::Prefs::SetString(kAllClearedPref, "1");
             allClearedNotice->SetActive(first);
+            PlaceBadge(first);
         }
         trigger = keys > 2 ? "showTR" : "show";
     } else if (gold) {
@@ -147,6 +148,15 @@ void BattleResultPanel::ShowKeys(int keys, bool paidNow) {
         fill.Append(eng::Tween::Scale(key, 1.35f, 0.12f));
         fill.Append(eng::Tween::Scale(key, 1, 0.16f));
     }
+}
+
+void BattleResultPanel::PlaceBadge(bool besideNotice) {
+    if (!badge || !badgeBesideNotice) return;
+    if (!mBadgeHome) mBadgeHome = badge->AnchoredPosition();
+    // Its pictures are sized in units, not stretched with it: it is scaled to the place's height.
+    const float scale = besideNotice ? badgeBesideNotice->SizeDelta().y / badge->SizeDelta().y : 1.0f;
+    badge->SetAnchoredPosition(besideNotice ? badgeBesideNotice->AnchoredPosition() : *mBadgeHome);
+    badge->GetTransform().SetLocalScale({scale, scale, 1});
 }
 
 void BattleResultPanel::ShowPiece(const WinReward& reward) {
@@ -314,6 +324,8 @@ void BattleResultPanel::Visit(eng::FieldVisitor& v) {
     v.Field("levelText", levelText);
     v.Field("allClearedNotice", allClearedNotice);
     v.Field("trainBadge", trainBadge);
+    v.Field("badge", badge);
+    v.Field("badgeBesideNotice", badgeBesideNotice);
     v.Field("keySlots", keySlots);
     v.Field("btnGetGold", btnGetGold);
     v.Field("btnGoldNoThanks", btnGoldNoThanks);

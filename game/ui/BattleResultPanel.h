@@ -4,6 +4,7 @@
 // a crash (continue by video, or try again).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/stage/BattleResult.h"
 #include "game/ui/BasePanel.h"
@@ -39,6 +41,10 @@ public:
     static constexpr const char* kAllClearedPref = "AllLevelsCleared";
     // Optional: the badge's train, painted in the colours of the train the player runs.
     eng::Ref<eng::Image> trainBadge;
+    // Optional: the badge, and the smaller place higher up it takes while allClearedNotice shows
+    // below it, so that neither covers the other.
+    eng::Ref<eng::RectTransform> badge;
+    eng::Ref<eng::RectTransform> badgeBesideNotice;
     // Optional: the three keys the chest takes, filled up to the count held; the one this win
     // paid fills as the panel opens.
     std::vector<TreasureKeyUI> keySlots;
@@ -101,11 +107,14 @@ private:
     // The continue video asked for, behind the waiting circle, with its watchdog.
     void ShowContinueVideo();
     void ShowKeys(int keys, bool paidNow);
+    void PlaceBadge(bool besideNotice);
     void ShowPiece(const WinReward& reward);
     void FlyCoin(int index);
     // The run's score as the battle manager holds it now.
     static int RunScore();
     static void SetShown(const eng::Ref<eng::Button>& button, bool shown);
+
+    std::optional<glm::vec2> mBadgeHome;  // the badge's own place, read before it first moves
 };
 
 }  // namespace Tovric

@@ -12,10 +12,15 @@ void ShrinkText::Refit() {
     eng::Font* font = eng::UiFont::Measuring();
     if (!font) return;
     const glm::vec2 size = Rect()->Size();
-    Inputs now{GetText(), size.x, size.y, FontSize(), mResizeTextMinSize, mResizeTextMaxSize, mResizeTextForBestFit,
-               font};
-    if (now == mLast) return;
-    mLast = now;
+    // Asked before every drawing and nearly always unchanged: compared in place, the text is
+    // copied only when something did change.
+    const Inputs& last = mLast;
+    if (last.text == GetText() && last.width == size.x && last.height == size.y && last.fontSize == FontSize() &&
+        last.minSize == mResizeTextMinSize && last.maxSize == mResizeTextMaxSize &&
+        last.bestFit == mResizeTextForBestFit && last.font == font)
+        return;
+    mLast = Inputs{GetText(), size.x, size.y, FontSize(), mResizeTextMinSize, mResizeTextMaxSize, mResizeTextForBestFit,
+                   font};
 
     // Laid out in canvas units, as the text is drawn before the canvas scales it; wrapping as
     // the drawing does.

@@ -37,7 +37,6 @@ private:
         int fontSize = 0, minSize = 0, maxSize = 0;
         bool bestFit = false;
         const void* font = nullptr;
-        bool operator==(const Inputs&) const = default;
     };
 
     Inputs mLast;

@@ -3,6 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/scene/FieldVisitor.h"
 #include "game/persistence/DataManager.h"
+#include "game/services/AdManager.h"
+#include "game/shell/LoadingPanel.h"
 #include "game/store/TrainStore.h"
 #include "game/ui/BattleResultPanel.h"
 #include "game/ui/MainUI.h"
@@ -22,6 +24,7 @@ void TreasureChestPanel::Init() {
 void TreasureChestPanel::Open() {
     BasePanel::Open();
     hasGetBestReward = false;
+    btnGetKey->SetInteractable(true);
     for (const auto& box : boxes) box->Open();
     ShowBestReward("");
     Refresh();
@@ -84,6 +87,20 @@ void TreasureChestPanel::UseKey() {
 }
 
 void TreasureChestPanel::OnClickGetKey() {
+    PlayClickSound();
+    // One video at a time: the button waits until this one has ended.
+    btnGetKey->SetInteractable(false);
+    auto again = [this] { btnGetKey->SetInteractable(true); };
+    AdManager::Require().ShowRewardVideo(
+        AdManager::AdPurpose::For_Key, [this] { OnKeyVideoRewarded(); },
+        [again] {
+            again();
+            LoadingPanel::Require().On(LoadingSubType::NoVideoTip);
+        },
+        again);
+}
+
+void TreasureChestPanel::OnKeyVideoRewarded() {
     DataManager::Require().RefreshKey(kFullKeys);
     Refresh();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The treasure chest: reached from a won stage with the full three keys. Each key opens one box
 // of the player's choice; a box gives 100 gold, or rarely the best reward, a train, which is
-// always in the last closed box. Out of keys the player may refill them or leave; with every
-// box open the player goes on to the next level.
+// always in the last closed box. Out of keys the player may refill them by watching a video, or
+// leave; with every box open the player goes on to the next level.
 #include <string>
 #include <vector>
 
@@ -48,7 +48,11 @@ public:
     // The reward of the box just opened, which counts among the open ones.
     void GetReward(TreasureRewardType& rewardType, int& num) const;
     void UseKey();
+    // Three more keys for a watched video. Free, they would open every box of every visit, and
+    // with it take a train from the last box each time the chest comes round.
     void OnClickGetKey();
+    // The video's reward: the keys are full again.
+    void OnKeyVideoRewarded();
     // A box gave the train: the next chest train becomes the player's, and the best reward
     // says which.
     void GetBestReward();

@@ -241,7 +241,7 @@ Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
         boxes.push_back(TreasureBox(ui, grid, i, (i % 3 - 1) * 235.0, (1 - i / 3) * 235.0).Ref("TreasureBoxUI"));
 
     Obj tips = ui.Label("ChooseBoxTips", panel, Bottom(200, 900, 100), "Tap a box to open it!", 62, kGold);
-    Obj getKey = ui.Button("GetKeyButton", panel, Bottom(200, 600, 150), kGreen, "Get 3 keys", 64, "key");
+    Obj getKey = ui.Button("GetKeyButton", panel, Bottom(200, 600, 150), kGreen, "Get 3 keys", 64, "play");
     Obj back = ui.Button("BackButton", panel, Bottom(62, 400, 96), kGrey, "No thanks", 52);
     Obj next = ui.Button("NextLevelButton", panel, Bottom(190, 600, 170), kGreen, "NEXT", 90, "play");
     for (Obj* b : {&getKey, &back, &next}) b->Active(false);
@@ -529,11 +529,14 @@ SceneBuilder MainUIScene() {
         keySlots.push_back(
             {{"image", key.Ref("Image")}, {"own", PicturePath("key")}, {"notOwn", PicturePath("key_missing")}});
     }
-    // Shown once, when the last level is won for the first time, across the foot of the badge.
+    // Shown once, when the last level is won for the first time, between the badge and the keys;
+    // the badge makes room for it, smaller and higher up.
+    Obj badgeBesideNotice = ui.Rect("BadgeBesideNotice", stageWin.card, Center(0, 85, 230, 230));
     Obj cleared =
-        ui.Box("AllCleared", stageWin.card, Center(0, -40, 880, 150), Colour(0.09, 0.42, 0.3, 0.97), PlateLook());
+        ui.Box("AllCleared", stageWin.card, Center(0, -100, 880, 110), Colour(0.09, 0.42, 0.3, 0.97), PlateLook());
     cleared.Active(false);
-    ui.FittedLabel("Text", cleared, Fill(), "Every level cleared!\nThe tracks come round again.", 54, 30);
+    ui.FittedLabel("Text", cleared, Center(0, 0, 840, 96), "Every level cleared!\nThe tracks come round again.", 54,
+                   30);
     Obj next = ui.Button("NextLevelButton", stageWin.card, Bottom(150, 640, 190), kGreen, "NEXT", 96, "play");
     Obj chest =
         ui.Button("TreasureChestButton", stageWin.card, Bottom(150, 700, 190), kGold, "OPEN CHEST", 72, "chest_closed");
@@ -546,6 +549,8 @@ SceneBuilder MainUIScene() {
         .Set("levelText", levelText.Ref("ShrinkText"))
         .Set("allClearedNotice", cleared.Ref())
         .Set("trainBadge", badgeTrain.Ref("Image"))
+        .Set("badge", badge.Ref("RectTransform"))
+        .Set("badgeBesideNotice", badgeBesideNotice.Ref("RectTransform"))
         .Set("keySlots", keySlots)
         .Set("totalGoldNumText", stageGold.Ref("ShrinkText"))
         .Set("winEffect", stageWin.winEffect->Ref("ParticleEffect"));

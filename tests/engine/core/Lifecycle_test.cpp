@@ -224,4 +224,33 @@ TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChangeAtOnce) {
     EXPECT_FALSE(engine->CreatePrefabObject("template")->ActiveInHierarchy());
 }
 
+// GetComponent keeps its answers per type between changes: each component that comes or goes
+// must be seen at once, for the type asked and for a base class of it, also past the few
+// answers kept.
+struct NeverAdded : eng::Component {
+    ENG_COMPONENT(NeverAdded)
+};
+
+TEST_F(LifecycleTest, GetComponentFollowsEveryComponentThatComesOrGoes) {
+    eng::SceneObject* o = engine->CreateObject("o");
+    auto ask = [&] {
+        return std::vector<const void*>{o->GetComponent<Recorder>(), o->GetComponent<Killer>(),
+                                        o->GetComponent<eng::Component>()};
+    };
+    EXPECT_EQ(ask(), (std::vector<const void*>{nullptr, nullptr, nullptr}));
+    auto* killer = o->AddComponent<Killer>();
+    EXPECT_EQ(ask(), (std::vector<const void*>{nullptr, killer, killer}));
+    auto* recorder = o->AddComponent<Recorder>();
+    EXPECT_EQ(ask(), (std::vector<const void*>{recorder, killer, killer}));
+    eng::Destroy(killer);
+    EXPECT_EQ(o->GetComponent<Killer>(), killer) << "a destroyed component stays until the end of the frame";
+    Frames(1);
+    EXPECT_EQ(ask(), (std::vector<const void*>{recorder, nullptr, recorder}));
+    // More types than answers kept.
+    EXPECT_EQ(o->GetComponent<NeverAdded>(), nullptr);
+    EXPECT_EQ(ask(), (std::vector<const void*>{recorder, nullptr, recorder}));
+    auto* added = o->AddComponent<NeverAdded>();
+    EXPECT_EQ(o->GetComponent<NeverAdded>(), added);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Draws small scenes offscreen and looks for what must be in the picture, not at a stored one.
 #include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/render/Camera.h"
@@ -93,6 +94,27 @@ TEST_F(SceneRenderTest, PlayingParticlesShowAndStoppedOnesDoNot) {
     EXPECT_EQ(renderer->LastShapeCount(), 2u + 30u);
     engine->Find("Burst")->GetComponent<eng::ParticleEffect>()->Stop();
     EXPECT_EQ(magentaNear(Frame()), 0);
+}
+
+// Round shapes small on the screen are drawn with fewer sides; one seen large keeps them all.
+// Looking straight down on a cylinder's top 175 pixels across: between the corners of the
+// 16-sided outline, just inside the circle, lies what only the 24-sided one covers.
+TEST_F(SceneRenderTest, ARoundShapeSeenLargeKeepsItsSmoothOutline) {
+    Load(R"({"id": 1, "name": "Cam", "rotation": [90, 0, 0], "position": [0, 10, 0],
+             "components": [{"type": "Camera", "fields": {"backgroundColor": [0, 0, 0, 1]}}]},
+            {"id": 2, "name": "Sun", "rotation": [90, 0, 0], "components": [{"type": "DirectionalLight", "fields": {"ambient": 0}}]},
+            {"id": 3, "name": "Drum", "scale": [4, 1, 4],
+             "components": [{"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "color": [1, 1, 0, 1]}}]})");
+    const eng::Picture pic = Frame();
+    const float radius = 2.0f * (1.0f - 0.012f);
+    for (int corner = 0; corner < 16; ++corner) {
+        const float a = glm::two_pi<float>() * (static_cast<float>(corner) + 0.5f) / 16.0f;
+        const glm::ivec2 at = PixelOf({radius * std::cos(a), 0.5f, radius * std::sin(a)});
+        EXPECT_TRUE(test::Near(pic.At(at.x, at.y), 1, 1, 0))
+            << "between corners " << corner << " at " << at.x << "," << at.y;
+    }
+    const glm::ivec2 centre = PixelOf({0, 0.5f, 0}), rim = PixelOf({2, 0.5f, 0});
+    EXPECT_GT(std::abs(rim.x - centre.x), 150) << "the drum is as large on the screen as meant";
 }
 
 TEST_F(SceneRenderTest, NoCameraShowsBlackAndDrawsNoShapes) {

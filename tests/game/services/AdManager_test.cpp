@@ -247,7 +247,8 @@ TEST_F(AdManagerTest, TheShippedPrefabsBuildTheShippedUnits) {
     Frames(1);
     std::vector<std::string> names;
     for (ADItem* unit : Units()) names.push_back(unit->GetObject()->Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Reward_For_Live", "Reward_For_Money", "Interstitial_For_Level"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Reward_For_Live", "Reward_For_Money", "Reward_For_Key",
+                                               "Interstitial_For_Level"}));
     EXPECT_EQ(eng::AdNetwork::Get().AppId(), "qb-ads-app-android-0001");
     const eng::SceneObject* analytics = eng::SceneLoader::Prefab("prefabs/AppsflyerManager.json");
     EXPECT_EQ(analytics->Name(), Tovric::AppsflyerManager::kCallbackObjectName);

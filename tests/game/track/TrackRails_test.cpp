@@ -1,4 +1,5 @@
 // What the renderer is given of a level's track.
+#include "engine/render/MeshBatch.h"
 #include "engine/render/RailShapes.h"
 #include "engine/render/ShapeSources.h"
 #include "game/track/TrackView.h"
@@ -13,9 +14,17 @@ protected:
         eng::MeshDrawList list;
         eng::ShapeSources::CollectAll(list);
         std::vector<glm::vec3> out;
-        for (const auto& i : list.Opaque(eng::MeshKind::Slab))
-            if (i.color == eng::RailStyle{}.railColor) out.emplace_back(i.model[3]);
+        // The track is handed over as batches, which stay the same while the track does.
+        EXPECT_EQ(list.Opaque(eng::MeshKind::Slab).size(), 0u);
+        for (const auto& batch : list.Batches())
+            for (const auto& i : batch->Shapes().Opaque(eng::MeshKind::Slab))
+                if (i.color == eng::RailStyle{}.railColor) out.emplace_back(i.model[3]);
         return out;
+    }
+    std::shared_ptr<const eng::MeshBatch> FirstBatch() {
+        eng::MeshDrawList list;
+        eng::ShapeSources::CollectAll(list);
+        return list.Batches().empty() ? nullptr : list.Batches()[0];
     }
 };
 
@@ -36,6 +45,9 @@ TEST_F(TrackRailsTest, EveryBranchOfEveryViewShowsRailsThatFollowRebuilds) {
         alongX = alongX || (std::abs(std::abs(r.z - 10) - 0.5f) < 1e-3f && r.x > 0 && r.x < 10);
     }
     EXPECT_TRUE(alongZ && alongX) << "both branches";
+    const auto batch = FirstBatch();
+    Frames(1);
+    EXPECT_EQ(FirstBatch(), batch) << "an unchanged track keeps its batch, uploaded once";
 
     end->GetTransform().SetPosition({0, 0, 20});
     SplineCreationClass::UpdateAllBranches(track->VeltraData);

@@ -17,9 +17,24 @@ namespace {
 // SpeedFactors: the speed changes under the head in the middle of a frame, so the wagons the
 // steps visit before the head move by another distance than the head and those after it.
 // Backwards: the lead-in is drawn from J, so the train runs it against its direction.
-enum class Shape { Plain, ReverseList, LooksAtAWagon, NestedObjects, SpeedFactors, Backwards };
-constexpr const char* kShapeNames[] = {"Plain",         "ReverseList",  "LooksAtAWagon",
-                                       "NestedObjects", "SpeedFactors", "Backwards"};
+// Bunched: the wagons stand closer than a step moves them, so several reach J in one step,
+// each taking the branch the wagon ahead has at that moment of the step.
+enum class Shape {
+    Plain,
+    ReverseList,
+    LooksAtAWagon,
+    NestedObjects,
+    SpeedFactors,
+    Backwards,
+    Bunched,
+    BunchedReverseList
+};
+constexpr const char* kShapeNames[] = {"Plain",        "ReverseList", "LooksAtAWagon", "NestedObjects",
+                                       "SpeedFactors", "Backwards",   "Bunched",       "BunchedReverseList"};
+
+bool IsBunched(Shape s) {
+    return s == Shape::Bunched || s == Shape::BunchedReverseList;
+}
 
 class WagonPlacementTest : public test::TrackTest, public testing::WithParamInterface<Shape> {
 protected:
@@ -42,11 +57,12 @@ protected:
         }
         Train t;
         t.IsActive = true;
-        t.IsForward = GetParam() != Shape::ReverseList;
+        t.IsForward = GetParam() != Shape::ReverseList && GetParam() != Shape::BunchedReverseList;
+        const float spacing = IsBunched(GetParam()) ? 0.005f : 0.5f;
         for (int i = 0; i < 5; ++i) {
             // The list runs from tail to head, or from head to tail when not IsForward.
             const int fromTail = t.IsForward ? i : 4 - i;
-            const float along = 6.0f + 0.5f * static_cast<float>(fromTail);  // from the lead-in's start
+            const float along = 6.0f + spacing * static_cast<float>(fromTail);  // from the lead-in's start
             t.Wagons.push_back(backwards ? Wagon(1, 10 - along, true) : Wagon(1, along));
         }
         if (GetParam() == Shape::LooksAtAWagon) t.Wagons[1].LookAtGO = t.Wagons[3].FollowerGO;
@@ -103,13 +119,15 @@ TEST_P(WagonPlacementTest, PlacingOnceAFrameShowsWhatPlacingEveryStepShows) {
     ASSERT_GT(everyStep.size(), 150u * 5);
     for (size_t i = 0; i < once.size(); ++i)
         ASSERT_EQ(everyStep[i], once[i]) << "look " << i / 5 << ", wagon " << i % 5;
-    // The train went through the junction onto 3 and ran into its dead end.
-    EXPECT_EQ(3, once.back().key);
+    // The head went through the junction onto 3 and ran into its dead end.
+    const bool headFirst = GetParam() == Shape::ReverseList || GetParam() == Shape::BunchedReverseList;
+    EXPECT_EQ(3, once[headFirst ? once.size() - 5 : once.size() - 1].key);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trains, WagonPlacementTest,
                          testing::Values(Shape::Plain, Shape::ReverseList, Shape::LooksAtAWagon, Shape::NestedObjects,
-                                         Shape::SpeedFactors, Shape::Backwards),
+                                         Shape::SpeedFactors, Shape::Backwards, Shape::Bunched,
+                                         Shape::BunchedReverseList),
                          [](const auto& shape) { return std::string(kShapeNames[static_cast<int>(shape.param)]); });
 
 using WagonPlacementDeferTest = test::TrackTest;

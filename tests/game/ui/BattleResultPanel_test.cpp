@@ -391,26 +391,9 @@ class ContinueVideoTest : public ResultPanelTest {
 protected:
     void SetUp() override {
         ResultPanelTest::SetUp();
-        eng::Settings::Set("network_reachable", true);
-        eng::Settings::Set("ads_fill", "fill");
-        eng::Settings::Set("ads_load_seconds", 0.1);
-        eng::Settings::Set("ads_video_seconds", 6);
+        ServeVideos(6);
     }
-    // Frames until the continue unit holds a loaded video (it loads on the network's thread).
-    void UntilContinueVideoLoaded() {
-        auto loaded = [] {
-            for (const auto& item : Tovric::AdManager::Require().mADItemList)
-                if (item && item->mAdPurpose == Tovric::AdManager::AdPurpose::For_Live && item->rewardBasedVideo &&
-                    item->rewardBasedVideo->IsLoaded())
-                    return true;
-            return false;
-        };
-        for (int frame = 0; frame < 2000 && !loaded(); ++frame) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(loaded()) << "the continue video never loaded";
-    }
+    void UntilContinueVideoLoaded() { UntilVideoLoaded(Tovric::AdManager::AdPurpose::For_Live); }
 };
 
 TEST_F(ContinueVideoTest, VideoRewardArrivingAfterTheWatchdogStillContinuesTheRun) {
@@ -588,13 +571,20 @@ TEST_F(ResultPanelTest, WinningTheLastLevelTheFirstTimeSaysEveryLevelIsClearedOn
     OpenResult(win);
     EXPECT_FALSE(Shown(win.allClearedNotice));
 
+    ASSERT_TRUE(win.badge);
+    const glm::vec2 badgeHome = win.badge->AnchoredPosition();
+    const float badgeScale = win.badge->GetTransform().LocalScale().x;
+
     Table().mStageNo = Table().mMaxStageNo + 1;  // the last stage just won
     OpenResult(win);
     EXPECT_TRUE(Shown(win.allClearedNotice));
     EXPECT_EQ(eng::Prefs::GetString(Tovric::BattleResultPanel::kAllClearedPref, ""), "1") << "remembered";
+    EXPECT_LT(win.badge->GetTransform().LocalScale().x, badgeScale) << "the badge made room";
 
     OpenResult(win);  // won again, on a later round of the tracks or in a later game
     EXPECT_FALSE(Shown(win.allClearedNotice));
+    EXPECT_EQ(win.badge->AnchoredPosition(), badgeHome) << "back in its own place";
+    EXPECT_EQ(win.badge->GetTransform().LocalScale().x, badgeScale);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "game/ui/TreasureChestPanel.h"
 
 #include "engine/core/Random.h"
+#include "engine/services/AdVideoOverlay.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEvents.h"
+#include "game/audio/AudioManager.h"
 #include "game/ui/TreasureBoxUI.h"
 #include "tests/game/ui/ScreenTest.h"
 
@@ -111,7 +113,7 @@ TEST_F(TreasureChestTest, BoxesFlyingTogetherEachAddToTheTotalAsTheyLandWhatever
     EXPECT_EQ(Data().Gold(), 240);
 }
 
-TEST_F(TreasureChestTest, ThreeKeysOpenThreeBoxesThenRefillOrBackAndARefillGivesExactlyThree) {
+TEST_F(TreasureChestTest, ThreeKeysOpenThreeBoxesThenRefillOrBackAndAWatchedRefillGivesExactlyThree) {
     OpenChest(3);
     int gold = 0;
     for (int i = 0; i < 3; ++i) {
@@ -132,7 +134,14 @@ TEST_F(TreasureChestTest, ThreeKeysOpenThreeBoxesThenRefillOrBackAndARefillGives
     Seconds(1.2f);
     EXPECT_EQ(Data().Gold(), gold);
 
+    // Without a video to watch there are no keys, and the player is told so.
     Tap(Chest().btnGetKey);
+    EXPECT_EQ(Data().Key(), 0);
+    EXPECT_TRUE(Overlay().mNoVideoRoot->ActiveSelf());
+    EXPECT_TRUE(Chest().btnGetKey->Interactable()) << "it may be tried again";
+    Overlay().Off();
+
+    Chest().OnKeyVideoRewarded();
     EXPECT_EQ(Data().Key(), 3);
     EXPECT_EQ(KeyIconsShown(), 3);
     ExpectView(true, false, false);
@@ -142,14 +151,14 @@ TEST_F(TreasureChestTest, TheLastClosedBoxAlwaysGivesTheTrainAndLeadsToTheNextLe
     OpenChest(3);
     int goldBoxes = 0;
     for (int i = 0; i < 8; ++i) {
-        if (Data().Key() == 0) Chest().OnClickGetKey();
+        if (Data().Key() == 0) Chest().OnKeyVideoRewarded();
         Tap(Box(i).btn);
         goldBoxes += GaveGold(i);
     }
     UntilCoinsLand();
     EXPECT_EQ(Data().Gold(), 100 * goldBoxes);
     EXPECT_FALSE(Shown(Chest().btnNextLevel));
-    if (Data().Key() == 0) Chest().OnClickGetKey();
+    if (Data().Key() == 0) Chest().OnKeyVideoRewarded();
     Tap(Box(8).btn);
     // A train box marks the screen at once: no flight to wait for.
     EXPECT_FALSE(GaveGold(8));
@@ -213,6 +222,69 @@ TEST_F(TreasureChestTest, AReopenedChestShowsEveryBoxClosedAndTheMarkCleared) {
         }
     }
     ExpectView(true, false, false);
+}
+
+// The refill is paid for with a video: only a video watched to its end fills the keys, and the
+// button takes no second tap while one plays.
+class KeyVideoTest : public TreasureChestTest {
+protected:
+    void SetUp() override {
+        TreasureChestTest::SetUp();
+        ServeVideos(1);
+    }
+    // Out of keys on a fresh visit, with the key video loaded.
+    void OutOfKeys() {
+        OpenChest(0);
+        UntilVideoLoaded(Tovric::AdManager::AdPurpose::For_Key);
+        ASSERT_TRUE(Shown(Chest().btnGetKey));
+    }
+    // Frames, with the network's thread given time, until `done`.
+    template <class Done>
+    void Until(Done done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+};
+
+TEST_F(KeyVideoTest, AVideoWatchedToItsEndRefillsTheKeys) {
+    OutOfKeys();
+    Tap(Chest().btnGetKey);
+    ASSERT_EQ(engine->FindObjectsOfType<eng::AdVideoOverlay>().size(), 1u) << "the video plays";
+    EXPECT_FALSE(Chest().btnGetKey->Interactable());
+    EXPECT_EQ(Data().Key(), 0) << "nothing before the video is watched";
+    Until([&] { return Data().Key() == 3; });
+    EXPECT_EQ(Data().Key(), 3);
+    EXPECT_EQ(KeyIconsShown(), 3);
+    ExpectView(true, false, false);
+}
+
+TEST_F(KeyVideoTest, AVideoLeavesTheMusicOffWhenThePlayerSwitchedItOff) {
+    OutOfKeys();
+    eng::AudioSource& music = *Tovric::AudioManager::Require().mBGMAudio;
+    ASSERT_TRUE(music.IsPlaying());
+    Tovric::AudioManager::Require().SetMusicOn(false);  // as the settings' Music switch does
+    Tap(Chest().btnGetKey);
+    Until([&] { return Data().Key() == 3 && Chest().btnGetKey->Interactable(); });
+    ASSERT_TRUE(Chest().btnGetKey->Interactable()) << "the video has closed";
+    Seconds(1);
+    EXPECT_FALSE(music.IsPlaying());
+    Tovric::AudioManager::Require().SetMusicOn(true);
+    EXPECT_TRUE(music.IsPlaying()) << "the switch still brings it back";
+}
+
+TEST_F(KeyVideoTest, AVideoClosedEarlyGivesNoKeysAndTheOfferStands) {
+    OutOfKeys();
+    Tap(Chest().btnGetKey);
+    auto overlays = engine->FindObjectsOfType<eng::AdVideoOverlay>();
+    ASSERT_EQ(overlays.size(), 1u);
+    overlays[0]->Close();
+    Until([&] { return Chest().btnGetKey->Interactable(); });
+    Seconds(1.5f);
+    EXPECT_EQ(Data().Key(), 0);
+    EXPECT_TRUE(Chest().btnGetKey->Interactable());
+    ExpectView(false, true, false);
 }
 
 }  // namespace

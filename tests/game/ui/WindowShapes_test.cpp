@@ -119,6 +119,15 @@ TEST_P(WindowShapesTest, ResultPanelsKeepTheirButtonsInOrderAndInsideTheArea) {
     EXPECT_TRUE(Inside(At(stage.btnNextLevel.Get())) && Inside(At(stage.levelText.Get())));
     EXPECT_TRUE(Above(At(stage.totalGoldNumText.Get()), At(stage.levelText.Get())));
     EXPECT_TRUE(Above(At(stage.levelText.Get()), At(stage.btnNextLevel.Get())));
+
+    // The last level won for the first time: its notice neither covers the badge nor the keys.
+    Tovric::BattleTable::Require().mStageNo = Tovric::BattleTable::Require().mMaxStageNo + 1;
+    OpenResult(*Ui().stageWinPanel);
+    ASSERT_TRUE(Shown(stage.allClearedNotice));
+    const eng::Rect column[] = {At(stage.levelText.Get()), At(stage.badge.Get()),
+                                At(stage.allClearedNotice->GetComponent<eng::RectTransform>()),
+                                At(stage.keySlots.at(0).image.Get()), At(stage.btnNextLevel.Get())};
+    for (size_t i = 1; i < std::size(column); ++i) EXPECT_TRUE(Above(column[i - 1], column[i])) << i;
 }
 
 TEST_P(WindowShapesTest, TheSettingsKeepTheirThreeSwitchesInOrderAboveTheQuitButton) {

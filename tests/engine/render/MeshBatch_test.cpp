@@ -1,0 +1,118 @@
+// Shapes handed over as a batch: baked into world space once, drawn as the same shapes drawn
+// one by one would be.
+#include "engine/render/MeshBatch.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RailShapes.h"
+#include "engine/render/ShapeSources.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace {
+
+glm::mat4 Placed(const glm::vec3& at, float turnDegrees, const glm::vec3& size) {
+    const glm::mat4 m = glm::rotate(glm::translate(glm::mat4(1), at), glm::radians(turnDegrees), glm::vec3(0, 1, 0));
+    return glm::scale(m, size);
+}
+
+TEST(MeshBatchTest, BakesOnlyTheOpaqueShapesIntoTheWorldAndHandsTheRestOnAsShapes) {
+    eng::MeshDrawList shapes;
+    const glm::mat4 box = Placed({3, 1, -2}, 30, {2, 1, 0.5f});
+    shapes.Add(eng::MeshKind::Box, box, {1, 0, 0, 1});
+    shapes.Add(eng::MeshKind::Slab, Placed({-4, 0, 5}, 90, {1, 0.1f, 3}), {0, 1, 0, 1});
+    shapes.Add(eng::MeshKind::Box, Placed({0, 0, 0}, 0, {1, 1, 1}), {0, 0, 1, 0.5f});
+    const auto batch = std::make_shared<const eng::MeshBatch>(shapes);
+    EXPECT_EQ(batch->OpaqueCount(), 2u);
+
+    std::vector<eng::MeshBatch::Vertex> vertices;
+    std::vector<uint32_t> indices;
+    batch->Bake(vertices, indices);
+    const eng::MeshData cube = eng::BuildPrimitive(eng::MeshKind::Box);
+    const eng::MeshData slab = eng::BuildPrimitive(eng::MeshKind::Slab);
+    ASSERT_EQ(vertices.size(), cube.vertices.size() + slab.vertices.size()) << "the see-through box is not baked";
+    ASSERT_EQ(indices.size(), cube.indices.size() + slab.indices.size());
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(box)));
+    for (size_t i = 0; i < cube.vertices.size(); ++i) {
+        const glm::vec3 want(box * glm::vec4(cube.vertices[i].position, 1));
+        EXPECT_LT(glm::length(vertices[i].position - want), 1e-5f) << i;
+        EXPECT_LT(glm::length(vertices[i].normal - glm::normalize(normalMatrix * cube.vertices[i].normal)), 1e-5f);
+        EXPECT_EQ(vertices[i].color, glm::vec4(1, 0, 0, 1));
+        EXPECT_LE(glm::length(vertices[i].position - batch->Centre()), batch->Radius() + 1e-4f);
+    }
+    for (size_t i = 0; i < slab.indices.size(); ++i)
+        EXPECT_EQ(indices[cube.indices.size() + i], slab.indices[i] + cube.vertices.size()) << "the slab's own";
+
+    eng::MeshDrawList frame;
+    frame.AddBatch(batch);
+    EXPECT_EQ(frame.Opaque(eng::MeshKind::Box).size(), 0u);
+    EXPECT_EQ(frame.Transparent(eng::MeshKind::Box).size(), 1u) << "drawn blended among the others";
+    EXPECT_EQ(frame.Count(), 3u);
+}
+
+// Looking down on a stretch of curved track with a few shapes of other kinds on it.
+class MeshBatchRenderTest : public test::RenderTest {
+protected:
+    void SetUp() override {
+        test::RenderTest::SetUp();
+        if (IsSkipped()) return;
+        Load(R"({"id": 1, "name": "Cam", "position": [0, 14, -6], "rotation": [60, 0, 0],
+                 "components": [{"type": "Camera", "fields": {"backgroundColor": [0.2, 0.2, 0.3, 1]}}]},
+                {"id": 2, "name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight"}]})");
+    }
+    void TearDown() override {
+        eng::ShapeSources::Add("batch test", [](eng::MeshDrawList&) {});
+        test::RenderTest::TearDown();
+    }
+
+    static eng::MeshDrawList Track(float shift) {
+        eng::MeshDrawList shapes;
+        std::vector<glm::vec3> points;
+        for (int i = 0; i <= 40; ++i) {
+            const float a = static_cast<float>(i) * 0.08f;
+            points.emplace_back(shift + 6 * std::cos(a) - 3, 0, 6 * std::sin(a));
+        }
+        eng::AddRails(shapes, points, {});
+        shapes.Add(eng::MeshKind::Cylinder, Placed({shift, 0.5f, 2}, 20, {1, 1, 1}), {0.9f, 0.3f, 0.2f, 1});
+        shapes.Add(eng::MeshKind::Cone, Placed({shift - 2, 1, 4}, 0, {1.5f, 2, 1.5f}), {0.2f, 0.6f, 0.3f, 1});
+        return shapes;
+    }
+    eng::Picture Drawn(eng::MeshDrawList shapes, bool asBatch) {
+        auto batch = asBatch ? std::make_shared<const eng::MeshBatch>(shapes) : nullptr;
+        eng::ShapeSources::Add("batch test", [shapes, batch](eng::MeshDrawList& out) {
+            if (batch)
+                out.AddBatch(batch);
+            else
+                out.Append(shapes);
+        });
+        return Frame();
+    }
+    // Pixels further apart than two levels in some channel.
+    static int Differing(const eng::Picture& a, const eng::Picture& b) {
+        int n = 0;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 540; ++x) {
+                const auto p = a.At(x, y), q = b.At(x, y);
+                n += (std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2) ? 1 : 0;
+            }
+        return n;
+    }
+};
+
+TEST_F(MeshBatchRenderTest, ABatchLooksAsItsShapesDrawnOneByOneAndFollowsItsReplacement) {
+    const eng::Picture shapes = Drawn(Track(0), false);
+    const size_t count = renderer->LastShapeCount();
+    const eng::Picture batch = Drawn(Track(0), true);
+    EXPECT_EQ(renderer->LastShapeCount(), count);
+    // Where the same world point is worked out on the CPU rather than the GPU, an edge pixel
+    // may fall the other way.
+    EXPECT_LT(Differing(shapes, batch), 20);
+
+    const eng::Picture moved = Drawn(Track(2), true);
+    EXPECT_GT(Differing(batch, moved), 2000) << "the new batch, not the one uploaded before";
+    EXPECT_LT(Differing(Drawn(Track(2), false), moved), 20);
+}
+
+}  // namespace
