@@ -86,7 +86,7 @@ DistanceData PlacementOn(const VeltraData& data, bool isForward, const Follower&
     // The kept rotations are read where they are kept: a rotation returned by value comes back
     // in two halves that are put together through memory, and reading that whole stalls.
     auto kept = [&](size_t v) -> const glm::quat& {
-        return b.Frames.At(v, s, s * b.Tangents[v], b.Normals[v], data.Is2D, look);
+        return b.Frames.At(v, s, b.Tangents[v], b.Normals[v], data.Is2D, look);
     };
     const size_t v = static_cast<size_t>(i);
     if (data.InterpolateRotation && !gKeepFrames) {
