@@ -34,6 +34,25 @@ public:
 private:
     int mFd;
 };
+
+// True when `path` is a plain file holding exactly `bytes`; anything else (absent, a link, a
+// FIFO, unreadable, different) is false, and the file is then written as usual.
+bool HoldsExactly(const std::string& path, const std::string& bytes) {
+    const int opened = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0) return false;
+    const OpenDescriptor fd(opened);
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) != bytes.size()) return false;
+    std::string held(bytes.size() + 1, '\0');  // one more, to see a file that grew since fstat
+    size_t got = 0;
+    while (got < held.size()) {
+        const ssize_t n = ::read(fd.Get(), held.data() + got, held.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    return got == bytes.size() && held.compare(0, got, bytes) == 0;
+}
 }  // namespace
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -89,6 +108,10 @@ void AppendFile(const std::string& path, const std::string& bytes) {
 }
 
 void WriteFileOnDisk(const std::string& path, const std::string& bytes) {
+    // The game saves a group whenever it may have changed, often with nothing new in it (a first
+    // start stores the same settings three times over), and each replacement waits for two
+    // flushes to the disk. A file that already holds exactly these bytes is left as it is.
+    if (HoldsExactly(path, bytes)) return;
     const fs::path target(path);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     fs::create_directories(dir);

@@ -72,6 +72,7 @@ SceneObject* Engine::CreateObject(const std::string& name, SceneObject* parent, 
     auto obj = std::make_shared<SceneObject>(name);
     SceneObject* raw = obj.get();
     mObjects.push_back(std::move(obj));
+    SceneObject::ObjectsChanged();
     if (parent) {
         raw->SetParent(parent, false);
     } else {
@@ -296,6 +297,7 @@ void Engine::DestroyNow(Object* object) {
         SceneObject::HierarchyChanged();
     }
     for (SceneObject* o : subtree) o->mDestroyed = true;
+    SceneObject::ObjectsChanged();
 }
 
 RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {

@@ -152,6 +152,21 @@ private:
 
     std::vector<std::shared_ptr<SceneObject>> mObjects;
     std::vector<std::shared_ptr<SceneObject>> mPrefabObjects;
+    // FindObjectsOfType's answers by type and whether inactive objects count, each kept with
+    // the structure revision it was worked out at.
+    struct FoundObjects {
+        uint64_t revision = 0;
+        std::vector<void*> items;
+    };
+    struct FoundKey {
+        std::type_index type;
+        bool includeInactive;
+        bool operator==(const FoundKey&) const = default;
+    };
+    struct FoundKeyHash {
+        size_t operator()(const FoundKey& k) const { return k.type.hash_code() * 2 + (k.includeInactive ? 1 : 0); }
+    };
+    mutable std::unordered_map<FoundKey, FoundObjects, FoundKeyHash> mFoundObjects;
     // Per hook, in the order the components were registered, those whose type overrides Update
     // or LateUpdate.
     std::vector<ComponentEntry> mUpdaters, mLateUpdaters;
@@ -227,11 +242,22 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
 
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
-    std::vector<T*> out;
-    for (SceneObject* o : AllObjects()) {
-        if (!includeInactive && !o->ActiveInHierarchy()) continue;
-        for (T* t : o->GetComponents<T>()) out.push_back(t);
+    // The drawing asks for the cameras, lights, canvases, shapes and effects every frame: the
+    // answer stays the same until an object, a component or an active flag changes, and
+    // working it out again casts every component of every object.
+    FoundObjects& found = mFoundObjects[{std::type_index(typeid(T)), includeInactive}];
+    if (found.revision != SceneObject::sStructureRevision) {
+        found.items.clear();
+        for (const auto& o : mObjects) {
+            if (o->IsDestroyed() || (!includeInactive && !o->ActiveInHierarchy())) continue;
+            for (const auto& c : o->mComponents)
+                if (T* t = dynamic_cast<T*>(c.get())) found.items.push_back(t);
+        }
+        found.revision = SceneObject::sStructureRevision;
     }
+    std::vector<T*> out;
+    out.reserve(found.items.size());
+    for (void* item : found.items) out.push_back(static_cast<T*>(item));
     return out;
 }
 

@@ -72,7 +72,10 @@ private:
     friend struct SceneLoaderAccess;
     void CollectSubtree(std::vector<SceneObject*>& out);
     // Every change of mComponents goes through here, so that kept look-ups are dropped.
-    void ComponentsChanged() { mFound = {}; }
+    void ComponentsChanged() {
+        mFound = {};
+        ++sStructureRevision;
+    }
     Component* FindFirst(const std::type_info& type, Component* (*cast)(Component*)) const;
 
     Transform mTransform;
@@ -85,7 +88,15 @@ private:
     bool mChainActive = true;
     void RefreshChainActive();
     static inline uint64_t sHierarchyRevision = 1;
-    static void HierarchyChanged() { ++sHierarchyRevision; }
+    static void HierarchyChanged() {
+        ++sHierarchyRevision;
+        ++sStructureRevision;
+    }
+    // Counts every change that can change which components the engine's objects have or show:
+    // an object made or destroyed, a component added or taken away, an active flag, parent or
+    // prefab mark changed. Engine::FindObjectsOfType keeps its answers while it stays.
+    static inline uint64_t sStructureRevision = 1;
+    static void ObjectsChanged() { ++sStructureRevision; }
     std::vector<SceneObject*> mChildren;
     std::vector<std::shared_ptr<Component>> mComponents;
     // The last answers of GetComponent, by type: the UI asks each rectangle's object for its

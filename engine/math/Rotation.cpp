@@ -24,11 +24,4 @@ glm::quat LookRotation2D(const glm::vec3& direction, const glm::vec3& normal) {
     return LookRotation(normal, direction);
 }
 
-glm::quat Nlerp(const glm::quat& a, const glm::quat& b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    // q and -q are the same orientation; blending towards the nearer one takes the short way.
-    const glm::quat target = glm::dot(a, b) < 0.0f ? -b : b;
-    return glm::normalize(a * (1.0f - t) + target * t);
-}
-
 }  // namespace eng

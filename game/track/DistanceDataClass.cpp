@@ -82,14 +82,24 @@ DistanceData PlacementOn(const VeltraData& data, bool isForward, const Follower&
     auto look = [&](const glm::vec3& direction, const glm::vec3& normal) {
         return data.Is2D ? eng::LookRotation2D(direction, normal) : eng::LookRotation(direction, normal);
     };
-    auto frame = [&](size_t v) {
-        if (!gKeepFrames) return look(s * b.Tangents[v], b.Normals[v]);
-        return b.Frames.At(v, s, s * b.Tangents[v], b.Normals[v], data.Is2D, look);
+    auto fresh = [&](size_t v) { return look(s * b.Tangents[v], b.Normals[v]); };
+    // The kept rotations are read where they are kept: a rotation returned by value comes back
+    // in two halves that are put together through memory, and reading that whole stalls.
+    auto kept = [&](size_t v) -> const glm::quat& {
+        return b.Frames.At(v, s, b.Tangents[v], b.Normals[v], data.Is2D, look);
     };
-    if (data.InterpolateRotation)
-        dd.Rotation = eng::Nlerp(frame(static_cast<size_t>(i)), frame(static_cast<size_t>(i) + 1), t);
-    else
+    const size_t v = static_cast<size_t>(i);
+    if (data.InterpolateRotation && !gKeepFrames) {
+        dd.Rotation = eng::Nlerp(fresh(v), fresh(v + 1), t);
+    } else if (data.InterpolateRotation) {
+        // The later vertex first: its slot lies beyond the earlier one's, so finding the earlier
+        // one after it never moves the rotations kept.
+        const glm::quat& r1 = kept(v + 1);
+        const glm::quat& r0 = kept(v);
+        dd.Rotation = eng::Nlerp(r0, r1, t);
+    } else {
         dd.Rotation = look(s * (v1 - v0), b.Normals[i]);
+    }
     // The follower's own turn applies in its local frame; zero angles are the identity exactly.
     if (f.Rotation != glm::vec3(0)) dd.Rotation = dd.Rotation * eng::EulerToQuat(f.Rotation);
     return dd;

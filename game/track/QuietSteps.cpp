@@ -121,6 +121,13 @@ struct Lanes {
     std::vector<std::tuple<size_t, int, size_t, size_t>> off;
     std::vector<Crossed> crossed;
     std::vector<Crossing> crossings;
+    // A train's wagons with the group each goes to, while its groups are made.
+    struct Sorting {
+        int group;
+        Follower* wagon;
+        float progress, branchDistance;
+    };
+    std::vector<Sorting> sorting;
 };
 
 Lanes& LaneScratch() {
@@ -128,25 +135,33 @@ Lanes& LaneScratch() {
     return lanes;
 }
 
-// The train's wagons that move alike, as one group of lanes. A wagon runs off its branch as
+// The train's wagons that move alike, as groups of lanes: before the head or from it, forward
+// or in reverse. Each wagon is looked at once. A wagon runs off its branch as
 // FollowerClass::ProgressCheck has it: forward, past the branch's end; in reverse, below 0.
 // NaN is off neither way, there as here.
-void AddGroup(const VeltraData& data, size_t t, Train& train, const TrainSteps& steps, bool beforeHead, bool reverse,
-              Lanes& l) {
+void AddGroups(const VeltraData& data, size_t t, Train& train, const TrainSteps& steps, Lanes& l) {
     const int head = train.HeadIndex();
-    const float inf = std::numeric_limits<float>::infinity();
-    const size_t begin = l.wagons.size();
+    l.sorting.clear();
     for (int i = 0; i < static_cast<int>(train.Wagons.size()); ++i) {
         Follower& w = train.Wagons[i];
-        if ((i < head) != beforeHead || w.Reverse != reverse || !w.FollowerGO) continue;
+        if (!w.FollowerGO) continue;
         const Branch& b = WagonPlacement::PlaceableBranchOf(data, w);
-        l.wagons.push_back(&w);
-        l.start.push_back(w.Progress);
-        l.low.push_back(reverse ? 0.0f : -inf);
-        l.high.push_back(reverse ? inf : b.BranchDistance);
+        l.sorting.push_back({(i < head ? 0 : 2) + (w.Reverse ? 1 : 0), &w, w.Progress, b.BranchDistance});
     }
-    const std::vector<float>& d = beforeHead ? steps.beforeHead : steps.fromHead;
-    if (l.wagons.size() > begin) l.groups.push_back({begin, l.wagons.size(), d.data(), reverse, t});
+    const float inf = std::numeric_limits<float>::infinity();
+    for (int group = 0; group < 4; ++group) {
+        const bool beforeHead = group < 2, reverse = group % 2 == 1;
+        const size_t begin = l.wagons.size();
+        for (const Lanes::Sorting& x : l.sorting) {
+            if (x.group != group) continue;
+            l.wagons.push_back(x.wagon);
+            l.start.push_back(x.progress);
+            l.low.push_back(reverse ? 0.0f : -inf);
+            l.high.push_back(reverse ? inf : x.branchDistance);
+        }
+        const std::vector<float>& d = beforeHead ? steps.beforeHead : steps.fromHead;
+        if (l.wagons.size() > begin) l.groups.push_back({begin, l.wagons.size(), d.data(), reverse, t});
+    }
 }
 
 // Adds `add` to the lanes [begin, end): eight at a time, a fixed count the compiler turns into
@@ -308,8 +323,7 @@ int Plan(VeltraData& data, int n) {
             Train& train = data.Trains[t];
             if (!Runs(train)) continue;
             if (!PlanHead(data, train, scratch[t], n)) return 0;
-            for (bool beforeHead : {true, false})
-                for (bool reverse : {false, true}) AddGroup(data, t, train, scratch[t], beforeHead, reverse, l);
+            AddGroups(data, t, train, scratch[t], l);
         }
     } catch (...) {
         return 0;

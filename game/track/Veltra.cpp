@@ -37,6 +37,10 @@ void Veltra::Update() {
 
 void Veltra::MoveFrame(bool placeOnce) {
     KeyboardThrottle::Update(VeltraData, KeyboardThrottle::ReadKeys(), eng::Time::DeltaTime());
+    // The player's train runs at the speed the step count gives (mTrainClassSpeed, kept by the
+    // player controller): each step moves it by half the frame's time, so a frame moves it
+    // mTrainClassSpeed units a second at speed factor 100, whatever Speed a level stored. The
+    // keyboard mode's throttle scales the steps through KeyGravity and is not overridden here.
     if (!VeltraData.Trains.empty()) VeltraData.Trains[0].Speed = 0.5f;
     auto steps = [this] {
         const int n = 2 * mTrainClassSpeed;

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "engine/base/FileUtil.h"
@@ -44,6 +46,26 @@ TEST_F(BaseTest, AtomicWriteReplacesWholeFile) {
     eng::WriteFileAtomic(path, "second");
     EXPECT_EQ(eng::ReadFile(path), "second");
     EXPECT_THROW(eng::ReadFile(dataDir + "/nope.txt"), std::runtime_error);
+}
+
+// The same bytes again leave the file as it is (no new file put in its place); other bytes of
+// the same length, or a file changed meanwhile, are written.
+TEST_F(BaseTest, AtomicWriteOfWhatTheFileHoldsLeavesItInPlace) {
+    const std::string path = dataDir + "/Save/Money.txt";
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    eng::WriteFileAtomic(path, "gold 100");
+    const auto first = inode();
+    eng::WriteFileAtomic(path, "gold 100");
+    EXPECT_EQ(inode(), first) << "the same bytes again";
+    eng::WriteFileAtomic(path, "gold 101");
+    EXPECT_NE(inode(), first) << "other bytes of the same length";
+    EXPECT_EQ(eng::ReadFile(path), "gold 101");
+    test::WriteText(path, "gold 999 edited");
+    eng::WriteFileAtomic(path, "gold 101");
+    EXPECT_EQ(eng::ReadFile(path), "gold 101") << "a file changed meanwhile is written again";
 }
 
 TEST_F(BaseTest, SettingsOverrideReplacesOnlyTheKeysItNames) {

@@ -317,4 +317,41 @@ TEST_F(LifecycleTest, OneMadeReadyByAStartStartsInThatPassOnlyWhenItComesLater) 
     EXPECT_EQ(starts(), std::vector<std::string>{});
 }
 
+// FindObjectsOfType keeps its answers between changes too: every change of which objects there
+// are, which components they have and which show must be seen at once, in the scan's order.
+TEST_F(LifecycleTest, FindObjectsOfTypeFollowsEveryObjectAndComponentThatComesGoesOrHides) {
+    auto find = [&](bool includeInactive = false) {
+        std::vector<std::string> names;
+        for (Recorder* r : engine->FindObjectsOfType<Recorder>(includeInactive))
+            names.push_back(r->GetObject()->Name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    eng::SceneObject* a = engine->CreateObject("a");
+    eng::SceneObject* b = engine->CreateObject("b");
+    EXPECT_EQ(find(), Names{});
+    a->AddComponent<Recorder>();
+    EXPECT_EQ(find(), Names{"a"});
+    auto* onB = b->AddComponent<Recorder>();
+    EXPECT_EQ(find(), (Names{"a", "b"}));
+    eng::SceneObject* c = engine->CreateObject("c", b);
+    c->AddComponent<Recorder>();
+    EXPECT_EQ(find(), (Names{"a", "b", "c"}));
+    b->SetActive(false);
+    EXPECT_EQ(find(), Names{"a"});
+    EXPECT_EQ(find(true), (Names{"a", "b", "c"})) << "asked with the inactive ones, apart";
+    c->SetParent(a);
+    EXPECT_EQ(find(), (Names{"a", "c"}));
+    b->SetActive(true);
+    eng::Destroy(onB);
+    Frames(1);
+    EXPECT_EQ(find(), (Names{"a", "c"}));
+    eng::Destroy(a);
+    Frames(1);
+    EXPECT_EQ(find(), Names{}) << "an object destroyed takes its children";
+    EXPECT_EQ(engine->FindObjectsOfType<eng::Component>().size(), 0u);
+    b->AddComponent<Killer>();
+    EXPECT_EQ(engine->FindObjectsOfType<eng::Component>().size(), 1u) << "a base class asked for";
+}
+
 }  // namespace
