@@ -299,6 +299,28 @@ TEST_F(KeyVideoTest, AVideoLeavesTheMusicOffWhenThePlayerSwitchedItOff) {
     EXPECT_TRUE(music.IsPlaying()) << "the switch still brings it back";
 }
 
+TEST_F(KeyVideoTest, AVideoGivesTheMusicBackAtTheLevelItPlayedAtBefore) {
+    OutOfKeys();
+    Tovric::AudioManager& audio = Tovric::AudioManager::Require();
+    eng::AudioSource& music = *audio.mBGMAudio;
+    ASSERT_TRUE(music.IsPlaying());
+    const float shipped = audio.MusicVolume();
+    ASSERT_LT(shipped, 1.0f) << "the shipped music plays below full volume";
+    for (float level : {shipped, 0.7f}) {
+        audio.SetMusicVolume(level);
+        Tap(Chest().btnGetKey);
+        Until([&] { return Data().Key() == 3 && Chest().btnGetKey->Interactable(); });
+        ASSERT_TRUE(Chest().btnGetKey->Interactable()) << "the video has closed";
+        Seconds(1);
+        EXPECT_FLOAT_EQ(music.Volume(), level) << "not louder after the video";
+        EXPECT_TRUE(music.IsPlaying());
+        // Out of keys again, for the next video.
+        Data().RefreshKey(0);
+        Chest().Refresh();
+        UntilVideoLoaded(Tovric::AdManager::AdPurpose::For_Key);
+    }
+}
+
 TEST_F(KeyVideoTest, AVideoClosedEarlyGivesNoKeysAndTheOfferStands) {
     OutOfKeys();
     Tap(Chest().btnGetKey);
