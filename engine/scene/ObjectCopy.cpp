@@ -168,8 +168,10 @@ nlohmann::json Numbers(const float* v, int count) {
 // from a file would check it, and a recorded field that the component does not read is an error.
 class FieldPlayer : public FieldVisitor {
 public:
-    FieldPlayer(const FieldTape& tape, const CopyIds& ids, const std::string& where)
-        : mTape(tape), mIds(ids), mWhere(where), mSeen(tape.nodes.size(), 0) {
+    // Errors name the copy (`file`), the object and the component, as a document's would.
+    FieldPlayer(const FieldTape& tape, const CopyIds& ids, const std::string& file, long object,
+                const std::string& component)
+        : mTape(tape), mIds(ids), mFile(file), mObject(object), mComponent(component), mSeen(tape.nodes.size(), 0) {
         mStack.push_back({0, static_cast<uint32_t>(tape.nodes.size()), 0, -1, true, nullptr, 0, false});
     }
     bool Loading() const override { return true; }
@@ -309,7 +311,7 @@ private:
     // As a document's reader, which takes only numbers that fit a float; `count` 0 for a single
     // number, else the length of the list.
     const float* Finite(const char* n, const float* v, int count, const char* expected) const {
-        if (!FiniteAll(v, count ? count : 1)) JsonField(Numbers(v, count), mWhere, PathTo(n)).Expected(expected);
+        if (!FiniteAll(v, count ? count : 1)) JsonField(Numbers(v, count), Where(), PathTo(n)).Expected(expected);
         return v;
     }
     SceneObject* Resolve(const char* n, const Node& f) const {
@@ -329,9 +331,13 @@ private:
         for (uint32_t at = f.begin; at < f.end; at = mTape.nodes[at].end)
             if (!mSeen[at]) Fail(mTape.nodes[at].name, "no such field");
     }
+    // Made only when something fails: a level copies its trees thousands of times.
+    std::string Where() const {
+        return "scene file '" + mFile + "', object " + std::to_string(mObject) + ", component " + mComponent;
+    }
     [[noreturn]] void Fail(const char* n, const std::string& message) const {
         static const nlohmann::json kAbsent;
-        JsonField(kAbsent, mWhere, PathTo(n)).Fail(message);
+        JsonField(kAbsent, Where(), PathTo(n)).Fail(message);
     }
     // As a document's field paths read: "entries[0].key".
     std::string PathTo(const char* n) const {
@@ -349,7 +355,9 @@ private:
 
     const FieldTape& mTape;
     const CopyIds& mIds;
-    const std::string& mWhere;
+    const std::string& mFile;
+    long mObject;
+    const std::string& mComponent;
     std::vector<uint8_t> mSeen;
     std::vector<Frame> mStack;
 };
@@ -398,10 +406,11 @@ std::shared_ptr<const CopyPlan> CopyPlan::Record(SceneObject* original) {
 
 SceneObject* CopyPlan::Build(const BuildTarget& target) const {
     Engine& engine = Engine::Current();
-    const std::string where = "scene file '" + mFile + "'";
+    // Errors name the copy and the object as a document's would; the text is made only then.
+    auto where = [this](const Entry& e) { return "scene file '" + mFile + "', object " + std::to_string(e.id); };
     auto fail = [&](const Entry& e, const std::string& what, const std::string& message) {
         static const nlohmann::json kAbsent;
-        JsonField(kAbsent, where + ", object " + std::to_string(e.id) + what).Fail(message);
+        JsonField(kAbsent, where(e) + what).Fail(message);
     };
     std::vector<SceneObject*> made;
     made.reserve(mEntries.size());
@@ -422,7 +431,7 @@ SceneObject* CopyPlan::Build(const BuildTarget& target) const {
             {"position", {&e.position.x, 3}}, {"rotation", {rotation, 4}}, {"scale", {&e.scale.x, 3}}};
         for (const auto& [field, values] : numbers)
             if (!FiniteAll(values.first, values.second))
-                JsonField(Numbers(values.first, values.second), where + ", object " + std::to_string(e.id), field)
+                JsonField(Numbers(values.first, values.second), where(e), field)
                     .Expected(values.second == 3 ? "[x, y, z]" : "[x, y, z, w]");
         Transform& t = o->GetTransform();
         t.SetLocalPosition(e.position);
@@ -450,15 +459,14 @@ SceneObject* CopyPlan::Build(const BuildTarget& target) const {
         for (const Part& part : e.parts) {
             Component* c = components[next++];
             if (!part.fields) continue;
-            const std::string at = where + ", object " + std::to_string(e.id) + ", component " + part.type;
-            FieldPlayer player(*part.fields, ids, at);
+            FieldPlayer player(*part.fields, ids, mFile, e.id, part.type);
             try {
                 c->Visit(player);
             } catch (const JsonFileError&) {
                 throw;
             } catch (const std::exception& ex) {
                 static const nlohmann::json kAbsent;
-                JsonField(kAbsent, at).Fail(ex.what());
+                JsonField(kAbsent, where(e) + ", component " + part.type).Fail(ex.what());
             }
             player.Finish();
         }
