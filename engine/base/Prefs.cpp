@@ -26,6 +26,8 @@ struct PrefsState {
     std::string path;
     nlohmann::json values = nlohmann::json::object();
     bool unsaved = false;  // the last write failed; memory holds what counts
+    int batches = 0;       // open Prefs::Batch scopes
+    bool batched = false;  // changed while one was open, not yet written
 };
 PrefsState& State() {
     static PrefsState s;
@@ -38,6 +40,10 @@ void EnsureOpen() {
 
 void Save() {
     auto& s = State();
+    if (s.batches > 0) {
+        s.batched = true;
+        return;
+    }
     try {
         WriteFileAtomic(s.path, s.values.dump(2));
         s.unsaved = false;
@@ -81,6 +87,17 @@ void Set(const std::string& key, T value) {
     Save();
 }
 }  // namespace
+
+Prefs::Batch::Batch() {
+    ++State().batches;
+}
+
+Prefs::Batch::~Batch() {
+    auto& s = State();
+    if (--s.batches > 0 || !s.batched) return;
+    s.batched = false;
+    Save();
+}
 
 void Prefs::Flush() {
     if (!State().path.empty() && State().unsaved) Save();

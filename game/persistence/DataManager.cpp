@@ -6,6 +6,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/JsonField.h"
+#include "engine/base/Log.h"
 #include "engine/base/WriteFailures.h"
 #include "game/persistence/BexTools.h"
 #include "game/persistence/SaveCodec.h"
@@ -109,6 +110,11 @@ void DataManager::LoadDataItem(const std::string& key_whit_dot, const std::strin
 }
 
 void DataManager::SaveDataItem(const std::string& key_whit_dot, const std::string& file_save) {
+    if (mBatches > 0) {
+        const std::pair<std::string, std::string> group(key_whit_dot, file_save);
+        if (std::find(mBatched.begin(), mBatched.end(), group) == mBatched.end()) mBatched.push_back(group);
+        return;
+    }
     DataItemPtr item = GetDataItemDeep(key_whit_dot);
     if (!item) return;
     mUnsaved.erase(file_save);
@@ -116,6 +122,23 @@ void DataManager::SaveDataItem(const std::string& key_whit_dot, const std::strin
     // A group whose earlier write failed is tried again with every later save, not only at
     // its own next change: the disk may have room again.
     RetryUnsaved();
+}
+
+DataManager::SaveBatch::~SaveBatch() noexcept(false) {
+    if (--mData.mBatches > 0) return;
+    const auto batched = std::move(mData.mBatched);
+    mData.mBatched.clear();
+    for (const auto& [key, file] : batched) {
+        if (std::uncaught_exceptions() <= mUnwinding) {
+            mData.SaveDataItem(key, file);
+            continue;
+        }
+        try {
+            mData.SaveDataItem(key, file);
+        } catch (const std::exception& e) {
+            eng::Log::Error("saving '" + key + "' after a failed step: " + e.what());
+        }
+    }
 }
 
 bool DataManager::TrySave(const DataItemPtr& item, const std::string& file_save) {

@@ -3,8 +3,11 @@
 // ("Money.Gold"); the first segment names a group, and each group is saved to its own
 // encrypted file under <data>/Save/. Nothing is saved implicitly: whoever changes a value
 // saves its group right away.
+#include <exception>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/persistence/DataItem.h"
 #include "game/shell/Singleton.h"
@@ -76,6 +79,26 @@ public:
     // Groups whose last write failed, by file.
     const std::map<std::string, std::string>& Unsaved() const { return mUnsaved; }
 
+    // While one is open, SaveDataItem only notes the group, and each group noted is saved once
+    // when the last one closes, in the order first noted: a step that changes one group twice
+    // (a chest box spends a key and wins gold) writes its file once, not twice with two flushes
+    // to the disk each. Close it before anything that may end the game.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(DataManager& data) : mData(data), mUnwinding(std::uncaught_exceptions()) {
+            ++mData.mBatches;
+        }
+        // A save that fails to even start (a bad save key) throws, as SaveDataItem does,
+        // unless the scope is being left by an exception already: then it is logged.
+        ~SaveBatch() noexcept(false);
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        DataManager& mData;
+        int mUnwinding;
+    };
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -85,7 +108,9 @@ private:
     bool TrySave(const DataItemPtr& item, const std::string& file_save);
     void RetryUnsaved();
 
-    std::map<std::string, std::string> mUnsaved;  // file -> group key
+    std::map<std::string, std::string> mUnsaved;                // file -> group key
+    int mBatches = 0;                                           // open SaveBatch scopes
+    std::vector<std::pair<std::string, std::string>> mBatched;  // (group key, file) to save
 };
 
 }  // namespace Tovric

@@ -45,11 +45,15 @@ void TreasureBoxUI::OnClick() {
     TreasureRewardType rewardType = TreasureRewardType::Gold;
     int num = 0;
     panel.GetReward(rewardType, num);
-    panel.UseKey();
-    if (rewardType == TreasureRewardType::Train)
+    if (rewardType == TreasureRewardType::Train) {
+        panel.UseKey();
         GetTrain();
-    else
+    } else {
+        // The key spent and the gold won are one change of the money group: one write.
+        const DataManager::SaveBatch together(data);
+        panel.UseKey();
         GetGold(num);
+    }
 }
 
 void TreasureBoxUI::GetGold(int num) {
