@@ -5,6 +5,7 @@
 # is exported: exporting all of it put thousands of names in the binary's dynamic tables, and
 # the loader reads those pages in every run.
 #   cmake -DNM=<nm> -DMODULE=<libquorbel_window.so> -DOUTPUT=<list> -P ModuleDynamicList.cmake
+cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${NM} -D --format=just-symbols ${MODULE} OUTPUT_VARIABLE names RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cannot read the dynamic symbols of ${MODULE}")
