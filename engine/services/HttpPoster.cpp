@@ -9,8 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/services/CurlLibrary.h"
@@ -80,7 +78,7 @@ HttpPoster::HttpPoster() : mLibraryFile(CurlLibrary::kFile) {}
 HttpPoster::~HttpPoster() {
     // Each handle was made with CURLOPT_QUICK_EXIT, so none of this waits for a name lookup
     // that is still running on the resolver's thread; nor does anything wait for our own
-    // lookups or for libcurl's loading, which end by themselves.
+    // lookups, which end by themselves and touch nothing of the poster's.
     for (auto& t : mTransfers) Release(*t);
     if (mMulti) mCurl->multi_cleanup(Multi(mMulti));
 }
@@ -113,7 +111,7 @@ std::shared_ptr<HttpRequest> HttpPoster::Start(const Call& call) {
     mTransfers.push_back(std::move(t));
     // Loaded already (by another poster): used at once, as when it was linked in. That gives
     // every waiting request, this one too, its handle.
-    if (!mCurl && !mLoading.valid() && mLoadError.empty()) {
+    if (!mCurl && mLoadError.empty()) {
         mCurl = CurlLibrary::IfLoaded(mLibraryFile);
         if (mCurl) UseLoaded();
     }
@@ -257,9 +255,6 @@ void HttpPoster::FailNotStarted(const std::string& host, bool anyHost, const std
 }
 
 void HttpPoster::Prepare() {
-    if (mLoading.valid() && mLoading.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        Take(mLoading.get());
-    if (mCurl) return;
     if (!mLoadError.empty()) {
         FailNotStarted("", true, mLoadError);
         return;
@@ -304,21 +299,14 @@ void HttpPoster::Prepare() {
             failed[t.host] = HostNotFoundError(t.host);  // asked again by the next request, as libcurl would
     }
     for (const auto& [host, error] : failed) FailNotStarted(host, false, error);
-    if (!needed || mLoading.valid()) return;
-    const auto load = [file = mLibraryFile] {
-        Loaded loaded;
-        loaded.curl = CurlLibrary::Load(file, loaded.error);
-        return loaded;
-    };
-    // Loading takes a few milliseconds of the loader's time: not the frame's.
-    try {
-        std::promise<Loaded> promise;
-        mLoading = promise.get_future();
-        std::thread([load, promise = std::move(promise)]() mutable { promise.set_value(load()); }).detach();
-    } catch (const std::system_error&) {
-        mLoading = {};  // no thread to spare: loaded here and now, as when it was linked in
-        Take(load());
-    }
+    if (!needed) return;
+    // Loaded here, on the frame's thread, as it was when linked in: libcurl sets OpenSSL up,
+    // which must never overlap the process's exit handlers (a thread of its own loading it
+    // could still be at it when the run ends). A few milliseconds, once, and only in a run
+    // whose requests can go somewhere.
+    Loaded loaded;
+    loaded.curl = CurlLibrary::Load(mLibraryFile, loaded.error);
+    Take(std::move(loaded));
 }
 
 void HttpPoster::Take(Loaded loaded) {

@@ -4,9 +4,9 @@
 // Requests run inside the frame loop: the poster advances the transfers from the frames without
 // waiting for the network, so a slow, hanging or missing server never holds up a frame. Name
 // lookups run on libcurl's resolver threads, one per host at a time.
-// libcurl itself is loaded on a thread of its own when the first request can go somewhere: until
-// then each host's name is looked up without it (HostNameCheck.h), and requests to a name that
-// does not resolve fail as libcurl would have failed them. Where libcurl cannot be loaded, every
+// libcurl itself is loaded when the first request can go somewhere: until then each host's name
+// is looked up without it (HostNameCheck.h), and requests to a name that does not resolve fail
+// as libcurl would have failed them. Where libcurl cannot be loaded, every
 // request fails with that reason, logged once, and the game plays on.
 #include <chrono>
 #include <future>
@@ -101,7 +101,6 @@ private:
 
     std::string mLibraryFile;
     std::shared_ptr<const CurlLibrary> mCurl;
-    std::future<Loaded> mLoading;
     std::string mLoadError;  // set once libcurl failed to load: every request fails with it
     std::map<std::string, std::future<bool>> mNameChecks;
 
