@@ -24,9 +24,7 @@ constexpr glm::vec3 kBarColour{0.06f, 0.08f, 0.11f};
 }  // namespace
 
 Renderer::Renderer()
-    : mMeshPass(std::make_unique<MeshPass>()),
-      mUiPass(std::make_unique<UiPass>()),
-      mFont(UiFont::Shared()) {
+    : mMeshPass(std::make_unique<MeshPass>()), mUiPass(std::make_unique<UiPass>()), mFont(UiFont::Shared()) {
     mCanvasPass = std::make_unique<CanvasPass>(*mUiPass, mFont);
 }
 
