@@ -31,6 +31,21 @@ TEST(BinaryTest, VersionAndBadOptions) {
     EXPECT_NE(s.code, 0);
 }
 
+// The play log's first record to a server loads libcurl; a run that ends in the next frames,
+// while libcurl would be loading and setting itself up, still ends cleanly: that never
+// overlaps the process's exit handlers (OpenSSL's among them).
+TEST(BinaryTest, ARunEndingAsThePlayLogStartsExitsCleanly) {
+    const std::string dir = test::MakeTempDir("bin");
+    std::ofstream(dir + "/settings.json") << R"({"playlog_url": "http://127.0.0.1:9/h5/send"})" << '\n';
+    for (int frames = 1; frames <= 20; ++frames) {
+        const test::CommandResult r =
+            RunQuorbel("--headless --frames " + std::to_string(frames) + " --settings " + dir +
+                       "/settings.json --data-dir " + dir + "/d" + std::to_string(frames));
+        ASSERT_EQ(r.code, 0) << "a run of " << frames << " frames:\n" << r.out;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(BinaryTest, QuitOnTheSettingsPanelEndsTheRunAtOnceWithExitZero) {
     const std::string dir = test::MakeTempDir("bin");
     // The quit button in the settings panel of the 540x960 headless screen.
