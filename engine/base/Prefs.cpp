@@ -92,11 +92,20 @@ Prefs::Batch::Batch() {
     ++State().batches;
 }
 
-Prefs::Batch::~Batch() {
+// Only State() could throw here, while it first makes the preferences' state, which the batch's
+// constructor has already done.
+Prefs::Batch::~Batch() {  // NOLINT(bugprone-exception-escape)
     auto& s = State();
     if (--s.batches > 0 || !s.batched) return;
     s.batched = false;
-    Save();
+    // Save handles a failed write itself; should anything else get out of it (memory), the
+    // values are kept as not written, to be written with the next change or when the engine
+    // closes, rather than leave a destructor by an exception.
+    try {
+        Save();
+    } catch (...) {
+        s.unsaved = true;
+    }
 }
 
 void Prefs::Flush() {

@@ -28,7 +28,7 @@ public:
     class Batch {
     public:
         Batch();
-        ~Batch();
+        ~Batch();  // NOLINT(bugprone-exception-escape): see Prefs.cpp
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
     };

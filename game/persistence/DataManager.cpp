@@ -124,19 +124,21 @@ void DataManager::SaveDataItem(const std::string& key_whit_dot, const std::strin
     RetryUnsaved();
 }
 
-DataManager::SaveBatch::~SaveBatch() noexcept(false) {
+DataManager::SaveBatch::~SaveBatch() {
     if (--mData.mBatches > 0) return;
     const auto batched = std::move(mData.mBatched);
     mData.mBatched.clear();
     for (const auto& [key, file] : batched) {
-        if (std::uncaught_exceptions() <= mUnwinding) {
-            mData.SaveDataItem(key, file);
-            continue;
-        }
         try {
             mData.SaveDataItem(key, file);
         } catch (const std::exception& e) {
-            eng::Log::Error("saving '" + key + "' after a failed step: " + e.what());
+            mData.mUnsaved[file] = key;
+            std::string message = "cannot save '" + key;
+            message += "' to '" + file + "': ";
+            message += e.what();
+            eng::Log::Error(message);
+        } catch (...) {
+            mData.mUnsaved[file] = key;
         }
     }
 }

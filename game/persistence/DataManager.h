@@ -3,7 +3,6 @@
 // ("Money.Gold"); the first segment names a group, and each group is saved to its own
 // encrypted file under <data>/Save/. Nothing is saved implicitly: whoever changes a value
 // saves its group right away.
-#include <exception>
 #include <map>
 #include <string>
 #include <utility>
@@ -85,18 +84,15 @@ public:
     // to the disk each. Close it before anything that may end the game.
     class SaveBatch {
     public:
-        explicit SaveBatch(DataManager& data) : mData(data), mUnwinding(std::uncaught_exceptions()) {
-            ++mData.mBatches;
-        }
-        // A save that fails to even start (a bad save key) throws, as SaveDataItem does,
-        // unless the scope is being left by an exception already: then it is logged.
-        ~SaveBatch() noexcept(false);
+        explicit SaveBatch(DataManager& data) : mData(data) { ++mData.mBatches; }
+        // A failed write is handled as by SaveDataItem (logged once, written again later); a
+        // group that cannot even be put into words is logged and kept for the same retries.
+        ~SaveBatch();
         SaveBatch(const SaveBatch&) = delete;
         SaveBatch& operator=(const SaveBatch&) = delete;
 
     private:
         DataManager& mData;
-        int mUnwinding;
     };
 
 protected:
