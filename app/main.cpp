@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/base/Log.h"
+#include "engine/base/OpenSsl.h"
 #include "engine/host/Runner.h"
 #include "game/GameRegistration.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -15,6 +16,7 @@
 #include "game/ui/StartShown.h"
 
 int main(int argc, char** argv) {
+    eng::StartOpenSsl();
     CLI::App cli{"quorbel: steer a growing train through curved tracks"};
     eng::RunOptions options;
     options.executablePath = argv[0];

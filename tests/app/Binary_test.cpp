@@ -46,6 +46,23 @@ TEST(BinaryTest, ARunEndingAsThePlayLogStartsExitsCleanly) {
     std::filesystem::remove_all(dir);
 }
 
+// The save files' cipher is fixed by their format: a system OpenSSL configuration that allows
+// only FIPS algorithms (no single DES) leaves the game's saves as readable as anywhere else.
+TEST(BinaryTest, TheSystemsOpenSslPolicyLeavesSavesReadable) {
+    const std::string dir = test::MakeTempDir("bin");
+    std::ofstream(dir + "/openssl.cnf") << "openssl_conf = openssl_init\n[openssl_init]\nalg_section = evp\n"
+                                        << "[evp]\ndefault_properties = fips=yes\n";
+    const std::string env = "OPENSSL_CONF=" + dir + "/openssl.cnf ";
+    for (const char* run : {"first, writing the saves", "second, reading them"}) {
+        const test::CommandResult r = RunQuorbel("--headless --frames 60 --data-dir " + dir + "/d", env);
+        EXPECT_EQ(r.code, 0) << run << ":\n" << r.out;
+        EXPECT_NE(r.out.find("headless run: 60 frames"), std::string::npos) << run << ":\n" << r.out;
+        EXPECT_EQ(r.out.find("DES"), std::string::npos) << run << ":\n" << r.out;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir + "/d/Save/Settings.txt"));
+    std::filesystem::remove_all(dir);
+}
+
 TEST(BinaryTest, QuitOnTheSettingsPanelEndsTheRunAtOnceWithExitZero) {
     const std::string dir = test::MakeTempDir("bin");
     // The quit button in the settings panel of the 540x960 headless screen.
