@@ -84,9 +84,11 @@ void TreasureBoxUI::GetGold(int num) {
 }
 
 void TreasureBoxUI::GetTrain() {
-    if (trainRoot) trainRoot->SetActive(true);
     const TrainInfo* train = MainUI::Require().treasureChestPanel->GetBestReward();
-    if (trainImg && train) trainImg->SetColor(train->look.headBody);
+    // A tag saying NEW over no train would promise what never comes.
+    if (!train) return;
+    if (trainRoot) trainRoot->SetActive(true);
+    if (trainImg) trainImg->SetColor(train->look.headBody);
 }
 
 void TreasureBoxUI::Visit(eng::FieldVisitor& v) {
