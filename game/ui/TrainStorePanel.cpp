@@ -26,7 +26,9 @@ void TrainStorePanel::Open() {
 
 void TrainStorePanel::RefreshGold() {
     goldText->SetText(std::to_string(DataManager::Require().Gold()));
-    if (allUnlockedText) allUnlockedText->GetObject()->SetActive(TrainStore::AllOwned());
+    const bool allOwned = TrainStore::AllOwned();
+    if (allUnlockedText) allUnlockedText->GetObject()->SetActive(allOwned);
+    if (swipeHintText) swipeHintText->GetObject()->SetActive(!allOwned);
 }
 
 void TrainStorePanel::RefreshCards() {
@@ -64,6 +66,7 @@ void TrainStorePanel::Visit(eng::FieldVisitor& v) {
     v.Field("backToHomeBtn", backToHomeBtn);
     v.Field("goldText", goldText);
     v.Field("allUnlockedText", allUnlockedText);
+    v.Field("swipeHintText", swipeHintText);
     v.Field("scrollSnap", scrollSnap);
     v.Field("subPanls", subPanls);
 }

@@ -22,6 +22,9 @@ public:
     eng::Ref<eng::Button> backToHomeBtn;
     eng::Ref<eng::Text> goldText;
     eng::Ref<eng::Text> allUnlockedText;  // shown once every train is the player's
+    // Optional: the hint to swipe through the pages. The notice above takes its place, since
+    // there is nothing more to find.
+    eng::Ref<eng::Text> swipeHintText;
     eng::Ref<eng::ScrollSnap> scrollSnap;
     std::vector<eng::Ref<TrainStoreSubPanel>> subPanls;  // in pager order
 

@@ -374,7 +374,11 @@ Obj TrainStorePanel(UiBuilder& ui, const Obj& canvas) {
     pages.push_back(StorePage(ui, content, Type::TreasureChest, "Chest trains", "Found in the treasure chest")
                         .Ref("TrainStoreSubPanel"));
     pager.Add("ScrollSnap", {{"mContent", content.Ref("RectTransform")}});
-    Obj dots = ui.Rect("PageDots", panel, Bottom(150, 300, 60));
+    // Under the pager, held to the bottom edge while the pager stands in the middle: the
+    // widest game area (3:4) leaves the canvas 1440 high, and the pager's draw button then ends
+    // 170 above the bottom. The dots and one line of text below them keep clear of it there;
+    // taller areas only open the gap.
+    Obj dots = ui.Rect("PageDots", panel, Bottom(118, 300, 40));
     json dotRefs = json::array();
     for (int i = 0; i < 3; ++i) {
         Look round = PillLook();
@@ -382,14 +386,16 @@ Obj TrainStorePanel(UiBuilder& ui, const Obj& canvas) {
             ui.Box("Dot" + std::to_string(i), dots, Center((i - 1) * 80.0, 0, 36, 36), kWhite, round).Ref("Image"));
     }
     dots.Add("PageDots", {{"mScrollSnap", pager.Ref("ScrollSnap")}, {"mDots", dotRefs}});
-    ui.Label("SwipeHint", panel, Bottom(70, 900, 70), "Swipe for more trains", 44, Colour(1, 1, 1, 0.6));
-    Obj unlocked = ui.Label("AllUnlocked", panel, Bottom(220, 900, 90), "Every train unlocked!", 60, kGold);
+    // The notice that every train is the player's takes the hint's line.
+    Obj hint = ui.Label("SwipeHint", panel, Bottom(46, 900, 60), "Swipe for more trains", 44, Colour(1, 1, 1, 0.6));
+    Obj unlocked = ui.Label("AllUnlocked", panel, Bottom(46, 900, 60), "Every train unlocked!", 50, kGold);
     unlocked.Active(false);
 
     panel.Get("TrainStorePanel")
         .Set("backToHomeBtn", back.Ref("Button"))
         .Set("goldText", gold.text.Ref("ShrinkText"))
         .Set("allUnlockedText", unlocked.Ref("Text"))
+        .Set("swipeHintText", hint.Ref("Text"))
         .Set("scrollSnap", pager.Ref("ScrollSnap"))
         .Set("subPanls", pages);
     return panel;

@@ -7,6 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/TrainNodeHead.h"
+#include "game/persistence/TrainCatalog.h"
+#include "game/persistence/TrainsData.h"
+#include "game/ui/TrainStorePanel.h"
+#include "game/ui/TrainStoreSubPanel.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/game/ui/ScreenTest.h"
 
@@ -43,9 +47,9 @@ protected:
         return r.min.x >= -0.5f && r.min.y >= -0.5f && r.min.x + r.size.x <= float(eng::Screen::Width()) + 0.5f &&
                r.min.y + r.size.y <= float(eng::Screen::Height()) + 0.5f;
     }
-    // `upper` stands wholly above `lower`.
-    static bool Above(const eng::Rect& upper, const eng::Rect& lower) {
-        return upper.min.y >= lower.min.y + lower.size.y - 0.5f;
+    // `upper` stands wholly above `lower`, with at least `gap` pixels between them.
+    static bool Above(const eng::Rect& upper, const eng::Rect& lower, float gap = 0) {
+        return upper.min.y >= lower.min.y + lower.size.y + gap - 0.5f;
     }
     std::unique_ptr<eng::Window> window;
 };
@@ -149,10 +153,37 @@ TEST_P(WindowShapesTest, TheSettingsKeepTheirThreeSwitchesInOrderAboveTheQuitBut
     EXPECT_TRUE(Above(At(settings.closeBtn.Get()), rows[0])) << "the close button clears the first row";
 }
 
+TEST_P(WindowShapesTest, TheStoreKeepsItsPageDotsClearOfTheDrawButtonAndTheLineUnderThem) {
+    Boot();
+    HoldLevel();
+    Ui().homePanel->OnClickStore();
+    Seconds(0.5f);  // the cards have popped in
+    const auto& store = *Ui().trainStorePanel;
+    const auto& draw = *store.subPanls.at(0);
+    const eng::SceneObject* dots = engine->Find("PageDots");
+    ASSERT_TRUE(dots && Shown(draw.drawBtn) && Shown(store.swipeHintText));
+    // Seen apart, not merely not overlapping (the screens scale with the area's width).
+    const float gap = 0.01f * float(eng::Screen::Width());
+    const eng::Rect dotsAt = At(dots->GetComponent<eng::RectTransform>());
+    EXPECT_TRUE(Inside(dotsAt) && Inside(At(store.swipeHintText.Get())));
+    EXPECT_TRUE(Above(At(draw.drawBtn.Get()), dotsAt, gap)) << "the draw button over the dots";
+    EXPECT_TRUE(Above(dotsAt, At(store.swipeHintText.Get()), gap)) << "the dots over the hint";
+
+    // With every train owned the page's notice and the store's take the button's and the hint's places.
+    for (const std::string& id : Tovric::TrainCatalog::Ids()) Tovric::TrainsData::Own(Data(), id);
+    Ui().trainStorePanel->Refresh();
+    Seconds(0.5f);
+    ASSERT_TRUE(Shown(draw.drawDoneText) && Shown(store.allUnlockedText));
+    EXPECT_FALSE(Shown(store.swipeHintText));
+    EXPECT_TRUE(Inside(At(store.allUnlockedText.Get())));
+    EXPECT_TRUE(Above(At(draw.drawDoneText.Get()), dotsAt, gap)) << "the page's notice over the dots";
+    EXPECT_TRUE(Above(dotsAt, At(store.allUnlockedText.Get()), gap)) << "the dots over the store's notice";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapesTest,
                          testing::Values(Shape{960, 540, {277, 0, 405, 540}}, Shape{720, 720, {90, 0, 540, 720}},
                                          Shape{444, 960, {0, 0, 444, 960}}, Shape{270, 480, {0, 0, 270, 480}},
-                                         Shape{400, 1000, {0, 66, 400, 867}}),
+                                         Shape{400, 1000, {0, 66, 400, 867}}, Shape{900, 700, {187, 0, 525, 700}}),
                          [](const testing::TestParamInfo<Shape>& shape) {
                              return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
                          });
