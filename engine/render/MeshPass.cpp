@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_access.hpp>
+#include <string>
 
 #include "engine/render/Frustum.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -11,11 +12,12 @@
 namespace eng {
 
 namespace {
-// Light and fog are worked out at the corners and blended across each face, leaving a pixel
-// nothing to compute: the shapes are flat faces, smooth round ones of many segments, and the
-// ground, a fine grid (see PrimitiveMesh), on all of which that reads the same as working out
-// every pixel. Most of the screen is the ground, so a pixel's work is the frame's work.
-const char* kVertex = R"(#version 330 core
+// Light is worked out at the corners and blended across each face, leaving a pixel little to
+// compute: the shapes are flat faces and smooth round ones of many segments, on which that reads
+// the same as working out every pixel. Corners are what the main thread pays for in a software
+// rasteriser (it shades every vertex and sets up every triangle), pixels are shared out among
+// its other threads.
+const char* kLighting = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;
@@ -28,25 +30,61 @@ uniform float uAmbient;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start)
-out vec4 vColor;
-void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
+vec3 Lit() {
     vec3 n = normalize(iNormal * aNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     // Faces turned up catch a little more sky than faces turned down.
     float sky = 0.85 + 0.15 * n.y;
-    vec3 lit = iColor.rgb * (uAmbient * sky + (1.0 - uAmbient) * diffuse * uLightColor);
-    float fog = clamp((distance(world.xyz, uEye) - uFog.x) * uFog.y, 0.0, 1.0);
-    vColor = vec4(mix(lit, uFogColor, fog), iColor.a);
+    return iColor.rgb * (uAmbient * sky + (1.0 - uAmbient) * diffuse * uLightColor);
+}
+float Fog(vec3 world) {
+    return clamp((distance(world, uEye) - uFog.x) * uFog.y, 0.0, 1.0);
+}
+)";
+
+// Fog too is worked out at the corners of a shape: none is large enough for the distance to the
+// eye to bend between them.
+const char* kShapeMain = R"(
+out vec4 vColor;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vColor = vec4(mix(Lit(), uFogColor, Fog(world.xyz)), iColor.a);
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kShapeFragment = R"(#version 330 core
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
     fragColor = vColor;
+}
+)";
+
+// The ground is a plane hundreds of units across drawn as two triangles: its light is the same
+// everywhere (one normal), but its fog is not, and is worked out at each pixel from the point of
+// the world it shows.
+const char* kPlaneMain = R"(
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vColor = vec4(Lit(), iColor.a);
+    vWorld = world.xyz;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kPlaneFragment = R"(#version 330 core
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+    float fog = clamp((distance(vWorld, uEye) - uFog.x) * uFog.y, 0.0, 1.0);
+    fragColor = vec4(mix(vColor.rgb, uFogColor, fog), vColor.a);
 }
 )";
 
@@ -69,7 +107,9 @@ void SortNearestFirst(std::vector<MeshInstance>& shapes, const glm::mat4& viewPr
 }
 }  // namespace
 
-MeshPass::MeshPass() : mShader("mesh", kVertex, kFragment) {
+MeshPass::MeshPass()
+    : mShader("mesh", (std::string(kLighting) + kShapeMain).c_str(), kShapeFragment),
+      mPlaneShader("ground", (std::string(kLighting) + kPlaneMain).c_str(), kPlaneFragment) {
     for (int i = 0; i < kMeshKindCount; ++i) {
         const auto kind = static_cast<MeshKind>(i);
         Shape& shape = mShapes[static_cast<size_t>(i)];
@@ -122,14 +162,16 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
     // The world is left-handed, so outward faces show clockwise on screen.
     glFrontFace(GL_CW);
 
-    mShader.Use();
-    mShader.Set("uViewProjection", view.projection * view.view);
-    mShader.Set("uLightDirection", glm::normalize(light.direction));
-    mShader.Set("uLightColor", light.color);
-    mShader.Set("uAmbient", light.ambient);
-    mShader.Set("uEye", view.eye);
-    mShader.Set("uFogColor", glm::vec3(view.background));
-    mShader.Set("uFog", glm::vec2(view.fogStart, 1.0f / std::max(view.fogEnd - view.fogStart, 0.001f)));
+    for (const GlShader* shader : {&mPlaneShader, &mShader}) {
+        shader->Use();
+        shader->Set("uViewProjection", view.projection * view.view);
+        shader->Set("uLightDirection", glm::normalize(light.direction));
+        shader->Set("uLightColor", light.color);
+        shader->Set("uAmbient", light.ambient);
+        shader->Set("uEye", view.eye);
+        shader->Set("uFogColor", glm::vec3(view.background));
+        shader->Set("uFog", glm::vec2(view.fogStart, 1.0f / std::max(view.fogEnd - view.fogStart, 0.001f)));
+    }
 
     const glm::mat4 viewProjection = view.projection * view.view;
     const Frustum frustum(viewProjection);
@@ -139,15 +181,19 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
         Shape& shape = mShapes[static_cast<size_t>(i)];
         mVisible.clear();
         frustum.Keep(all, shape.radius, mVisible);
+        if (mVisible.empty()) return;
         if (nearestFirst) SortNearestFirst(mVisible, viewProjection);
         mLastDrawn += mVisible.size();
+        const bool plane = shape.kind == MeshKind::Plane;
+        if (plane) mPlaneShader.Use();
         if (shape.steps.size() == 1) {
             shape.steps[0]->DrawInstances(mVisible);
-            return;
+        } else {
+            for (auto& step : mByStep) step.clear();
+            for (const MeshInstance& m : mVisible) mByStep[StepFor(shape, m, view, clipW)].push_back(m);
+            for (size_t step = 0; step < shape.steps.size(); ++step) shape.steps[step]->DrawInstances(mByStep[step]);
         }
-        for (auto& step : mByStep) step.clear();
-        for (const MeshInstance& m : mVisible) mByStep[StepFor(shape, m, view, clipW)].push_back(m);
-        for (size_t step = 0; step < shape.steps.size(); ++step) shape.steps[step]->DrawInstances(mByStep[step]);
+        if (plane) mShader.Use();
     };
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -7,10 +7,6 @@ namespace eng {
 
 namespace {
 
-// The ground of a level is a plane some 600 units across seen from 45 to 100 units away; cells
-// of 1/32 keep the fog blended between corners within a level or two of the exact one.
-constexpr int kPlaneCells = 32;
-
 class Builder {
 public:
     explicit Builder(MeshData& out) : mOut(out) {}
@@ -29,8 +25,6 @@ public:
         if (glm::dot(face, outward) < 0) std::swap(b, c);
         mOut.indices.insert(mOut.indices.end(), {a, b, c});
     }
-
-    size_t Count() const { return mOut.vertices.size(); }
 
     void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
         Triangle(a, b, c);
@@ -118,23 +112,11 @@ void BuildSphere(Builder& b, int segments) {
         }
 }
 
-// A grid rather than two triangles: the ground is scaled to hundreds of units, and the fog,
-// worked out at the corners, must not be blended across a whole field of view.
-void BuildPlane(Builder& b, int cells) {
+// Two triangles, however far it is scaled: the 3D pass works out a plane's fog at each pixel.
+void BuildPlane(Builder& b) {
     const glm::vec3 n{0, 1, 0};
-    auto at = [&](int i, int j) {
-        return glm::vec3(static_cast<float>(i) / static_cast<float>(cells) - 0.5f, 0,
-                         static_cast<float>(j) / static_cast<float>(cells) - 0.5f);
-    };
-    const auto first = static_cast<uint32_t>(b.Count());
-    for (int j = 0; j <= cells; ++j)
-        for (int i = 0; i <= cells; ++i) b.Vertex(at(i, j), n);
-    const auto row = static_cast<uint32_t>(cells + 1);
-    for (uint32_t j = 0; j < static_cast<uint32_t>(cells); ++j)
-        for (uint32_t i = 0; i < static_cast<uint32_t>(cells); ++i) {
-            const uint32_t v = first + j * row + i;
-            b.Quad(v, v + 1, v + row + 1, v + row);
-        }
+    b.Quad(b.Vertex({-0.5f, 0, -0.5f}, n), b.Vertex({0.5f, 0, -0.5f}, n), b.Vertex({0.5f, 0, 0.5f}, n),
+           b.Vertex({-0.5f, 0, 0.5f}, n));
 }
 
 }  // namespace
@@ -160,7 +142,7 @@ MeshData BuildPrimitive(MeshKind kind, int segments) {
             BuildCylinder(b, segments, RoundHeight(kind));
             break;
         case MeshKind::Plane:
-            BuildPlane(b, kPlaneCells);
+            BuildPlane(b);
             break;
         case MeshKind::Slab:
             BuildBox(b, true);

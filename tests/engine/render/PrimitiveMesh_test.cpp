@@ -82,19 +82,6 @@ TEST(PrimitiveMeshTest, ARimlessShapeIsTheFacesOfTheWholeOne) {
     }
 }
 
-// The fog is blended between corners, so the ground (a plane scaled to hundreds of units) must
-// have corners close together.
-TEST(PrimitiveMeshTest, ThePlaneIsAFineGrid) {
-    const eng::MeshData plane = eng::BuildPrimitive(eng::MeshKind::Plane);
-    ASSERT_GE(plane.indices.size(), 3u * 2 * 16 * 16);
-    for (size_t i = 0; i < plane.indices.size(); i += 3)
-        for (int k = 0; k < 3; ++k) {
-            const glm::vec3 a = plane.vertices[plane.indices[i + k]].position;
-            const glm::vec3 b = plane.vertices[plane.indices[i + (k + 1) % 3]].position;
-            EXPECT_LE(glm::length(a - b), 1.5f / 16) << "triangle " << i / 3;
-        }
-}
-
 TEST(MeshKindTest, NamesReadInAnyCaseAndUnknownNamesAreRefused) {
     EXPECT_EQ(eng::ParseMeshKind("cone"), eng::MeshKind::Cone);
     EXPECT_EQ(eng::ParseMeshKind("DISC"), eng::MeshKind::Disc);
