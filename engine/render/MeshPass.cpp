@@ -105,53 +105,122 @@ void SortNearestFirst(std::vector<MeshInstance>& shapes, const glm::mat4& viewPr
     std::sort(shapes.begin(), shapes.end(),
               [&](const MeshInstance& a, const MeshInstance& b) { return depth(a) < depth(b); });
 }
+
+// Each shape is kept in versions without the flat faces that can be turned away from the eye
+// (see ShapePart), and an instance is drawn with the one that leaves out those its eye cannot
+// see. Faces turned away are culled anyway, but only after their corners have been shaded.
+size_t VariantCount(MeshKind kind) {
+    switch (kind) {
+        case MeshKind::Box:
+            return 8;  // one of each pair of opposite faces
+        case MeshKind::Cylinder:
+        case MeshKind::Disc:
+            return 4;  // the top or the bottom, with or without the side
+        case MeshKind::Cone:
+        case MeshKind::Slab:
+            return 2;  // with or without the bottom; the side at -X or +X
+        default:
+            return 1;
+    }
+}
+
+unsigned PartsOf(MeshKind kind, size_t variant) {
+    auto bit = [&](size_t b) { return (variant >> b) & 1u; };
+    switch (kind) {
+        case MeshKind::Box:
+            return (bit(0) ? kPartPlusX : kPartMinusX) | (bit(1) ? kPartTop : kPartBottom) |
+                   (bit(2) ? kPartPlusZ : kPartMinusZ);
+        case MeshKind::Cylinder:
+        case MeshKind::Disc:
+            return (bit(0) ? kPartTop : kPartBottom) | (bit(1) ? 0u : kPartSide);
+        case MeshKind::Cone:
+            return kPartSide | (bit(0) ? kPartBottom : 0u);
+        case MeshKind::Slab:
+            return kPartTop | (bit(0) ? kPartPlusX : kPartMinusX);
+        default:
+            return kAllParts;
+    }
+}
+
+// Whether the eye is on the outer side of the instance's flat face across `axis` at `sign` *
+// `half` (in the shape's own units). A face seen edge-on, to within rounding, counts as seen.
+bool Sees(const glm::vec3& eye, const MeshInstance& m, int axis, float sign, float half) {
+    const glm::vec3 centre = glm::vec3(m.model[3]) + sign * half * glm::vec3(m.model[axis]);
+    const glm::vec3 outward = sign * m.normal[axis];
+    const glm::vec3 toEye = eye - centre;
+    return glm::dot(toEye, outward) >= -1e-4f * glm::length(toEye) * glm::length(outward);
+}
 }  // namespace
 
 MeshPass::MeshPass()
     : mShader("mesh", (std::string(kLighting) + kShapeMain).c_str(), kShapeFragment),
       mPlaneShader("ground", (std::string(kLighting) + kPlaneMain).c_str(), kPlaneFragment) {
+    size_t most = 0;
     for (int i = 0; i < kMeshKindCount; ++i) {
         const auto kind = static_cast<MeshKind>(i);
         Shape& shape = mShapes[static_cast<size_t>(i)];
         shape.kind = kind;
-        auto add = [&](const MeshData& data) {
-            for (const MeshVertex& v : data.vertices) shape.radius = std::max(shape.radius, glm::length(v.position));
-            shape.steps.push_back(std::make_unique<GlMesh>(data));
-        };
-        if (!IsRound(kind)) {
-            add(BuildPrimitive(kind, kSegmentSteps.back()));
-            continue;
+        shape.variants = VariantCount(kind);
+        shape.steps = IsRound(kind) ? kSegmentSteps.size() : 1;
+        if (kind == MeshKind::Cylinder || kind == MeshKind::Disc) shape.height = RoundHeight(kind);
+        for (size_t step = 0; step < shape.steps; ++step) {
+            const int segments = IsRound(kind) ? kSegmentSteps[step] : kSegmentSteps.back();
+            for (size_t variant = 0; variant < shape.variants; ++variant)
+                shape.meshes.push_back(
+                    std::make_unique<GlMesh>(BuildPrimitive(kind, segments, PartsOf(kind, variant))));
         }
-        for (int segments : kSegmentSteps) add(BuildPrimitive(kind, segments));
-        if (kind == MeshKind::Cylinder || kind == MeshKind::Disc) {
-            shape.height = RoundHeight(kind);
-            for (int segments : kSegmentSteps) add(BuildRimless(kind, segments));
-        }
+        for (const MeshVertex& v : BuildPrimitive(kind, kSegmentSteps.back()).vertices)
+            shape.radius = std::max(shape.radius, glm::length(v.position));
+        most = std::max(most, shape.meshes.size());
     }
+    mByMesh.resize(most);
 }
 
-size_t MeshPass::StepFor(const Shape& shape, const MeshInstance& m, const SceneView& view,
+size_t MeshPass::MeshFor(const Shape& shape, const MeshInstance& m, const SceneView& view,
                          const glm::vec4& clipW) const {
+    size_t step = shape.steps - 1;
+    bool thin = false;
     const float w = glm::dot(clipW, m.model[3]);
-    if (w <= 1e-3f) return kSegmentSteps.size() - 1;
-    auto length = [](const glm::vec4& axis) { return glm::length(glm::vec3(axis)); };
-    // Pixels a unit near the shape spans (through the projection's vertical scale, which an
-    // orthographic camera has too, with w = 1).
-    const float pixels = view.projection[1][1] * view.pixelsHigh * 0.5f / w;
-    // The circle around the shape's Y axis has a radius of half its X or Z scale; a sphere's
-    // circles run around the other axes too.
-    const float across = std::max(length(m.model[0]), length(m.model[2]));
-    const float radius =
-        0.5f * (shape.kind == MeshKind::Sphere ? std::max(across, length(m.model[1])) : across) * pixels;
-    size_t step = kSegmentSteps.size() - 1;
-    for (size_t s = 0; s < kSegmentSteps.size(); ++s)
-        if (radius * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(kSegmentSteps[s]))) <= kLargestGap) {
-            step = s;
+    if (shape.steps > 1 && w > 1e-3f) {
+        auto length = [](const glm::vec4& axis) { return glm::length(glm::vec3(axis)); };
+        // Pixels a unit near the shape spans (through the projection's vertical scale).
+        const float pixels = view.projection[1][1] * view.pixelsHigh * 0.5f / w;
+        // The circle around the shape's Y axis has a radius of half its X or Z scale; a sphere's
+        // circles run around the other axes too.
+        const float across = std::max(length(m.model[0]), length(m.model[2]));
+        const float radius =
+            0.5f * (shape.kind == MeshKind::Sphere ? std::max(across, length(m.model[1])) : across) * pixels;
+        for (size_t s = 0; s < kSegmentSteps.size(); ++s)
+            if (radius * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(kSegmentSteps[s]))) <= kLargestGap) {
+                step = s;
+                break;
+            }
+        // A side thinner than the largest gap (a shadow lying on the ground) does not show either.
+        thin = shape.height > 0 && shape.height * length(m.model[1]) * pixels <= kLargestGap;
+    }
+    // Of two opposite faces the eye sees at most one: the variant keeps that one, or either when
+    // it sees neither (the one kept is then culled as before).
+    const glm::vec3& eye = view.eye;
+    size_t variant = 0;
+    switch (shape.kind) {
+        case MeshKind::Box:
+            variant = (Sees(eye, m, 0, 1, 0.5f) ? 1u : 0u) | (Sees(eye, m, 1, 1, 0.5f) ? 2u : 0u) |
+                      (Sees(eye, m, 2, 1, 0.5f) ? 4u : 0u);
             break;
-        }
-    // A side thinner than the largest gap (a shadow lying on the ground) does not show either.
-    if (shape.height > 0 && shape.height * length(m.model[1]) * pixels <= kLargestGap) step += kSegmentSteps.size();
-    return step;
+        case MeshKind::Cylinder:
+        case MeshKind::Disc:
+            variant = (Sees(eye, m, 1, 1, shape.height * 0.5f) ? 1u : 0u) | (thin ? 2u : 0u);
+            break;
+        case MeshKind::Cone:
+            variant = Sees(eye, m, 1, -1, 0.5f) ? 1u : 0u;
+            break;
+        case MeshKind::Slab:
+            variant = Sees(eye, m, 0, 1, 0.5f) ? 1u : 0u;
+            break;
+        default:
+            break;
+    }
+    return step * shape.variants + variant;
 }
 
 void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const SceneLighting& light) {
@@ -186,12 +255,12 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
         mLastDrawn += mVisible.size();
         const bool plane = shape.kind == MeshKind::Plane;
         if (plane) mPlaneShader.Use();
-        if (shape.steps.size() == 1) {
-            shape.steps[0]->DrawInstances(mVisible);
+        if (shape.meshes.size() == 1) {
+            shape.meshes[0]->DrawInstances(mVisible);
         } else {
-            for (auto& step : mByStep) step.clear();
-            for (const MeshInstance& m : mVisible) mByStep[StepFor(shape, m, view, clipW)].push_back(m);
-            for (size_t step = 0; step < shape.steps.size(); ++step) shape.steps[step]->DrawInstances(mByStep[step]);
+            for (auto& instances : mByMesh) instances.clear();
+            for (const MeshInstance& m : mVisible) mByMesh[MeshFor(shape, m, view, clipW)].push_back(m);
+            for (size_t mesh = 0; mesh < shape.meshes.size(); ++mesh) shape.meshes[mesh]->DrawInstances(mByMesh[mesh]);
         }
         if (plane) mShader.Use();
     };
@@ -202,7 +271,7 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
     for (int i = 0; i < kMeshKindCount; ++i)
         if (static_cast<MeshKind>(i) != MeshKind::Plane) draw(i, list.Opaque(static_cast<MeshKind>(i)), true);
     // Batches are what lies on the ground (the track), under whatever stands on them.
-    DrawBatches(list, frustum);
+    DrawBatches(list, frustum, view.eye);
     draw(static_cast<int>(MeshKind::Plane), list.Opaque(MeshKind::Plane), true);
 
     glEnable(GL_BLEND);
@@ -214,7 +283,7 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
     glDisable(GL_CULL_FACE);
 }
 
-void MeshPass::DrawBatches(const MeshDrawList& list, const Frustum& frustum) {
+void MeshPass::DrawBatches(const MeshDrawList& list, const Frustum& frustum, const glm::vec3& eye) {
     for (auto& [key, uploaded] : mBatches) uploaded.handed = false;
     for (const std::shared_ptr<const MeshBatch>& batch : list.Batches()) {
         UploadedBatch& uploaded = mBatches[batch.get()];
@@ -225,7 +294,7 @@ void MeshPass::DrawBatches(const MeshDrawList& list, const Frustum& frustum) {
         uploaded.handed = true;
         if (!frustum.MayShow(batch->Centre(), batch->Radius())) continue;
         mLastDrawn += batch->OpaqueCount();
-        uploaded.gl->Draw();
+        uploaded.gl->Draw(eye);
     }
     // A batch no longer handed over has been replaced or its shapes are gone.
     for (auto it = mBatches.begin(); it != mBatches.end();) it = it->second.handed ? std::next(it) : mBatches.erase(it);

@@ -50,11 +50,11 @@ private:
     MeshData& mOut;
 };
 
-// With `open`, the faces towards -Y, -Z and +Z are left out (a slab).
-void BuildBox(Builder& b, bool open = false) {
+// The faces of `parts` (kPartMinusX... in the order of axis and sign).
+void BuildBox(Builder& b, unsigned parts) {
     for (int axis = 0; axis < 3; ++axis)
         for (float sign : {-1.0f, 1.0f}) {
-            if (open && (axis == 2 || (axis == 1 && sign < 0))) continue;
+            if (!(parts & (1u << (2 * axis + (sign > 0 ? 1 : 0))))) continue;
             glm::vec3 n{0};
             n[axis] = sign;
             const glm::vec3 u = axis == 1 ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
@@ -65,22 +65,24 @@ void BuildBox(Builder& b, bool open = false) {
         }
 }
 
-void BuildCylinder(Builder& b, int segments, float height) {
+void BuildCylinder(Builder& b, int segments, float height, unsigned parts) {
     const float h = height * 0.5f;
-    std::vector<uint32_t> bottom, top;
-    for (int i = 0; i <= segments; ++i) {
-        const glm::vec3 p = Builder::Ring(i, segments, 0.5f, 0);
-        bottom.push_back(b.Vertex(p + glm::vec3(0, -h, 0), p));
-        top.push_back(b.Vertex(p + glm::vec3(0, h, 0), p));
+    if (parts & kPartSide) {
+        std::vector<uint32_t> bottom, top;
+        for (int i = 0; i <= segments; ++i) {
+            const glm::vec3 p = Builder::Ring(i, segments, 0.5f, 0);
+            bottom.push_back(b.Vertex(p + glm::vec3(0, -h, 0), p));
+            top.push_back(b.Vertex(p + glm::vec3(0, h, 0), p));
+        }
+        for (int i = 0; i < segments; ++i) b.Quad(bottom[i], bottom[i + 1], top[i + 1], top[i]);
     }
-    for (int i = 0; i < segments; ++i) b.Quad(bottom[i], bottom[i + 1], top[i + 1], top[i]);
-    b.Cap(h, 0.5f, segments, true);
-    b.Cap(-h, 0.5f, segments, false);
+    if (parts & kPartTop) b.Cap(h, 0.5f, segments, true);
+    if (parts & kPartBottom) b.Cap(-h, 0.5f, segments, false);
 }
 
-void BuildCone(Builder& b, int segments) {
+void BuildCone(Builder& b, int segments, unsigned parts) {
     // The side leans by radius over height (0.5 over 1), which sets its normal's slope.
-    for (int i = 0; i < segments; ++i) {
+    for (int i = 0; i < segments && (parts & kPartSide); ++i) {
         const glm::vec3 p0 = Builder::Ring(i, segments, 0.5f, -0.5f);
         const glm::vec3 p1 = Builder::Ring(i + 1, segments, 0.5f, -0.5f);
         const glm::vec3 mid = Builder::Ring(2 * i + 1, 2 * segments, 1.0f, 0);
@@ -89,7 +91,7 @@ void BuildCone(Builder& b, int segments) {
         const uint32_t tip = b.Vertex({0, 0.5f, 0}, {mid.x, 0.5f, mid.z});
         b.Triangle(a, c, tip);
     }
-    b.Cap(-0.5f, 0.5f, segments, false);
+    if (parts & kPartBottom) b.Cap(-0.5f, 0.5f, segments, false);
 }
 
 void BuildSphere(Builder& b, int segments) {
@@ -121,31 +123,32 @@ void BuildPlane(Builder& b) {
 
 }  // namespace
 
-MeshData BuildPrimitive(MeshKind kind, int segments) {
+MeshData BuildPrimitive(MeshKind kind, int segments, unsigned parts) {
     segments = std::max(3, segments);
     MeshData out;
     Builder b(out);
     switch (kind) {
         case MeshKind::Box:
-            BuildBox(b);
+            BuildBox(b, parts);
             break;
         case MeshKind::Cylinder:
-            BuildCylinder(b, segments, RoundHeight(kind));
+            BuildCylinder(b, segments, RoundHeight(kind), parts);
             break;
         case MeshKind::Cone:
-            BuildCone(b, segments);
+            BuildCone(b, segments, parts);
             break;
         case MeshKind::Sphere:
             BuildSphere(b, segments);
             break;
         case MeshKind::Disc:
-            BuildCylinder(b, segments, RoundHeight(kind));
+            BuildCylinder(b, segments, RoundHeight(kind), parts);
             break;
         case MeshKind::Plane:
             BuildPlane(b);
             break;
         case MeshKind::Slab:
-            BuildBox(b, true);
+            // Nothing underneath nor at the ends, which lie on the ground and against the next piece.
+            BuildBox(b, parts & (kPartTop | kPartMinusX | kPartPlusX));
             break;
     }
     return out;
@@ -156,13 +159,7 @@ float RoundHeight(MeshKind kind) {
 }
 
 MeshData BuildRimless(MeshKind kind, int segments) {
-    segments = std::max(3, segments);
-    MeshData out;
-    Builder b(out);
-    const float h = RoundHeight(kind) * 0.5f;
-    b.Cap(h, 0.5f, segments, true);
-    b.Cap(-h, 0.5f, segments, false);
-    return out;
+    return BuildPrimitive(kind, segments, kPartTop | kPartBottom);
 }
 
 }  // namespace eng

@@ -82,6 +82,39 @@ TEST(PrimitiveMeshTest, ARimlessShapeIsTheFacesOfTheWholeOne) {
     }
 }
 
+// The 3D pass draws each instance without the faces its eye cannot see: the parts of a shape
+// are its whole cut along its faces, each part the faces it names, facing the way it says.
+TEST(PrimitiveMeshTest, EachPartIsTheFacesOfTheWholeItNames) {
+    struct Part {
+        unsigned bit;
+        glm::vec3 facing;  // of every corner's normal, or zero for the round side
+    };
+    const Part parts[] = {{eng::kPartMinusX, {-1, 0, 0}}, {eng::kPartPlusX, {1, 0, 0}},
+                          {eng::kPartBottom, {0, -1, 0}}, {eng::kPartTop, {0, 1, 0}},
+                          {eng::kPartMinusZ, {0, 0, -1}}, {eng::kPartPlusZ, {0, 0, 1}},
+                          {eng::kPartSide, {0, 0, 0}}};
+    for (eng::MeshKind kind :
+         {eng::MeshKind::Box, eng::MeshKind::Slab, eng::MeshKind::Cylinder, eng::MeshKind::Disc, eng::MeshKind::Cone}) {
+        const eng::MeshData whole = eng::BuildPrimitive(kind, 12);
+        size_t triangles = 0;
+        for (const Part& part : parts) {
+            const eng::MeshData m = eng::BuildPrimitive(kind, 12, part.bit);
+            triangles += m.indices.size();
+            for (const auto& v : m.vertices) {
+                if (part.facing != glm::vec3(0))
+                    EXPECT_EQ(v.normal, part.facing) << eng::MeshKindName(kind) << " part " << part.bit;
+                else
+                    EXPECT_LT(std::abs(v.normal.y), 0.9f) << eng::MeshKindName(kind) << " side";
+                bool inWhole = false;
+                for (const auto& w : whole.vertices)
+                    inWhole = inWhole || (w.position == v.position && w.normal == v.normal);
+                EXPECT_TRUE(inWhole) << eng::MeshKindName(kind) << " part " << part.bit;
+            }
+        }
+        EXPECT_EQ(triangles, whole.indices.size()) << eng::MeshKindName(kind) << ": the parts make up the whole";
+    }
+}
+
 TEST(MeshKindTest, NamesReadInAnyCaseAndUnknownNamesAreRefused) {
     EXPECT_EQ(eng::ParseMeshKind("cone"), eng::MeshKind::Cone);
     EXPECT_EQ(eng::ParseMeshKind("DISC"), eng::MeshKind::Disc);
