@@ -31,14 +31,14 @@ public:
         Triangle(a, c, d);
     }
 
-    // Flat face of a round shape at height y, facing up or down.
+    // Flat face of a round shape at height y, facing up or down: a fan from one corner of its
+    // outline, which covers it with two triangles and a vertex fewer than one from its centre.
     void Cap(float y, float radius, int segments, bool up) {
         const glm::vec3 n{0, up ? 1.0f : -1.0f, 0};
-        const uint32_t centre = Vertex({0, y, 0}, n);
         const uint32_t first = static_cast<uint32_t>(mOut.vertices.size());
         for (int i = 0; i < segments; ++i) Vertex(Ring(i, segments, radius, y), n);
-        for (int i = 0; i < segments; ++i)
-            Triangle(centre, first + static_cast<uint32_t>(i), first + static_cast<uint32_t>((i + 1) % segments));
+        for (int i = 1; i + 1 < segments; ++i)
+            Triangle(first, first + static_cast<uint32_t>(i), first + static_cast<uint32_t>(i + 1));
     }
 
     static glm::vec3 Ring(int i, int segments, float radius, float y) {
@@ -81,15 +81,20 @@ void BuildCylinder(Builder& b, int segments, float height, unsigned parts) {
 }
 
 void BuildCone(Builder& b, int segments, unsigned parts) {
-    // The side leans by radius over height (0.5 over 1), which sets its normal's slope.
-    for (int i = 0; i < segments && (parts & kPartSide); ++i) {
-        const glm::vec3 p0 = Builder::Ring(i, segments, 0.5f, -0.5f);
-        const glm::vec3 p1 = Builder::Ring(i + 1, segments, 0.5f, -0.5f);
-        const glm::vec3 mid = Builder::Ring(2 * i + 1, 2 * segments, 1.0f, 0);
-        const uint32_t a = b.Vertex(p0, {p0.x * 2, 0.5f, p0.z * 2});
-        const uint32_t c = b.Vertex(p1, {p1.x * 2, 0.5f, p1.z * 2});
-        const uint32_t tip = b.Vertex({0, 0.5f, 0}, {mid.x, 0.5f, mid.z});
-        b.Triangle(a, c, tip);
+    // The side leans by radius over height (0.5 over 1), which sets its normal's slope. Its
+    // corners around the rim are shared by the faces either side; each face has its own tip,
+    // leaning the way of the face's middle.
+    if (parts & kPartSide) {
+        std::vector<uint32_t> rim;
+        for (int i = 0; i < segments; ++i) {
+            const glm::vec3 p = Builder::Ring(i, segments, 0.5f, -0.5f);
+            rim.push_back(b.Vertex(p, {p.x * 2, 0.5f, p.z * 2}));
+        }
+        for (int i = 0; i < segments; ++i) {
+            const glm::vec3 mid = Builder::Ring(2 * i + 1, 2 * segments, 1.0f, 0);
+            const uint32_t tip = b.Vertex({0, 0.5f, 0}, {mid.x, 0.5f, mid.z});
+            b.Triangle(rim[static_cast<size_t>(i)], rim[static_cast<size_t>((i + 1) % segments)], tip);
+        }
     }
     if (parts & kPartBottom) b.Cap(-0.5f, 0.5f, segments, false);
 }

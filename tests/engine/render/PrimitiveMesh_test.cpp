@@ -70,7 +70,7 @@ TEST(PrimitiveMeshTest, ASlabIsABoxWithoutItsBottomAndEnds) {
 TEST(PrimitiveMeshTest, ARimlessShapeIsTheFacesOfTheWholeOne) {
     for (eng::MeshKind kind : {eng::MeshKind::Cylinder, eng::MeshKind::Disc}) {
         const eng::MeshData whole = eng::BuildPrimitive(kind, 12), rimless = eng::BuildRimless(kind, 12);
-        EXPECT_EQ(rimless.indices.size(), 2u * 3 * 12) << eng::MeshKindName(kind);
+        EXPECT_EQ(rimless.indices.size(), 2u * 3 * (12 - 2)) << eng::MeshKindName(kind) << ": two fans of 12 corners";
         for (const auto& v : rimless.vertices) {
             EXPECT_EQ(std::abs(v.normal.y), 1.0f);
             EXPECT_NEAR(std::abs(v.position.y), eng::RoundHeight(kind) / 2, 1e-6f);
