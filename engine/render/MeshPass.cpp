@@ -61,10 +61,11 @@ void main() {
 }
 )";
 
-// The ground is a plane hundreds of units across drawn as two triangles: its light is the same
-// everywhere (one normal), but its fog is not, and is worked out at each pixel from the point of
-// the world it shows.
-const char* kPlaneMain = R"(
+// Faces too large for that: the ground, a plane hundreds of units across drawn as two triangles,
+// and the track's straight pieces, as long as the straights they lie on. Their light is the same
+// across each face (one normal), but their fog is not, and is worked out at each pixel from the
+// point of the world it shows.
+const char* kFogPerPixelMain = R"(
 out vec4 vColor;
 out vec3 vWorld;
 void main() {
@@ -75,7 +76,7 @@ void main() {
 }
 )";
 
-const char* kPlaneFragment = R"(#version 330 core
+const char* kFogPerPixelFragment = R"(#version 330 core
 in vec4 vColor;
 in vec3 vWorld;
 uniform vec3 uEye;
@@ -154,7 +155,7 @@ bool Sees(const glm::vec3& eye, const MeshInstance& m, int axis, float sign, flo
 
 MeshPass::MeshPass()
     : mShader("mesh", (std::string(kLighting) + kShapeMain).c_str(), kShapeFragment),
-      mPlaneShader("ground", (std::string(kLighting) + kPlaneMain).c_str(), kPlaneFragment) {
+      mFogPerPixel("fog per pixel", (std::string(kLighting) + kFogPerPixelMain).c_str(), kFogPerPixelFragment) {
     size_t most = 0;
     for (int i = 0; i < kMeshKindCount; ++i) {
         const auto kind = static_cast<MeshKind>(i);
@@ -231,7 +232,7 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
     // The world is left-handed, so outward faces show clockwise on screen.
     glFrontFace(GL_CW);
 
-    for (const GlShader* shader : {&mPlaneShader, &mShader}) {
+    for (const GlShader* shader : {&mFogPerPixel, &mShader}) {
         shader->Use();
         shader->Set("uViewProjection", view.projection * view.view);
         shader->Set("uLightDirection", glm::normalize(light.direction));
@@ -254,7 +255,7 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
         if (nearestFirst) SortNearestFirst(mVisible, viewProjection);
         mLastDrawn += mVisible.size();
         const bool plane = shape.kind == MeshKind::Plane;
-        if (plane) mPlaneShader.Use();
+        if (plane) mFogPerPixel.Use();
         if (shape.meshes.size() == 1) {
             shape.meshes[0]->DrawInstances(mVisible);
         } else {
@@ -285,6 +286,7 @@ void MeshPass::Draw(const MeshDrawList& list, const SceneView& view, const Scene
 
 void MeshPass::DrawBatches(const MeshDrawList& list, const Frustum& frustum, const glm::vec3& eye) {
     for (auto& [key, uploaded] : mBatches) uploaded.handed = false;
+    mFogPerPixel.Use();
     for (const std::shared_ptr<const MeshBatch>& batch : list.Batches()) {
         UploadedBatch& uploaded = mBatches[batch.get()];
         if (!uploaded.gl) {
@@ -296,6 +298,7 @@ void MeshPass::DrawBatches(const MeshDrawList& list, const Frustum& frustum, con
         mLastDrawn += batch->OpaqueCount();
         uploaded.gl->Draw(eye);
     }
+    mShader.Use();
     // A batch no longer handed over has been replaced or its shapes are gone.
     for (auto it = mBatches.begin(); it != mBatches.end();) it = it->second.handed ? std::next(it) : mBatches.erase(it);
 }

@@ -59,7 +59,7 @@ private:
     size_t MeshFor(const Shape& shape, const MeshInstance& m, const SceneView& view, const glm::vec4& clipW) const;
 
     GlShader mShader;
-    GlShader mPlaneShader;  // for the ground (see MeshPass.cpp)
+    GlShader mFogPerPixel;  // for the ground and the batches (see MeshPass.cpp)
     std::array<Shape, kMeshKindCount> mShapes;
     // Kept between frames for their capacity.
     std::vector<MeshInstance> mVisible;
