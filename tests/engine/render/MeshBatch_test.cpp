@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/Settings.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RailShapes.h"
 #include "engine/render/ShapeSources.h"
@@ -158,6 +159,43 @@ TEST_F(MeshBatchRenderTest, ShapesDrawnWithoutTheFacesTheEyeCannotSeeLookWhole) 
         eye.SetEulerAngles(eyes[i].turn);
         EXPECT_LT(Differing(one[i], Frame()), 20) << "seen from " << eyes[i].at.z;
     }
+}
+
+// A straight is laid as one piece however long it is, and the fog across it is worked out at each
+// pixel: looking along forty units of track into fog that thickens over them, it looks as the
+// same track laid in pieces a unit long (a bend of a thousandth at every unit ends a piece).
+TEST_F(MeshBatchRenderTest, ALongStraightFadesIntoTheFogAsTheSameTrackInShortPieces) {
+    eng::Settings::Set("render_fog_start", 5.0);
+    eng::Settings::Set("render_fog_end", 15.0);
+    eng::Transform& eye = engine->Find("Cam")->GetTransform();
+    eye.SetPosition({0, 3, -4});
+    eye.SetEulerAngles({12, 0, 0});
+    auto laid = [](float bend) {
+        std::vector<glm::vec3> points;
+        for (int i = 0; i <= 40; ++i) points.push_back({i % 2 ? bend : 0.0f, 0, static_cast<float>(i)});
+        eng::MeshDrawList shapes;
+        eng::AddRails(shapes, points, {});
+        return shapes;
+    };
+    const eng::MeshDrawList straight = laid(0), pieces = laid(1e-3f);
+    auto beds = [](const eng::MeshDrawList& list) {
+        size_t n = 0;
+        for (const eng::MeshInstance& m : list.Opaque(eng::MeshKind::Slab))
+            n += m.color == eng::RailStyle{}.ballastColor;
+        return n;
+    };
+    ASSERT_EQ(beds(straight), 1u);
+    ASSERT_EQ(beds(pieces), 40u);
+    // Below the middle of the picture, where the track is large: the bends turn a few edge pixels
+    // (some 250); fog worked out at the long piece's corners would change tens of thousands.
+    const eng::Picture a = Drawn(straight, true), b = Drawn(pieces, true);
+    int differing = 0;
+    for (int y = 560; y < 960; ++y)
+        for (int x = 0; x < 540; ++x) {
+            const auto p = a.At(x, y), q = b.At(x, y);
+            differing += (std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2) ? 1 : 0;
+        }
+    EXPECT_LT(differing, 1000);
 }
 
 }  // namespace
