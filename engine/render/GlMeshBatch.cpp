@@ -63,7 +63,10 @@ void GlMeshBatch::Draw(const glm::vec3& eye) {
     if (changed) {
         mDrawn.clear();
         for (size_t t = 0; t < mPlanes.size(); ++t)
-            if (mFacing[t]) mDrawn.insert(mDrawn.end(), mAll.begin() + 3 * t, mAll.begin() + 3 * t + 3);
+            if (mFacing[t]) {
+                const auto first = mAll.begin() + static_cast<std::ptrdiff_t>(3 * t);
+                mDrawn.insert(mDrawn.end(), first, first + 3);
+            }
         mDrawnCount = static_cast<GLsizei>(mDrawn.size());
         // Fresh storage rather than writing over what the frame before may still be drawn from.
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mDrawn.size() * sizeof(uint32_t)), mDrawn.data(),
