@@ -40,27 +40,30 @@ public:
     size_t LastDrawnCount() const { return mLastDrawn; }
 
 private:
-    void DrawBatches(const MeshDrawList& list, const Frustum& frustum);
+    void DrawBatches(const MeshDrawList& list, const Frustum& frustum, const glm::vec3& eye);
 
     // Segments around a round shape at each step of detail, fewest first; the last is the one
     // shapes of every other kind are built with.
     static constexpr std::array<int, 4> kSegmentSteps{8, 12, 16, 24};
     struct Shape {
-        // One for a shape that is not round. A round one has a step for each number of
-        // segments, and a Cylinder or Disc as many again without its side.
-        std::vector<std::unique_ptr<GlMesh>> steps;
+        // meshes[step * variants + variant]: one step for a shape that is not round, one for each
+        // number of segments for a round one; variants leave out faces turned away from the eye
+        // and, for a Cylinder or Disc seen too thin for it to show, the side (see MeshPass.cpp).
+        std::vector<std::unique_ptr<GlMesh>> meshes;
+        size_t steps = 1, variants = 1;
         MeshKind kind = MeshKind::Box;
         float radius = 0;  // its reach from its origin
-        float height = 0;  // the height of the side the second steps leave out
+        float height = 0;  // the height of the side a thin one is drawn without
     };
-    // The step an instance of a round shape is drawn with.
-    size_t StepFor(const Shape& shape, const MeshInstance& m, const SceneView& view, const glm::vec4& clipW) const;
+    // The mesh an instance is drawn with, from how large it shows and where the eye is.
+    size_t MeshFor(const Shape& shape, const MeshInstance& m, const SceneView& view, const glm::vec4& clipW) const;
 
     GlShader mShader;
+    GlShader mFogPerPixel;  // for the ground and the batches (see MeshPass.cpp)
     std::array<Shape, kMeshKindCount> mShapes;
     // Kept between frames for their capacity.
     std::vector<MeshInstance> mVisible;
-    std::array<std::vector<MeshInstance>, 2 * kSegmentSteps.size()> mByStep;
+    std::vector<std::vector<MeshInstance>> mByMesh;
     // The GPU's copy of each batch handed over in the last frame, held with the batch so that
     // its address cannot be another's.
     struct UploadedBatch {

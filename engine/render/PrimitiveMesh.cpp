@@ -7,10 +7,6 @@ namespace eng {
 
 namespace {
 
-// The ground of a level is a plane some 600 units across seen from 45 to 100 units away; cells
-// of 1/32 keep the fog blended between corners within a level or two of the exact one.
-constexpr int kPlaneCells = 32;
-
 class Builder {
 public:
     explicit Builder(MeshData& out) : mOut(out) {}
@@ -30,21 +26,19 @@ public:
         mOut.indices.insert(mOut.indices.end(), {a, b, c});
     }
 
-    size_t Count() const { return mOut.vertices.size(); }
-
     void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
         Triangle(a, b, c);
         Triangle(a, c, d);
     }
 
-    // Flat face of a round shape at height y, facing up or down.
+    // Flat face of a round shape at height y, facing up or down: a fan from one corner of its
+    // outline, which covers it with two triangles and a vertex fewer than one from its centre.
     void Cap(float y, float radius, int segments, bool up) {
         const glm::vec3 n{0, up ? 1.0f : -1.0f, 0};
-        const uint32_t centre = Vertex({0, y, 0}, n);
         const uint32_t first = static_cast<uint32_t>(mOut.vertices.size());
         for (int i = 0; i < segments; ++i) Vertex(Ring(i, segments, radius, y), n);
-        for (int i = 0; i < segments; ++i)
-            Triangle(centre, first + static_cast<uint32_t>(i), first + static_cast<uint32_t>((i + 1) % segments));
+        for (int i = 1; i + 1 < segments; ++i)
+            Triangle(first, first + static_cast<uint32_t>(i), first + static_cast<uint32_t>(i + 1));
     }
 
     static glm::vec3 Ring(int i, int segments, float radius, float y) {
@@ -56,11 +50,11 @@ private:
     MeshData& mOut;
 };
 
-// With `open`, the faces towards -Y, -Z and +Z are left out (a slab).
-void BuildBox(Builder& b, bool open = false) {
+// The faces of `parts` (kPartMinusX... in the order of axis and sign).
+void BuildBox(Builder& b, unsigned parts) {
     for (int axis = 0; axis < 3; ++axis)
         for (float sign : {-1.0f, 1.0f}) {
-            if (open && (axis == 2 || (axis == 1 && sign < 0))) continue;
+            if (!(parts & (1u << (2 * axis + (sign > 0 ? 1 : 0))))) continue;
             glm::vec3 n{0};
             n[axis] = sign;
             const glm::vec3 u = axis == 1 ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
@@ -71,31 +65,38 @@ void BuildBox(Builder& b, bool open = false) {
         }
 }
 
-void BuildCylinder(Builder& b, int segments, float height) {
+void BuildCylinder(Builder& b, int segments, float height, unsigned parts) {
     const float h = height * 0.5f;
-    std::vector<uint32_t> bottom, top;
-    for (int i = 0; i <= segments; ++i) {
-        const glm::vec3 p = Builder::Ring(i, segments, 0.5f, 0);
-        bottom.push_back(b.Vertex(p + glm::vec3(0, -h, 0), p));
-        top.push_back(b.Vertex(p + glm::vec3(0, h, 0), p));
+    if (parts & kPartSide) {
+        std::vector<uint32_t> bottom, top;
+        for (int i = 0; i <= segments; ++i) {
+            const glm::vec3 p = Builder::Ring(i, segments, 0.5f, 0);
+            bottom.push_back(b.Vertex(p + glm::vec3(0, -h, 0), p));
+            top.push_back(b.Vertex(p + glm::vec3(0, h, 0), p));
+        }
+        for (int i = 0; i < segments; ++i) b.Quad(bottom[i], bottom[i + 1], top[i + 1], top[i]);
     }
-    for (int i = 0; i < segments; ++i) b.Quad(bottom[i], bottom[i + 1], top[i + 1], top[i]);
-    b.Cap(h, 0.5f, segments, true);
-    b.Cap(-h, 0.5f, segments, false);
+    if (parts & kPartTop) b.Cap(h, 0.5f, segments, true);
+    if (parts & kPartBottom) b.Cap(-h, 0.5f, segments, false);
 }
 
-void BuildCone(Builder& b, int segments) {
-    // The side leans by radius over height (0.5 over 1), which sets its normal's slope.
-    for (int i = 0; i < segments; ++i) {
-        const glm::vec3 p0 = Builder::Ring(i, segments, 0.5f, -0.5f);
-        const glm::vec3 p1 = Builder::Ring(i + 1, segments, 0.5f, -0.5f);
-        const glm::vec3 mid = Builder::Ring(2 * i + 1, 2 * segments, 1.0f, 0);
-        const uint32_t a = b.Vertex(p0, {p0.x * 2, 0.5f, p0.z * 2});
-        const uint32_t c = b.Vertex(p1, {p1.x * 2, 0.5f, p1.z * 2});
-        const uint32_t tip = b.Vertex({0, 0.5f, 0}, {mid.x, 0.5f, mid.z});
-        b.Triangle(a, c, tip);
+void BuildCone(Builder& b, int segments, unsigned parts) {
+    // The side leans by radius over height (0.5 over 1), which sets its normal's slope. Its
+    // corners around the rim are shared by the faces either side; each face has its own tip,
+    // leaning the way of the face's middle.
+    if (parts & kPartSide) {
+        std::vector<uint32_t> rim;
+        for (int i = 0; i < segments; ++i) {
+            const glm::vec3 p = Builder::Ring(i, segments, 0.5f, -0.5f);
+            rim.push_back(b.Vertex(p, {p.x * 2, 0.5f, p.z * 2}));
+        }
+        for (int i = 0; i < segments; ++i) {
+            const glm::vec3 mid = Builder::Ring(2 * i + 1, 2 * segments, 1.0f, 0);
+            const uint32_t tip = b.Vertex({0, 0.5f, 0}, {mid.x, 0.5f, mid.z});
+            b.Triangle(rim[static_cast<size_t>(i)], rim[static_cast<size_t>((i + 1) % segments)], tip);
+        }
     }
-    b.Cap(-0.5f, 0.5f, segments, false);
+    if (parts & kPartBottom) b.Cap(-0.5f, 0.5f, segments, false);
 }
 
 void BuildSphere(Builder& b, int segments) {
@@ -118,52 +119,41 @@ void BuildSphere(Builder& b, int segments) {
         }
 }
 
-// A grid rather than two triangles: the ground is scaled to hundreds of units, and the fog,
-// worked out at the corners, must not be blended across a whole field of view.
-void BuildPlane(Builder& b, int cells) {
+// Two triangles, however far it is scaled: the 3D pass works out a plane's fog at each pixel.
+void BuildPlane(Builder& b) {
     const glm::vec3 n{0, 1, 0};
-    auto at = [&](int i, int j) {
-        return glm::vec3(static_cast<float>(i) / static_cast<float>(cells) - 0.5f, 0,
-                         static_cast<float>(j) / static_cast<float>(cells) - 0.5f);
-    };
-    const auto first = static_cast<uint32_t>(b.Count());
-    for (int j = 0; j <= cells; ++j)
-        for (int i = 0; i <= cells; ++i) b.Vertex(at(i, j), n);
-    const auto row = static_cast<uint32_t>(cells + 1);
-    for (uint32_t j = 0; j < static_cast<uint32_t>(cells); ++j)
-        for (uint32_t i = 0; i < static_cast<uint32_t>(cells); ++i) {
-            const uint32_t v = first + j * row + i;
-            b.Quad(v, v + 1, v + row + 1, v + row);
-        }
+    b.Quad(b.Vertex({-0.5f, 0, -0.5f}, n), b.Vertex({0.5f, 0, -0.5f}, n), b.Vertex({0.5f, 0, 0.5f}, n),
+           b.Vertex({-0.5f, 0, 0.5f}, n));
 }
 
 }  // namespace
 
-MeshData BuildPrimitive(MeshKind kind, int segments) {
+MeshData BuildPrimitive(MeshKind kind, int segments, unsigned parts) {
     segments = std::max(3, segments);
     MeshData out;
     Builder b(out);
     switch (kind) {
         case MeshKind::Box:
-            BuildBox(b);
+            BuildBox(b, parts);
             break;
         case MeshKind::Cylinder:
-            BuildCylinder(b, segments, RoundHeight(kind));
+            BuildCylinder(b, segments, RoundHeight(kind), parts);
             break;
         case MeshKind::Cone:
-            BuildCone(b, segments);
+            BuildCone(b, segments, parts);
             break;
         case MeshKind::Sphere:
             BuildSphere(b, segments);
             break;
         case MeshKind::Disc:
-            BuildCylinder(b, segments, RoundHeight(kind));
+            BuildCylinder(b, segments, RoundHeight(kind), parts);
             break;
         case MeshKind::Plane:
-            BuildPlane(b, kPlaneCells);
+            BuildPlane(b);
             break;
         case MeshKind::Slab:
-            BuildBox(b, true);
+            // Nothing underneath nor at the ends, which lie on the ground and against the next piece.
+            BuildBox(b, parts & (kPartTop | kPartMinusX | kPartPlusX));
             break;
     }
     return out;
@@ -174,13 +164,7 @@ float RoundHeight(MeshKind kind) {
 }
 
 MeshData BuildRimless(MeshKind kind, int segments) {
-    segments = std::max(3, segments);
-    MeshData out;
-    Builder b(out);
-    const float h = RoundHeight(kind) * 0.5f;
-    b.Cap(h, 0.5f, segments, true);
-    b.Cap(-h, 0.5f, segments, false);
-    return out;
+    return BuildPrimitive(kind, segments, kPartTop | kPartBottom);
 }
 
 }  // namespace eng

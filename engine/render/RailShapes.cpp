@@ -24,10 +24,8 @@ glm::vec3 UpAt(const std::vector<glm::vec3>& normals, size_t i) {
 
 // A stretch of track laid as one piece: the segments of a straight run share one ballast bed
 // and one length of each rail, which look the same as a piece per segment (each the same box
-// continued) for a fraction of the triangles. Up to two units long: light and fog are worked
-// out at a piece's corners, and across two units the fog's start (where it turns on) blends to
-// within half a level of the exact one.
-constexpr float kLongestPiece = 2.0f;
+// continued) for a fraction of the triangles. However long: the 3D pass draws the track as a
+// batch, whose fog it works out at each pixel.
 
 struct Run {
     glm::vec3 a, b, forward, up;
@@ -48,7 +46,7 @@ std::vector<Run> Runs(const std::vector<glm::vec3>& points, const std::vector<gl
         // Straight on with the same up, to within half a thousandth of a radian.
         constexpr float kSame = 1e-7f;
         if (!runs.empty() && 1.0f - glm::dot(runs.back().forward, forward) < kSame &&
-            1.0f - glm::dot(runs.back().up, up) < kSame && runs.back().length + length <= kLongestPiece) {
+            1.0f - glm::dot(runs.back().up, up) < kSame) {
             Run& r = runs.back();
             r.b = b;
             r.length = glm::length(r.b - r.a);

@@ -70,7 +70,7 @@ TEST(PrimitiveMeshTest, ASlabIsABoxWithoutItsBottomAndEnds) {
 TEST(PrimitiveMeshTest, ARimlessShapeIsTheFacesOfTheWholeOne) {
     for (eng::MeshKind kind : {eng::MeshKind::Cylinder, eng::MeshKind::Disc}) {
         const eng::MeshData whole = eng::BuildPrimitive(kind, 12), rimless = eng::BuildRimless(kind, 12);
-        EXPECT_EQ(rimless.indices.size(), 2u * 3 * 12) << eng::MeshKindName(kind);
+        EXPECT_EQ(rimless.indices.size(), 2u * 3 * (12 - 2)) << eng::MeshKindName(kind) << ": two fans of 12 corners";
         for (const auto& v : rimless.vertices) {
             EXPECT_EQ(std::abs(v.normal.y), 1.0f);
             EXPECT_NEAR(std::abs(v.position.y), eng::RoundHeight(kind) / 2, 1e-6f);
@@ -82,17 +82,37 @@ TEST(PrimitiveMeshTest, ARimlessShapeIsTheFacesOfTheWholeOne) {
     }
 }
 
-// The fog is blended between corners, so the ground (a plane scaled to hundreds of units) must
-// have corners close together.
-TEST(PrimitiveMeshTest, ThePlaneIsAFineGrid) {
-    const eng::MeshData plane = eng::BuildPrimitive(eng::MeshKind::Plane);
-    ASSERT_GE(plane.indices.size(), 3u * 2 * 16 * 16);
-    for (size_t i = 0; i < plane.indices.size(); i += 3)
-        for (int k = 0; k < 3; ++k) {
-            const glm::vec3 a = plane.vertices[plane.indices[i + k]].position;
-            const glm::vec3 b = plane.vertices[plane.indices[i + (k + 1) % 3]].position;
-            EXPECT_LE(glm::length(a - b), 1.5f / 16) << "triangle " << i / 3;
+// The 3D pass draws each instance without the faces its eye cannot see: the parts of a shape
+// are its whole cut along its faces, each part the faces it names, facing the way it says.
+TEST(PrimitiveMeshTest, EachPartIsTheFacesOfTheWholeItNames) {
+    struct Part {
+        unsigned bit;
+        glm::vec3 facing;  // of every corner's normal, or zero for the round side
+    };
+    const Part parts[] = {{eng::kPartMinusX, {-1, 0, 0}}, {eng::kPartPlusX, {1, 0, 0}},
+                          {eng::kPartBottom, {0, -1, 0}}, {eng::kPartTop, {0, 1, 0}},
+                          {eng::kPartMinusZ, {0, 0, -1}}, {eng::kPartPlusZ, {0, 0, 1}},
+                          {eng::kPartSide, {0, 0, 0}}};
+    for (eng::MeshKind kind :
+         {eng::MeshKind::Box, eng::MeshKind::Slab, eng::MeshKind::Cylinder, eng::MeshKind::Disc, eng::MeshKind::Cone}) {
+        const eng::MeshData whole = eng::BuildPrimitive(kind, 12);
+        size_t triangles = 0;
+        for (const Part& part : parts) {
+            const eng::MeshData m = eng::BuildPrimitive(kind, 12, part.bit);
+            triangles += m.indices.size();
+            for (const auto& v : m.vertices) {
+                if (part.facing != glm::vec3(0))
+                    EXPECT_EQ(v.normal, part.facing) << eng::MeshKindName(kind) << " part " << part.bit;
+                else
+                    EXPECT_LT(std::abs(v.normal.y), 0.9f) << eng::MeshKindName(kind) << " side";
+                bool inWhole = false;
+                for (const auto& w : whole.vertices)
+                    inWhole = inWhole || (w.position == v.position && w.normal == v.normal);
+                EXPECT_TRUE(inWhole) << eng::MeshKindName(kind) << " part " << part.bit;
+            }
         }
+        EXPECT_EQ(triangles, whole.indices.size()) << eng::MeshKindName(kind) << ": the parts make up the whole";
+    }
 }
 
 TEST(MeshKindTest, NamesReadInAnyCaseAndUnknownNamesAreRefused) {

@@ -3,6 +3,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/anim/ParticleEffect.h"
+#include "engine/base/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/MeshRenderer.h"
@@ -73,6 +74,37 @@ TEST_F(SceneRenderTest, TransparentShapesBlendOverTheGround) {
     const auto p = Frame().At(270, 480);
     EXPECT_NEAR(p.r, 128, 20);
     EXPECT_NEAR(p.b, 128, 20);
+}
+
+// The ground is a plane scaled far beyond its corners, and its fog follows the distance from the
+// eye to the very point each pixel shows. Looking straight down from 50 units with the fog
+// thickening from 50 to 70: clear straight below, fogged towards the picture's corners, rings of
+// equal fog around the middle (which corners 100 units away, each fully fogged, cannot give).
+TEST_F(SceneRenderTest, TheGroundsFogFollowsTheDistanceToEachPointItShows) {
+    eng::Settings::Set("render_fog_start", 50.0);
+    eng::Settings::Set("render_fog_end", 70.0);
+    Load(R"({"id": 1, "name": "Cam", "rotation": [90, 0, 0], "position": [0, 50, 0],
+             "components": [{"type": "Camera", "fields": {"backgroundColor": [1, 1, 1, 1]}}]},
+            {"id": 2, "name": "Sun", "rotation": [90, 0, 0], "components": [{"type": "DirectionalLight", "fields": {"ambient": 0.5}}]},
+            {"id": 3, "name": "Ground", "scale": [200, 1, 200],
+             "components": [{"type": "MeshRenderer", "fields": {"mesh": "Plane", "color": [0, 0, 1, 1]}}]})");
+    const eng::Picture pic = Frame();
+    const eng::Camera* camera = eng::Camera::Main();
+    const glm::vec3 eye{0, 50, 0};
+    const int litBlue = pic.At(270, 480).b;  // straight below, clear of the fog
+    EXPECT_GT(litBlue, 200);
+    int fogged = 0;
+    for (int y = 20; y < 960; y += 94)
+        for (int x = 10; x < 540; x += 74) {
+            const eng::Ray ray = camera->ScreenPointToRay({x + 0.5f, 960 - 1 - y + 0.5f});
+            const glm::vec3 ground = ray.GetPoint(-ray.origin.y / ray.direction.y);
+            const float fog = glm::clamp((glm::distance(ground, eye) - 50.0f) / 20.0f, 0.0f, 1.0f);
+            fogged += fog > 0.2f ? 1 : 0;
+            const auto p = pic.At(x, y);
+            EXPECT_NEAR(p.r, 255 * fog, 3) << "at " << x << "," << y;
+            EXPECT_NEAR(p.b, litBlue + (255 - litBlue) * fog, 3) << "at " << x << "," << y;
+        }
+    EXPECT_GT(fogged, 10) << "the corners of the picture lie in the fog";
 }
 
 TEST_F(SceneRenderTest, PlayingParticlesShowAndStoppedOnesDoNot) {
