@@ -51,7 +51,7 @@ target_include_directories(quorbel_engine PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT
   ${QUORBEL_WEB_PREFIX}/include ${QUORBEL_WEB_PREFIX}/include/SDL2 ${WEB_HOST_HEADERS} ${WEB_HOST_HEADERS}/stb)
 target_compile_definitions(quorbel_engine PUBLIC QUORBEL_VERSION="${PROJECT_VERSION}")
 target_link_libraries(quorbel_engine PUBLIC
-  ${QUORBEL_WEB_PREFIX}/lib/libSDL2_mixer.a ${QUORBEL_WEB_PREFIX}/lib/libSDL2.a
+  ${QUORBEL_WEB_PREFIX}/lib/libSDL2.a
   ${QUORBEL_WEB_PREFIX}/lib/libzip.a ${QUORBEL_WEB_PREFIX}/lib/libz.a ${QUORBEL_WEB_PREFIX}/lib/libcrypto.a)
 
 quorbel_web_sources(GAME_SOURCES ${PROJECT_SOURCE_DIR}/game)
