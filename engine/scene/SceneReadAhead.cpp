@@ -13,7 +13,8 @@ namespace eng {
 
 namespace {
 // What reading one file gave: its document, or the error reading it threw.
-struct Read {
+// nlohmann::json's move is noexcept; the check follows it into a throw that cannot happen there.
+struct Read {  // NOLINT(bugprone-exception-escape)
     nlohmann::json doc;
     std::exception_ptr error;
 };
