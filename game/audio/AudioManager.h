@@ -37,6 +37,7 @@ public:
     void StopPlayBGM();
     // The level the music plays at when nothing dips it.
     void SetMusicVolume(float volume);
+    float MusicVolume() const { return mMusicVolume; }
     // Every pooled source; the music keeps its own volume.
     void SetEffectVolume(float volume);
     // One vibration pulse at the end of this frame, when the player's setting allows it.

@@ -87,6 +87,7 @@ void ADItem::ShowRewardVideo(Action VideoPlaySuccess, Action VideoPlayFailed, Ac
     const AdManager* manager = AdManager::instance();
     const bool initialised = manager && manager->mIsInit;
     if (initialised && rewardBasedVideo && rewardBasedVideo->IsLoaded()) {
+        if (const auto* audio = AudioManager::instance()) mMusicVolumeBeforeVideo = audio->MusicVolume();
         rewardBasedVideo->Show();
         if (auto* analytics = AppsflyerManager::instance()) analytics->TrackingAdImpression("Reward");
         ReportPlayLog("VEDIOPLAY", mAndroidAdsID);
@@ -123,8 +124,12 @@ void ADItem::HandleRewardBasedVideoRewarded(const eng::AdReward&) {
 }
 
 void ADItem::HandleRewardBasedVideoClosed() {
-    // The video had the screen and the sound; the music comes back at full volume.
-    if (auto* audio = AudioManager::instance(); audio && audio->mBGMAudio) audio->SetMusicVolume(1.0f);
+    // The video had the screen and the sound; the music comes back at the level it played at
+    // before, not louder: the shipped music plays well below full volume under the effects. A
+    // player who switched the music off keeps it off, as the level alone starts nothing.
+    if (auto* audio = AudioManager::instance(); audio && audio->mBGMAudio && mMusicVolumeBeforeVideo)
+        audio->SetMusicVolume(*mMusicVolumeBeforeVideo);
+    mMusicVolumeBeforeVideo.reset();
     if (videoPlayClose) videoPlayClose();
     RequestRewardBasedVideo();
 }

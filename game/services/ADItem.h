@@ -3,6 +3,7 @@
 // network's events, which arrive on the network's own thread, to the main thread through the
 // dispatcher. The Handle* methods are that main-thread work, one per network event.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/services/AdNetwork.h"
@@ -55,6 +56,8 @@ public:
 
 private:
     bool mLoadAsked = false;
+    // The music's level when this unit's video took the screen, given back when it closes.
+    std::optional<float> mMusicVolumeBeforeVideo;
     int mLoadFailures = 0;
 
     static void ShowDebugText(const std::string& text);

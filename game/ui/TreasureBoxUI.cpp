@@ -4,6 +4,7 @@
 #include "engine/tween/Sequence.h"
 #include "game/gameplay/GameSound.h"
 #include "game/persistence/DataManager.h"
+#include "game/persistence/TrainCatalog.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/TreasureChestPanel.h"
 
@@ -80,7 +81,8 @@ void TreasureBoxUI::GetGold(int num) {
 
 void TreasureBoxUI::GetTrain() {
     if (trainRoot) trainRoot->SetActive(true);
-    MainUI::Require().treasureChestPanel->GetBestReward();
+    const TrainInfo* train = MainUI::Require().treasureChestPanel->GetBestReward();
+    if (trainImg && train) trainImg->SetColor(train->look.headBody);
 }
 
 void TreasureBoxUI::Visit(eng::FieldVisitor& v) {
@@ -91,6 +93,7 @@ void TreasureBoxUI::Visit(eng::FieldVisitor& v) {
     v.Field("goldRoot", goldRoot);
     v.Field("goldNum", goldNum);
     v.Field("trainRoot", trainRoot);
+    v.Field("trainImg", trainImg);
     v.Field("moveGolds", moveGolds);
 }
 

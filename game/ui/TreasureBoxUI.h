@@ -31,6 +31,8 @@ public:
     // Optional: what the box shows when it gave the train. Without it the open box alone would
     // read as one more gold box whose gold never arrives.
     eng::Ref<eng::SceneObject> trainRoot;
+    // Optional, on that tag: the train picture, painted in the colours of the train the box gave.
+    eng::Ref<eng::Image> trainImg;
     std::vector<eng::Ref<eng::SceneObject>> moveGolds;  // the coins that fly to the total
 
     void Init();

@@ -26,26 +26,33 @@ void TreasureChestPanel::Open() {
     hasGetBestReward = false;
     btnGetKey->SetInteractable(true);
     for (const auto& box : boxes) box->Open();
-    ShowBestReward("");
+    ShowNextBestReward();
     Refresh();
 }
 
-void TreasureChestPanel::ShowBestReward(const std::string& note) {
-    const auto left = TrainStore::NotOwned(TrainStoreSubPanelType::TreasureChest);
-    if (bestRewardImg && !left.empty()) bestRewardImg->SetColor(left.front()->look.headBody);
-    if (!bestRewardText) return;
-    if (!note.empty())
-        bestRewardText->SetText(note);
-    else
-        bestRewardText->SetText(left.empty() ? "every chest train is yours" : "new train: " + left.front()->name);
-}
-
-void TreasureChestPanel::GetBestReward() {
-    hasGetBestReward = true;
-    const TrainInfo* train = TrainStore::UnlockChestTrain();
+void TreasureChestPanel::ShowBestReward(const TrainInfo* train, const std::string& note) {
     if (bestRewardImg && train) bestRewardImg->SetColor(train->look.headBody);
-    ShowBestReward(train ? train->name + " is yours!" : "");
+    if (bestRewardText) bestRewardText->SetText(note);
+}
+
+void TreasureChestPanel::ShowNextBestReward() {
+    const auto left = TrainStore::NotOwned(TrainStoreSubPanelType::TreasureChest);
+    if (left.empty())
+        ShowBestReward(nullptr, kAllChestTrainsOwned);
+    else
+        ShowBestReward(left.front(), "new train: " + left.front()->name);
+}
+
+const TrainInfo* TreasureChestPanel::GetBestReward() {
+    hasGetBestReward = true;
+    // The picture keeps the train just won, under its name: the next one shows on the next visit.
+    const TrainInfo* train = TrainStore::UnlockChestTrain();
+    if (train)
+        ShowBestReward(train, train->name + " is yours!");
+    else
+        ShowBestReward(nullptr, kAllChestTrainsOwned);
     Refresh();
+    return train;
 }
 
 int TreasureChestPanel::OpenedBoxes() const {

@@ -18,12 +18,14 @@
 namespace Tovric {
 
 class TreasureBoxUI;
+struct TrainInfo;
 
 class TreasureChestPanel : public BasePanel {
     ENG_COMPONENT(TreasureChestPanel)
 public:
     static constexpr int kGoldReward = 100;
     static constexpr int kFullKeys = 3;
+    static constexpr const char* kAllChestTrainsOwned = "every chest train is yours";
 
     eng::Ref<eng::Image> bestRewardCheck;  // shown once the train was found during this visit
     // Optional: which train the best reward is (the next chest train not owned yet), painted
@@ -54,8 +56,8 @@ public:
     // The video's reward: the keys are full again.
     void OnKeyVideoRewarded();
     // A box gave the train: the next chest train becomes the player's, and the best reward
-    // says which.
-    void GetBestReward();
+    // says which. Returns that train; null once every chest train is the player's.
+    const TrainInfo* GetBestReward();
     // The back and the next-level button alike: on to the next level.
     void OnClickBack();
 
@@ -63,7 +65,10 @@ public:
 
 private:
     int OpenedBoxes() const;
-    void ShowBestReward(const std::string& note);
+    // The best reward shows `train` (left as it is for none) above `note`.
+    void ShowBestReward(const TrainInfo* train, const std::string& note);
+    // The chest train a visit can give: the first one not owned yet.
+    void ShowNextBestReward();
 };
 
 }  // namespace Tovric

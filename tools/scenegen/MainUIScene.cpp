@@ -162,6 +162,19 @@ Obj PausePanel(UiBuilder& ui, const Obj& canvas) {
     return panel;
 }
 
+json Paint(const glm::vec4& c) {
+    return Colour(c.r, c.g, c.b, c.a);
+}
+
+// A train on a little scene of sky and grass, centred at (x, y) of `parent`, 250 units wide
+// times `scale`; its picture is painted `body`. Returns the train's picture.
+Obj TrainTile(UiBuilder& ui, const Obj& parent, double x, double y, double scale, const glm::vec4& body) {
+    Obj sky =
+        ui.Box("Sky", parent, Center(x, y + 10 * scale, 250 * scale, 230 * scale), Colour(0.5, 0.78, 1), PanelLook());
+    ui.Box("Grass", sky, Bottom(30 * scale, 250 * scale, 60 * scale), Colour(0.36, 0.72, 0.36), PillLook());
+    return ui.Picture("Train", parent, Center(x, y, 250 * scale, 250 * scale), "train_paint", Paint(body));
+}
+
 // One box of the chest: the closed box (what a tap hits), the open box with its burst of
 // sparks, the gold it gave and the coins that fly to the total.
 Obj TreasureBox(UiBuilder& ui, const Obj& grid, int index, double x, double y) {
@@ -187,9 +200,12 @@ Obj TreasureBox(UiBuilder& ui, const Obj& grid, int index, double x, double y) {
     goldRoot.Active(false);
     Obj goldNum = ui.Label("GoldNum", box, Center(30, -92, 120, 72), "100", 50, kWhite, Align::MiddleLeft);
     goldNum.Active(false);
-    // Or the train it gave, on a tag of its own.
+    // Or the train it gave, on a tag of its own, as its store card shows it (painted as the box
+    // opens; until then the first train the chest gives).
     Obj trainRoot = ui.Box("TrainTag", box, Center(0, -92, 200, 72), kPlate, PillLook());
-    ui.Picture("Train", trainRoot, Place{0, 0.5, 48, 0, 76, 64}, "train_owned");
+    Obj train =
+        TrainTile(ui, trainRoot, -52, 0, 64.0 / 250,
+                  Tovric::TrainCatalog::OnPage(Tovric::TrainStoreSubPanelType::TreasureChest).front()->look.headBody);
     ui.Label("TrainLabel", trainRoot, Place{0, 0.5, 136, 0, 110, 72}, "NEW", 44, kGold);
     trainRoot.Active(false);
     json coins = json::array();
@@ -204,6 +220,7 @@ Obj TreasureBox(UiBuilder& ui, const Obj& grid, int index, double x, double y) {
                               {"goldRoot", goldRoot.Ref()},
                               {"goldNum", goldNum.Ref("Text")},
                               {"trainRoot", trainRoot.Ref()},
+                              {"trainImg", train.Ref("Image")},
                               {"moveGolds", coins}});
     return box;
 }
@@ -258,19 +275,6 @@ Obj TreasureChestPanel(UiBuilder& ui, const Obj& canvas) {
         .Set("choosBoxTips", tips.Ref("Text"))
         .Set("goldTarget", target.Ref());
     return panel;
-}
-
-json Paint(const glm::vec4& c) {
-    return Colour(c.r, c.g, c.b, c.a);
-}
-
-// A train on a little scene of sky and grass, centred at (x, y) of `parent`, 250 units wide
-// times `scale`; its picture is painted `body`. Returns the train's picture.
-Obj TrainTile(UiBuilder& ui, const Obj& parent, double x, double y, double scale, const glm::vec4& body) {
-    Obj sky =
-        ui.Box("Sky", parent, Center(x, y + 10 * scale, 250 * scale, 230 * scale), Colour(0.5, 0.78, 1), PanelLook());
-    ui.Box("Grass", sky, Bottom(30 * scale, 250 * scale, 60 * scale), Colour(0.36, 0.72, 0.36), PillLook());
-    return ui.Picture("Train", parent, Center(x, y, 250 * scale, 250 * scale), "train_paint", Paint(body));
 }
 
 // One card of the store: its background (which a tap on an owned train's card selects), the

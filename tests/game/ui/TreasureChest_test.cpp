@@ -7,6 +7,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/audio/AudioManager.h"
+#include "game/persistence/TrainCatalog.h"
+#include "game/persistence/TrainsData.h"
 #include "game/ui/TreasureBoxUI.h"
 #include "tests/game/ui/ScreenTest.h"
 
@@ -55,7 +57,8 @@ TEST_F(TreasureChestTest, TheShippedChestHasNineBoxesThreeKeysAndFiveCoinsABox) 
     ASSERT_EQ(Chest().keys.size(), 3u);
     for (const auto& box : Chest().boxes) {
         EXPECT_EQ(box->moveGolds.size(), 5u);
-        EXPECT_TRUE(box->btn && box->clickEffect && box->boxImg && box->goldRoot && box->goldNum && box->trainRoot);
+        EXPECT_TRUE(box->btn && box->clickEffect && box->boxImg && box->goldRoot && box->goldNum && box->trainRoot &&
+                    box->trainImg);
     }
     EXPECT_TRUE(Chest().bestRewardCheck && Chest().goldNumText && Chest().goldTarget && Chest().animator);
     EXPECT_EQ(KeyIconsShown(), 3);
@@ -177,6 +180,28 @@ TEST_F(TreasureChestTest, TheLastClosedBoxAlwaysGivesTheTrainAndLeadsToTheNextLe
     EXPECT_TRUE(HomeShown());
 }
 
+TEST_F(TreasureChestTest, ABoxThatGaveTheTrainShowsThatTrainInItsColoursAsTheBestRewardDoes) {
+    OpenChest(3);
+    const auto chestTrains = Tovric::TrainCatalog::OnPage(Tovric::TrainStoreSubPanelType::TreasureChest);
+    ASSERT_GE(chestTrains.size(), 3u);
+    // The first chest train is already the player's: the chest gives the second, then the third.
+    Tovric::TrainsData::Own(Data(), chestTrains[0]->id);
+    for (size_t visit : {1u, 2u}) {
+        Data().RefreshKey(3);
+        Chest().Open();
+        const Tovric::TrainInfo& train = *chestTrains[visit];
+        EXPECT_EQ(Chest().bestRewardImg->Color(), train.look.headBody) << "announced: " << train.id;
+        TreasureBoxUI& box = Box(static_cast<int>(visit));
+        box.GetTrain();
+        EXPECT_TRUE(Shown(box.trainImg));
+        EXPECT_EQ(box.trainImg->Color(), train.look.headBody) << train.id;
+        // The best reward keeps showing the train just won, under its name.
+        EXPECT_EQ(Chest().bestRewardImg->Color(), train.look.headBody) << train.id;
+        EXPECT_EQ(Chest().bestRewardText->GetText(), train.name + " is yours!");
+        Chest().Close();
+    }
+}
+
 TEST_F(TreasureChestTest, ADrawOfNinetyNineGivesTheTrainAndOtherwiseGold) {
     OpenChest(3);
     // Over many draws the train turns up about once in a hundred boxes that are not the last.
@@ -272,6 +297,28 @@ TEST_F(KeyVideoTest, AVideoLeavesTheMusicOffWhenThePlayerSwitchedItOff) {
     EXPECT_FALSE(music.IsPlaying());
     Tovric::AudioManager::Require().SetMusicOn(true);
     EXPECT_TRUE(music.IsPlaying()) << "the switch still brings it back";
+}
+
+TEST_F(KeyVideoTest, AVideoGivesTheMusicBackAtTheLevelItPlayedAtBefore) {
+    OutOfKeys();
+    Tovric::AudioManager& audio = Tovric::AudioManager::Require();
+    eng::AudioSource& music = *audio.mBGMAudio;
+    ASSERT_TRUE(music.IsPlaying());
+    const float shipped = audio.MusicVolume();
+    ASSERT_LT(shipped, 1.0f) << "the shipped music plays below full volume";
+    for (float level : {shipped, 0.7f}) {
+        audio.SetMusicVolume(level);
+        Tap(Chest().btnGetKey);
+        Until([&] { return Data().Key() == 3 && Chest().btnGetKey->Interactable(); });
+        ASSERT_TRUE(Chest().btnGetKey->Interactable()) << "the video has closed";
+        Seconds(1);
+        EXPECT_FLOAT_EQ(music.Volume(), level) << "not louder after the video";
+        EXPECT_TRUE(music.IsPlaying());
+        // Out of keys again, for the next video.
+        Data().RefreshKey(0);
+        Chest().Refresh();
+        UntilVideoLoaded(Tovric::AdManager::AdPurpose::For_Key);
+    }
 }
 
 TEST_F(KeyVideoTest, AVideoClosedEarlyGivesNoKeysAndTheOfferStands) {
