@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/base/Log.h"
+#include "engine/base/OpenSsl.h"
 #include "engine/host/Runner.h"
 #include "engine/scene/SceneReadAhead.h"
 #include "game/GameRegistration.h"
@@ -16,6 +17,7 @@
 #include "game/ui/StartShown.h"
 
 int main(int argc, char** argv) {
+    eng::StartOpenSsl();
     CLI::App cli{"quorbel: steer a growing train through curved tracks"};
     eng::RunOptions options;
     options.executablePath = argv[0];

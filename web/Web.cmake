@@ -45,6 +45,10 @@ add_compile_options(${WEB_FLAGS} -DFMT_HEADER_ONLY -DSPDLOG_FMT_EXTERNAL -Wno-de
 quorbel_web_sources(ENGINE_SOURCES ${PROJECT_SOURCE_DIR}/engine)
 # librsvg's drawing serves only the desktop's tools/uiraster, which draws the pictures both builds read.
 list(REMOVE_ITEM ENGINE_SOURCES ${PROJECT_SOURCE_DIR}/engine/render/SvgDraw.cpp)
+# libcurl and the name lookups made before loading it serve only the desktop's HttpPoster.cpp;
+# the browser fetches with its own (HttpPoster.web.cpp).
+list(REMOVE_ITEM ENGINE_SOURCES ${PROJECT_SOURCE_DIR}/engine/services/CurlLibrary.cpp
+  ${PROJECT_SOURCE_DIR}/engine/services/HostNameCheck.cpp)
 add_library(quorbel_engine STATIC ${ENGINE_SOURCES} ${PROJECT_SOURCE_DIR}/web/StbLibrary.cpp)
 # web/compat: what emscripten 3.1.6's libc++ lacks (<coroutine>).
 target_include_directories(quorbel_engine PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/web/compat

@@ -1,6 +1,7 @@
 #include "engine/audio/MixerAudioBackend.h"
 
 #include <SDL2/SDL.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,31 @@
 #include "engine/core/Time.h"
 
 namespace eng {
+
+namespace {
+// Room for SDL's conversion of a clip, which asks for up to 16 times the clip's length (it goes
+// through 32-bit floats, both channels and the new rate in place): taken from the system and
+// given back to it when the clip is done, as a malloc'd block would stay resident in the
+// decoding thread's heap (the window keeps freed heap, KeepHeapForRendering) for the rest of the
+// run: 5.6 MB for the music.
+class ConversionRoom {
+public:
+    explicit ConversionRoom(size_t bytes) : mBytes(std::max<size_t>(bytes, 1)) {
+        mData = mmap(nullptr, mBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mData == MAP_FAILED) mData = nullptr;
+    }
+    ~ConversionRoom() {
+        if (mData) munmap(mData, mBytes);
+    }
+    ConversionRoom(const ConversionRoom&) = delete;
+    ConversionRoom& operator=(const ConversionRoom&) = delete;
+    Uint8* Data() const { return static_cast<Uint8*>(mData); }
+
+private:
+    size_t mBytes;
+    void* mData = nullptr;
+};
+}  // namespace
 
 MixerAudioBackend::MixerAudioBackend(Opener open, Decoder decode)
     : mOpening(StartInBackground(std::move(open))), mDecode(std::move(decode)) {}
@@ -97,17 +123,16 @@ MixerAudioBackend::Decoded MixerAudioBackend::DecodeWav(const std::string& file,
     SDL_AudioCVT cvt;
     const int steps = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, rate);
     if (steps < 0) return {nullptr, SDL_GetError()};
-    std::vector<Uint8> converted(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult)));
-    std::copy(bytes, bytes + length, converted.begin());
-    size_t convertedLength = length;
-    if (steps > 0) {
-        cvt.buf = converted.data();
-        cvt.len = static_cast<int>(length);
-        if (SDL_ConvertAudio(&cvt) != 0) return {nullptr, SDL_GetError()};
-        convertedLength = static_cast<size_t>(cvt.len_cvt);
-    }
-    const auto* data = reinterpret_cast<const int16_t*>(converted.data());
-    return {std::make_shared<const std::vector<int16_t>>(data, data + convertedLength / sizeof(int16_t)), ""};
+    const auto* data = reinterpret_cast<const int16_t*>(bytes);
+    if (steps == 0) return {std::make_shared<const std::vector<int16_t>>(data, data + length / sizeof(int16_t)), ""};
+    const ConversionRoom room(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    if (!room.Data()) return {nullptr, "no memory to convert " + file + " to the device's format"};
+    std::copy(bytes, bytes + length, room.Data());
+    cvt.buf = room.Data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) != 0) return {nullptr, SDL_GetError()};
+    data = reinterpret_cast<const int16_t*>(room.Data());
+    return {std::make_shared<const std::vector<int16_t>>(data, data + cvt.len_cvt / sizeof(int16_t)), ""};
 }
 
 VoiceMixer::Samples MixerAudioBackend::SamplesFor(const AudioClip& clip) {

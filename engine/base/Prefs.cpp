@@ -28,6 +28,8 @@ struct PrefsState {
     nlohmann::json values = nlohmann::json::object();
     bool unsaved = false;  // the last write failed; memory holds what counts
     bool waiting = false;  // a write waits for the start to be shown
+    int batches = 0;       // open Prefs::Batch scopes
+    bool batched = false;  // changed while one was open, not yet written
 };
 PrefsState& State() {
     static PrefsState s;
@@ -40,6 +42,10 @@ void EnsureOpen() {
 
 void Save() {
     auto& s = State();
+    if (s.batches > 0) {
+        s.batched = true;
+        return;
+    }
     try {
         s.waiting = false;
         WriteFileAtomic(s.path, s.values.dump(2));
@@ -87,6 +93,26 @@ void Set(const std::string& key, T value) {
     s.waiting = true;
 }
 }  // namespace
+
+Prefs::Batch::Batch() {
+    ++State().batches;
+}
+
+// Only State() could throw here, while it first makes the preferences' state, which the batch's
+// constructor has already done.
+Prefs::Batch::~Batch() {  // NOLINT(bugprone-exception-escape)
+    auto& s = State();
+    if (--s.batches > 0 || !s.batched) return;
+    s.batched = false;
+    // Save handles a failed write itself; should anything else get out of it (memory), the
+    // values are kept as not written, to be written with the next change or when the engine
+    // closes, rather than leave a destructor by an exception.
+    try {
+        Save();
+    } catch (...) {
+        s.unsaved = true;
+    }
+}
 
 void Prefs::Flush() {
     if (!State().path.empty() && (State().unsaved || State().waiting)) Save();

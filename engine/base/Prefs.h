@@ -25,6 +25,17 @@ public:
     // Writes the preferences if the last write failed or a write waits; the engine calls it
     // when it closes.
     static void Flush();
+
+    // While one is open, changes are written once, when the last one closes, instead of one
+    // write (and two flushes to the disk) each: for values that change together, such as a
+    // marker and the time it marks. A failed write is handled as any other.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();  // NOLINT(bugprone-exception-escape): see Prefs.cpp
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 }  // namespace eng

@@ -8,11 +8,6 @@
 
 namespace eng {
 
-Transform* Transform::Parent() const {
-    SceneObject* p = mOwner ? mOwner->Parent() : nullptr;
-    return p ? &p->GetTransform() : nullptr;
-}
-
 void Transform::Touch() {
     mChanged = mSubtreeChanged = ++sClock;
     for (Transform* p = Parent(); p; p = p->Parent()) p->mSubtreeChanged = sClock;
@@ -41,10 +36,13 @@ void Transform::Unlisten(TransformListener* listener, uint32_t tag) {
 
 void Transform::LeavingParent() {
     for (Transform* p = Parent(); p; p = p->Parent()) p->mListenedBelow -= mListenedBelow;
+    mParent = nullptr;
 }
 
 void Transform::JoinedParent() {
-    for (Transform* p = Parent(); p; p = p->Parent()) p->mListenedBelow += mListenedBelow;
+    SceneObject* p = mOwner ? mOwner->Parent() : nullptr;
+    mParent = p ? &p->GetTransform() : nullptr;
+    for (Transform* t = Parent(); t; t = t->Parent()) t->mListenedBelow += mListenedBelow;
 }
 
 void Transform::TouchStructure() {
@@ -134,6 +132,48 @@ void Transform::SetEulerAngles(const glm::vec3& d) {
 glm::vec3 Transform::LossyScale() const {
     const Transform* p = Parent();
     return p ? p->LossyScale() * mLocalScale : mLocalScale;
+}
+
+Transform::World Transform::WorldValues() const {
+    // This transform first, its root last; a chain deeper than any scene of ours takes the
+    // three walks instead.
+    constexpr int kMaxDepth = 32;
+    const Transform* chain[kMaxDepth];
+    int n = 0;
+    for (const Transform* t = this; t; t = t->Parent()) {
+        if (n == kMaxDepth) return {LocalToWorld(), Rotation(), LossyScale()};
+        chain[n++] = t;
+    }
+    // The latest change at or above each level: a value kept at clock c is still valid while it
+    // is not later than c (ChangedSince).
+    uint64_t latest[kMaxDepth];
+    latest[n - 1] = chain[n - 1]->mChanged;
+    for (int i = n - 2; i >= 0; --i) latest[i] = std::max(latest[i + 1], chain[i]->mChanged);
+
+    // As LocalToWorld asks: from this transform up to the first level whose kept matrix is
+    // valid, then each one below it worked out from its parent's.
+    int valid = 0;
+    while (valid < n && (chain[valid]->mWorldAt == 0 || latest[valid] > chain[valid]->mWorldAt)) ++valid;
+    for (int i = valid - 1; i >= 0; --i) {
+        const Transform& t = *chain[i];
+        t.mWorld = i + 1 < n ? chain[i + 1]->mWorld * t.LocalMatrix() : t.LocalMatrix();
+        t.mWorldAt = sClock;
+    }
+
+    // As Rotation asks; the root's is its local rotation and is not kept.
+    const int root = n - 1;
+    valid = 0;
+    while (valid < root && (chain[valid]->mRotationAt == 0 || latest[valid] > chain[valid]->mRotationAt)) ++valid;
+    for (int i = valid - 1; i >= 0; --i) {
+        const Transform& t = *chain[i];
+        const glm::quat& above = i + 1 == root ? chain[root]->mLocalRotation : chain[i + 1]->mRotation;
+        t.mRotation = above * t.mLocalRotation;
+        t.mRotationAt = sClock;
+    }
+
+    glm::vec3 scale = chain[root]->mLocalScale;
+    for (int i = root - 1; i >= 0; --i) scale = scale * chain[i]->mLocalScale;
+    return {mWorld, root == 0 ? mLocalRotation : mRotation, scale};
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& pt) const {

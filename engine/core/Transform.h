@@ -60,6 +60,16 @@ public:
     glm::vec3 EulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
     glm::vec3 LossyScale() const;
+    // The world matrix, rotation and lossy scale together, from one walk up the chain: the same
+    // values, bit for bit, as LocalToWorld(), Rotation() and LossyScale() (worked out by the
+    // same operations in the same order, and kept the same way), for a volume that needs all
+    // three every time it moves.
+    struct World {
+        glm::mat4 matrix;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    World WorldValues() const;
 
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
@@ -74,7 +84,7 @@ public:
     void Translate(const glm::vec3& worldDelta) { SetPosition(Position() + worldDelta); }
 
     SceneObject* Owner() const { return mOwner; }
-    Transform* Parent() const;
+    Transform* Parent() const { return mParent; }
 
     // Change tracking, so that whoever caches a world value can tell when it is stale. Every
     // change of a local value (or of the parent) takes the next value of one clock shared by all
@@ -106,6 +116,9 @@ private:
     void NotifyDown() const;
 
     SceneObject* mOwner;
+    // The owner's parent's transform, kept by LeavingParent and JoinedParent: every world
+    // value walks the chain, so this saves two hops per step.
+    Transform* mParent = nullptr;
     std::vector<std::pair<TransformListener*, uint32_t>> mListeners;
     uint32_t mListenedBelow = 0;  // listeners on this transform and every one below it
     glm::vec3 mLocalPosition{0};

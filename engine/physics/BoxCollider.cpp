@@ -6,9 +6,10 @@
 namespace eng {
 
 WorldShape BoxCollider::Shape() const {
-    const Transform& t = GetTransform();
-    const glm::vec3 half = glm::abs(size.Get() * t.LossyScale()) * 0.5f;
-    return WorldShape::Box(t.TransformPoint(center), glm::mat3_cast(glm::normalize(t.Rotation())), half);
+    const Transform::World world = GetTransform().WorldValues();
+    const glm::vec3 half = glm::abs(size.Get() * world.scale) * 0.5f;
+    const glm::vec3 middle(world.matrix * glm::vec4(center.Get(), 1));  // as TransformPoint
+    return WorldShape::Box(middle, glm::mat3_cast(glm::normalize(world.rotation)), half);
 }
 
 void BoxCollider::Visit(FieldVisitor& v) {

@@ -101,7 +101,8 @@ float Font::Kerning(char32_t left, char32_t right, int px) const {
 
 void Font::BeginFrame() {
     if (!mAtlasFull) return;
-    Log::Debug(LogCategory::Render, "glyph atlas full at " + std::to_string(mAtlas.Size()) + " pixels square: cleared");
+    Log::Debug(LogCategory::Render, "glyph atlas full at " + std::to_string(mAtlas.Width()) + "x" +
+                                        std::to_string(mAtlas.Height()) + " pixels: cleared");
     mAtlas.Clear();
     mGlyphs.clear();
     mAtlasFull = false;
@@ -116,10 +117,11 @@ const Glyph& Font::GetGlyph(char32_t cp, int px) {
 }
 
 std::optional<AtlasRect> Font::Place(int width, int height) {
-    const int before = mAtlas.Size();
+    const int before = mAtlas.Width() * mAtlas.Height();
     auto rect = mAtlas.Reserve(width, height);
-    if (mAtlas.Size() != before)
-        Log::Debug(LogCategory::Render, "glyph atlas grown to " + std::to_string(mAtlas.Size()) + " pixels square");
+    if (mAtlas.Width() * mAtlas.Height() != before)
+        Log::Debug(LogCategory::Render, "glyph atlas grown to " + std::to_string(mAtlas.Width()) + "x" +
+                                            std::to_string(mAtlas.Height()) + " pixels");
     // Glyphs go on being measured this frame; the atlas starts afresh with the next.
     if (!rect) mAtlasFull = true;
     return rect;
@@ -144,7 +146,7 @@ Glyph Font::Render(char32_t cp, int px) {
     auto rect = Place(x1 - x0, y1 - y0);
     if (!rect) return g;
     g.rect = *rect;
-    stbtt_MakeGlyphBitmap(&face->info, mAtlas.At(g.rect), g.rect.width, g.rect.height, mAtlas.Size(), scale, scale,
+    stbtt_MakeGlyphBitmap(&face->info, mAtlas.At(g.rect), g.rect.width, g.rect.height, mAtlas.Width(), scale, scale,
                           index);
     return g;
 }
@@ -165,7 +167,7 @@ Glyph Font::RenderBox(int px) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const bool edge = x < stroke || y < stroke || x >= w - stroke || y >= h - stroke;
-            p[static_cast<size_t>(y) * static_cast<size_t>(mAtlas.Size()) + static_cast<size_t>(x)] = edge ? 255 : 0;
+            p[static_cast<size_t>(y) * static_cast<size_t>(mAtlas.Width()) + static_cast<size_t>(x)] = edge ? 255 : 0;
         }
     return g;
 }

@@ -2,7 +2,9 @@
 // One greyscale picture that holds every glyph drawn so far, packed in rows (shelves). It
 // starts small and doubles when a glyph no longer fits, up to its largest size: most runs draw
 // a few hundred glyphs, and a picture sized for the worst case costs its memory twice (here
-// and in the texture).
+// and in the texture). It doubles in height up to its largest size, then in width, each growth
+// doubling what it holds: new shelves below, then a new column of shelves on the right (a
+// square growth held four times as much, of which a quarter stayed unused).
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -15,17 +17,19 @@ struct AtlasRect {
 
 class GlyphAtlas {
 public:
-    // `size` to start with, growing up to `maxSize` (no growth when it is not larger).
+    // `size` square to start with, growing up to `maxSize` square (no growth when it is not
+    // larger).
     explicit GlyphAtlas(int size = 1024, int maxSize = 0);
 
-    int Size() const { return mSize; }
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
     int MaxSize() const { return mMaxSize; }
     const std::vector<uint8_t>& Pixels() const { return mPixels; }
     // Room for a width x height bitmap (with a one-pixel gap so that filtering never bleeds),
     // growing the atlas if need be, or nothing when it is full at its largest. Rectangles
-    // given out before a growth keep their place (Size() tells the new width).
+    // given out before a growth keep their place (Width() tells the new row length).
     std::optional<AtlasRect> Reserve(int width, int height);
-    uint8_t* At(const AtlasRect& r) { return mPixels.data() + static_cast<size_t>(r.y) * mSize + r.x; }
+    uint8_t* At(const AtlasRect& r) { return mPixels.data() + static_cast<size_t>(r.y) * mWidth + r.x; }
     // Forgets every glyph; their rectangles are no longer valid. The size stays.
     void Clear();
 
@@ -40,9 +44,11 @@ private:
     std::optional<AtlasRect> Fit(int width, int height);
     bool Grow();
 
-    int mSize;
+    int mWidth;
+    int mHeight;
     int mMaxSize;
     std::vector<uint8_t> mPixels;
+    int mColumnX = 0;  // left edge of the column the shelves are in
     int mShelfX = 1, mShelfY = 1, mShelfHeight = 0;
     AtlasRect mDirty;
 };

@@ -24,10 +24,7 @@ constexpr glm::vec3 kBarColour{0.06f, 0.08f, 0.11f};
 }  // namespace
 
 Renderer::Renderer()
-    : mMeshPass(std::make_unique<MeshPass>()),
-      mDebugLines(std::make_unique<DebugLinePass>()),
-      mUiPass(std::make_unique<UiPass>()),
-      mFont(UiFont::Shared()) {
+    : mMeshPass(std::make_unique<MeshPass>()), mUiPass(std::make_unique<UiPass>()), mFont(UiFont::Shared()) {
     mCanvasPass = std::make_unique<CanvasPass>(*mUiPass, mFont);
 }
 
@@ -87,7 +84,12 @@ void Renderer::OnDraw() {
         ShapeSources::CollectAll(mMeshes);
         const SceneView view = ViewFrom(*camera);
         mMeshPass->Draw(mMeshes, view, CurrentLighting());
-        if (debug) mDebugLines->Draw(DebugDraw::Pending(), view.projection * view.view);
+        if (debug) {
+            // Its shaders are compiled the first time debug drawing is on: the driver keeps
+            // every program's compiled code, and most runs never draw a debug line.
+            if (!mDebugLines) mDebugLines = std::make_unique<DebugLinePass>();
+            mDebugLines->Draw(DebugDraw::Pending(), view.projection * view.view);
+        }
     }
     mLastShapes = mMeshes.Count();
     mLastDebugSegments = sceneShows && debug ? mDebugLines->LastSegmentCount() : 0;

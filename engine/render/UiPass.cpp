@@ -208,21 +208,23 @@ void UiPass::Text(Font& font, const TextLayout& layout, const glm::vec4& color) 
     if (!mAtlas || mAtlasFont != &font) {
         // Glyphs of another font queued this frame keep their texture until the frame is drawn.
         if (mAtlas) mRetired.push_back(std::move(mAtlas));
-        mAtlas = std::make_unique<GlTexture>(GlTexture::Kind::Mask, atlas.Size(), atlas.Size(), atlas.Pixels().data());
+        mAtlas =
+            std::make_unique<GlTexture>(GlTexture::Kind::Mask, atlas.Width(), atlas.Height(), atlas.Pixels().data());
         mAtlasFont = &font;
         atlas.Uploaded();
-    } else if (mAtlas->Width() != atlas.Size()) {
+    } else if (mAtlas->Width() != atlas.Width() || mAtlas->Height() != atlas.Height()) {
         // The atlas grew with every glyph in its place: glyphs queued this frame move to the
         // larger texture, their coordinates scaled to its size.
-        const float scale = static_cast<float>(mAtlas->Width()) / static_cast<float>(atlas.Size());
+        const float scaleU = static_cast<float>(mAtlas->Width()) / static_cast<float>(atlas.Width());
+        const float scaleV = static_cast<float>(mAtlas->Height()) / static_cast<float>(atlas.Height());
         auto grown =
-            std::make_unique<GlTexture>(GlTexture::Kind::Mask, atlas.Size(), atlas.Size(), atlas.Pixels().data());
+            std::make_unique<GlTexture>(GlTexture::Kind::Mask, atlas.Width(), atlas.Height(), atlas.Pixels().data());
         for (Piece& p : mPieces) {
             if (p.texture != mAtlas.get()) continue;
             p.texture = grown.get();
             for (size_t i = p.first; i < p.first + p.count; ++i) {
-                mVertices[i].u *= scale;
-                mVertices[i].v *= scale;
+                mVertices[i].u *= scaleU;
+                mVertices[i].v *= scaleV;
             }
         }
         if (mCurrent == mAtlas.get()) mCurrent = grown.get();
@@ -236,11 +238,11 @@ void UiPass::Text(Font& font, const TextLayout& layout, const glm::vec4& color) 
         mAtlas->Update(atlas.Pixels().data(), r.x, r.y, r.width, r.height);
         atlas.Uploaded();
     }
-    const float size = static_cast<float>(atlas.Size());
+    const float width = static_cast<float>(atlas.Width()), height = static_cast<float>(atlas.Height());
     for (const PlacedGlyph& g : layout.glyphs) {
-        const glm::vec4 uv{static_cast<float>(g.rect.x) / size, static_cast<float>(g.rect.y) / size,
-                           static_cast<float>(g.rect.x + g.rect.width) / size,
-                           static_cast<float>(g.rect.y + g.rect.height) / size};
+        const glm::vec4 uv{static_cast<float>(g.rect.x) / width, static_cast<float>(g.rect.y) / height,
+                           static_cast<float>(g.rect.x + g.rect.width) / width,
+                           static_cast<float>(g.rect.y + g.rect.height) / height};
         Quad({g.x0, g.y0, g.x1 - g.x0, g.y1 - g.y0}, color, mAtlas.get(), uv);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/base/JsonField.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/FieldReader.h"
+#include "engine/scene/ObjectCopy.h"
 #include "engine/scene/RefResolver.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoader.h"
@@ -19,11 +20,12 @@ using nlohmann::json;
 namespace {
 
 // While a document is built nothing runs but the building (no component is woken), so no
-// template changes: one copied for many objects of the document (a level's trees) is written
-// out once for all of them, and its written form dropped when the outermost build is done.
+// template changes: one copied for many objects of the document (a level's trees) is recorded
+// once for all of them, and the record dropped when the outermost build is done.
 struct WrittenTemplates {
     int depth = 0;
-    std::unordered_map<const SceneObject*, json> docs;
+    std::unordered_map<const SceneObject*, std::shared_ptr<const CopyPlan>> plans;
+    std::unordered_map<const SceneObject*, json> docs;  // those a plan does not copy
 };
 
 WrittenTemplates& Written() {
@@ -35,7 +37,10 @@ class BuildScope {
 public:
     BuildScope() { ++Written().depth; }
     ~BuildScope() {
-        if (--Written().depth == 0) Written().docs.clear();
+        if (--Written().depth == 0) {
+            Written().plans.clear();
+            Written().docs.clear();
+        }
     }
     BuildScope(const BuildScope&) = delete;
     BuildScope& operator=(const BuildScope&) = delete;
@@ -229,8 +234,18 @@ Built BuildObjects(const json& doc, const std::string& file, const BuildTarget& 
 }
 
 SceneObject* CopyUnwoken(SceneObject* original, const BuildTarget& target) {
-    const std::string file = "copy of '" + original->Name() + "'";
     WrittenTemplates& written = Written();
+    std::shared_ptr<const CopyPlan> plan;
+    if (written.depth == 0) {
+        plan = CopyPlan::Record(original);
+    } else {
+        auto kept = written.plans.find(original);
+        if (kept == written.plans.end()) kept = written.plans.emplace(original, CopyPlan::Record(original)).first;
+        plan = kept->second;
+    }
+    if (plan) return plan->Build(target);
+
+    const std::string file = "copy of '" + original->Name() + "'";
     if (written.depth == 0) return BuildObjects(WriteObjects({original}, true), file, target, true).objects.front();
     auto it = written.docs.find(original);
     if (it == written.docs.end()) it = written.docs.emplace(original, WriteObjects({original}, true)).first;

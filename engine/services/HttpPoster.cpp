@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
-#include <mutex>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/services/CurlLibrary.h"
+#include "engine/services/HostNameCheck.h"
 
 namespace eng {
 
@@ -24,7 +26,9 @@ struct Sink {
 }  // namespace
 
 struct HttpPoster::Transfer {
-    CURL* easy = nullptr;
+    Call call;
+    std::chrono::steady_clock::time_point deadline;
+    CURL* easy = nullptr;  // made once libcurl is there
     curl_slist* headers = nullptr;
     std::shared_ptr<HttpRequest> request;
     Sink sink;
@@ -49,38 +53,34 @@ CURLM* Multi(void* handle) {
     return static_cast<CURLM*>(handle);
 }
 
-// The URL's host name, or "" when it is an address (or cannot be told).
+// The URL's host name, lower case, or "" when it is an address (or cannot be told).
 std::string HostName(const std::string& url) {
-    CURLU* u = curl_url();
-    if (!u) return "";
-    std::string host;
-    char* part = nullptr;
-    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(u, CURLUPART_HOST, &part, 0) == CURLUE_OK && part) {
-        host = part;
-        curl_free(part);
-    }
-    curl_url_cleanup(u);
-    if (host.size() > 1 && host.front() == '[') return "";  // an IPv6 address
+    const size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return "";
+    const size_t begin = scheme + 3;
+    std::string authority = url.substr(begin, url.find_first_of("/?#", begin) - begin);
+    if (const size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    if (authority.starts_with("[")) return "";  // an IPv6 address
+    std::string host = authority.substr(0, authority.find(':'));
     unsigned char address[sizeof(in6_addr)];
     if (inet_pton(AF_INET, host.c_str(), address) == 1) return "";
     std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
     return host;
 }
+
+std::chrono::steady_clock::duration Duration(double seconds) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
 }  // namespace
 
-HttpPoster::HttpPoster() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    mMulti = curl_multi_init();
-    if (!mMulti) throw std::runtime_error("HTTP: libcurl could not create its multi handle");
-}
+HttpPoster::HttpPoster() : mLibraryFile(CurlLibrary::kFile) {}
 
 HttpPoster::~HttpPoster() {
     // Each handle was made with CURLOPT_QUICK_EXIT, so none of this waits for a name lookup
-    // that is still running on the resolver's thread.
+    // that is still running on the resolver's thread; nor does anything wait for our own
+    // lookups, which end by themselves and touch nothing of the poster's.
     for (auto& t : mTransfers) Release(*t);
-    curl_multi_cleanup(Multi(mMulti));
+    if (mMulti) mCurl->multi_cleanup(Multi(mMulti));
 }
 
 void HttpPoster::MakeRoom() {
@@ -100,46 +100,75 @@ std::shared_ptr<HttpRequest> HttpPoster::Start(const Call& call) {
     CheckRequest(url, call.timeoutSeconds);
     MakeRoom();
     auto t = std::make_unique<Transfer>();
+    t->call = call;
+    t->deadline = std::chrono::steady_clock::now() + Duration(call.timeoutSeconds);
     t->request = std::make_shared<HttpRequest>();
     t->request->url = url;
     t->request->body = call.body;
     t->sink.maxBytes = call.maxBytes;
-    t->easy = curl_easy_init();
-    if (!t->easy) throw std::runtime_error("HTTP: libcurl could not create a request for " + url);
-    CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    if (call.post) {
-        // libcurl adds a form content type and "Expect: 100-continue" to POSTs by itself; the
-        // body is not a form, and the extra round trip would only slow small records down.
-        t->headers = curl_slist_append(t->headers, "Content-Type:");
-        t->headers = curl_slist_append(t->headers, "Expect:");
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(call.body.size()));
-        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, call.body.c_str());
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
-    }
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(call.maxBytes));
-    curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->sink);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    // A proxy from the environment must never stand between the game and a server on this machine.
-    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(call.timeoutSeconds * 1000.0));
     t->host = HostName(url);
     auto request = t->request;
     mTransfers.push_back(std::move(t));
-    if (!StartWaiting()) {
+    // Loaded already (by another poster): used at once, as when it was linked in. That gives
+    // every waiting request, this one too, its handle.
+    if (!mCurl && mLoadError.empty()) {
+        mCurl = CurlLibrary::IfLoaded(mLibraryFile);
+        if (mCurl) UseLoaded();
+    }
+    if (!mCurl) {
+        // It waits for its name's lookup or for libcurl; the next frame sees to it.
+        mStartPending = true;
+        return request;
+    }
+    const auto added = std::find_if(mTransfers.begin(), mTransfers.end(),
+                                    [&](const auto& transfer) { return transfer->request == request; });
+    if (added == mTransfers.end()) throw std::runtime_error(request->error);  // refused in UseLoaded
+    if (!(*added)->easy) MakeHandle(**added);
+    if (!(*added)->easy || (!StartWaiting() && !(*added)->started && (*added)->errorText[0])) {
         // libcurl refused the one just made: the caller hears of it, as before it was queued.
-        std::unique_ptr<Transfer> refused = std::move(mTransfers.back());
-        mTransfers.pop_back();
+        std::unique_ptr<Transfer> refused = std::move(*added);
+        mTransfers.erase(added);
         Release(*refused);
         throw std::runtime_error("HTTP: cannot start the request to " + url + ": " + refused->errorText);
     }
     return request;
+}
+
+bool HttpPoster::MakeHandle(Transfer& t) {
+    const Call& call = t.call;
+    const CurlLibrary& curl = *mCurl;
+    t.easy = curl.easy_init();
+    if (!t.easy) {
+        std::snprintf(t.errorText, sizeof t.errorText, "%s", "libcurl could not create a request");
+        return false;
+    }
+    CURL* e = t.easy;
+    curl.easy_setopt(e, CURLOPT_URL, call.url.c_str());
+    if (call.post) {
+        // libcurl adds a form content type and "Expect: 100-continue" to POSTs by itself; the
+        // body is not a form, and the extra round trip would only slow small records down.
+        t.headers = curl.slist_append(t.headers, "Content-Type:");
+        t.headers = curl.slist_append(t.headers, "Expect:");
+        curl.easy_setopt(e, CURLOPT_POST, 1L);
+        curl.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(call.body.size()));
+        curl.easy_setopt(e, CURLOPT_COPYPOSTFIELDS, call.body.c_str());
+        curl.easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+    }
+    curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(call.maxBytes));
+    curl.easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+    curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, &Collect);
+    curl.easy_setopt(e, CURLOPT_WRITEDATA, &t.sink);
+    curl.easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
+    curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    // A proxy from the environment must never stand between the game and a server on this machine.
+    curl.easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    // The time-out counts from the request, also the time it waited for libcurl or its name.
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(t.deadline - std::chrono::steady_clock::now());
+    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(left.count())));
+    return true;
 }
 
 bool HttpPoster::LookingUp(const std::string& host) const {
@@ -155,9 +184,9 @@ bool HttpPoster::StartWaiting() {
         // here), and the requests a frame loop makes meanwhile would each leave one behind: a
         // host's requests wait while its name is being looked up, and share the answer.
         if (t->started || (!t->host.empty() && LookingUp(t->host))) continue;
-        const CURLMcode added = curl_multi_add_handle(Multi(mMulti), t->easy);
+        const CURLMcode added = mCurl->multi_add_handle(Multi(mMulti), t->easy);
         if (added != CURLM_OK) {
-            std::snprintf(t->errorText, sizeof t->errorText, "%s", curl_multi_strerror(added));
+            std::snprintf(t->errorText, sizeof t->errorText, "%s", mCurl->multi_strerror(added));
             ok = false;
             continue;
         }
@@ -169,9 +198,11 @@ bool HttpPoster::StartWaiting() {
 }
 
 void HttpPoster::Release(Transfer& t) {
-    if (t.started) curl_multi_remove_handle(Multi(mMulti), t.easy);
-    curl_easy_cleanup(t.easy);
-    curl_slist_free_all(t.headers);
+    if (t.started) mCurl->multi_remove_handle(Multi(mMulti), t.easy);
+    if (t.easy) mCurl->easy_cleanup(t.easy);
+    if (t.headers) mCurl->slist_free_all(t.headers);
+    t.easy = nullptr;
+    t.headers = nullptr;
     t.started = t.lookingUp = false;
 }
 
@@ -181,10 +212,14 @@ void HttpPoster::OnInput() {
     if (!mStartPending && now - mLastAdvance < kAdvanceInterval) return;
     mStartPending = false;
     mLastAdvance = now;
+    if (!mCurl) {
+        Prepare();
+        return;
+    }
     int running = 0;
-    curl_multi_perform(Multi(mMulti), &running);
+    mCurl->multi_perform(Multi(mMulti), &running);
     int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(Multi(mMulti), &queued)) {
+    while (CURLMsg* msg = mCurl->multi_info_read(Multi(mMulti), &queued)) {
         if (msg->msg != CURLMSG_DONE) continue;
         auto it = std::find_if(mTransfers.begin(), mTransfers.end(),
                                [&](const auto& t) { return t->easy == msg->easy_handle; });
@@ -194,21 +229,20 @@ void HttpPoster::OnInput() {
         mTransfers.erase(it);
         const bool wasLookingUp = done->lookingUp;
         Finish(*done, code);
-        if (wasLookingUp && code == CURLE_COULDNT_RESOLVE_HOST) FailWaiting(done->host, done->request->error);
+        if (wasLookingUp && code == CURLE_COULDNT_RESOLVE_HOST) FailNotStarted(done->host, false, done->request->error);
     }
     for (auto& t : mTransfers) {
         curl_off_t lookup = 0;
-        if (t->lookingUp && curl_easy_getinfo(t->easy, CURLINFO_NAMELOOKUP_TIME_T, &lookup) == CURLE_OK && lookup > 0)
+        if (t->lookingUp && mCurl->easy_getinfo(t->easy, CURLINFO_NAMELOOKUP_TIME_T, &lookup) == CURLE_OK && lookup > 0)
             t->lookingUp = false;
     }
     StartWaiting();
 }
 
-void HttpPoster::FailWaiting(const std::string& host, const std::string& error) {
-    // They would have asked the same name server the same question.
+void HttpPoster::FailNotStarted(const std::string& host, bool anyHost, const std::string& error) {
     for (auto it = mTransfers.begin(); it != mTransfers.end();) {
         Transfer& t = **it;
-        if (t.started || t.host != host) {
+        if (t.started || (!anyHost && t.host != host)) {
             ++it;
             continue;
         }
@@ -220,16 +254,107 @@ void HttpPoster::FailWaiting(const std::string& host, const std::string& error) 
     }
 }
 
+void HttpPoster::Prepare() {
+    if (!mLoadError.empty()) {
+        FailNotStarted("", true, mLoadError);
+        return;
+    }
+    // A finished lookup that no request waits for any more would be stale for the next one.
+    std::erase_if(mNameChecks, [&](auto& check) {
+        return check.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+               std::none_of(mTransfers.begin(), mTransfers.end(),
+                            [&](const auto& t) { return t->host == check.first; });
+    });
+    const auto now = std::chrono::steady_clock::now();
+    bool needed = false;
+    std::map<std::string, std::string> failed;  // host -> why its requests fail
+    for (const auto& transfer : mTransfers) {
+        const Transfer& t = *transfer;
+        if (t.host.empty() || CurlMustResolve(t.host)) {
+            needed = true;
+            continue;
+        }
+        if (failed.contains(t.host)) continue;
+        auto check = mNameChecks.find(t.host);
+        if (check == mNameChecks.end()) {
+            try {
+                check = mNameChecks.emplace(t.host, StartHostNameCheck(t.host)).first;
+            } catch (const std::exception&) {
+                needed = true;  // no thread for the lookup: libcurl's resolver asks instead
+                continue;
+            }
+        }
+        if (check->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            // libcurl's words for a lookup that outlives the request's time-out.
+            if (now >= t.deadline)
+                failed[t.host] = "Resolving timed out after " +
+                                 std::to_string(std::lround(t.call.timeoutSeconds * 1000.0)) + " milliseconds";
+            continue;
+        }
+        const bool found = check->second.get();
+        mNameChecks.erase(check);
+        if (found)
+            needed = true;
+        else
+            failed[t.host] = HostNotFoundError(t.host);  // asked again by the next request, as libcurl would
+    }
+    for (const auto& [host, error] : failed) FailNotStarted(host, false, error);
+    if (!needed) return;
+    // Loaded here, on the frame's thread, as it was when linked in: libcurl sets OpenSSL up,
+    // which must never overlap the process's exit handlers (a thread of its own loading it
+    // could still be at it when the run ends). A few milliseconds, once, and only in a run
+    // whose requests can go somewhere.
+    Loaded loaded;
+    loaded.curl = CurlLibrary::Load(mLibraryFile, loaded.error);
+    Take(std::move(loaded));
+}
+
+void HttpPoster::Take(Loaded loaded) {
+    if (loaded.curl) {
+        mCurl = std::move(loaded.curl);
+        UseLoaded();
+        return;
+    }
+    mLoadError = "HTTP: " + loaded.error;
+    Log::Error(LogCategory::Services, mLoadError + "; no request can be sent");
+    FailNotStarted("", true, mLoadError);
+}
+
+void HttpPoster::UseLoaded() {
+    mMulti = mCurl->multi_init();
+    if (!mMulti) {
+        mCurl = nullptr;
+        mLoadError = "HTTP: libcurl could not create its multi handle";
+        Log::Error(LogCategory::Services, mLoadError + "; no request can be sent");
+        FailNotStarted("", true, mLoadError);
+        return;
+    }
+    for (auto it = mTransfers.begin(); it != mTransfers.end();) {
+        Transfer& t = **it;
+        if (t.easy || MakeHandle(t)) {
+            ++it;
+            continue;
+        }
+        Release(t);
+        t.request->failed = true;
+        t.request->error = std::string("HTTP: cannot start the request to ") + t.call.url + ": " + t.errorText;
+        t.request->done = true;
+        it = mTransfers.erase(it);
+    }
+    StartWaiting();
+    mStartPending = true;
+}
+
 void HttpPoster::Finish(Transfer& t, int curlCode) {
     HttpRequest& r = *t.request;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+    mCurl->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
     r.responseText = std::move(t.sink.received);
     if (t.sink.tooLarge || curlCode == CURLE_FILESIZE_EXCEEDED) {
         r.failed = true;
         r.error = "the response is larger than " + std::to_string(t.sink.maxBytes) + " bytes";
     } else if (curlCode != CURLE_OK) {
         r.failed = true;
-        r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        r.error = t.errorText[0] ? t.errorText : mCurl->easy_strerror(static_cast<CURLcode>(curlCode));
     } else if (r.status >= 400) {
         r.failed = true;
         r.error = "HTTP status " + std::to_string(r.status);

@@ -4,7 +4,13 @@
 // Requests run inside the frame loop: the poster advances the transfers from the frames without
 // waiting for the network, so a slow, hanging or missing server never holds up a frame. Name
 // lookups run on libcurl's resolver threads, one per host at a time.
+// libcurl itself is loaded when the first request can go somewhere: until then each host's name
+// is looked up without it (HostNameCheck.h), and requests to a name that does not resolve fail
+// as libcurl would have failed them. Where libcurl cannot be loaded, every
+// request fails with that reason, logged once, and the game plays on.
 #include <chrono>
+#include <future>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +19,8 @@
 #include "engine/services/HttpRequest.h"
 
 namespace eng {
+
+struct CurlLibrary;
 
 class HttpPoster : public System {
 public:
@@ -44,6 +52,9 @@ public:
 
     void OnInput() override;
 
+    // Which libcurl to load, named before the first request (tests name one that is not there).
+    void UseLibrary(std::string file) { mLibraryFile = std::move(file); }
+
     struct Transfer;  // one request in flight, as the platform keeps it
 
 private:
@@ -60,11 +71,25 @@ private:
     // Hands libcurl every transfer that may start now; false if it refused one.
     bool StartWaiting();
     bool LookingUp(const std::string& host) const;
-    // Ends the transfers to `host` not yet started with the error its name lookup ended in.
-    void FailWaiting(const std::string& host, const std::string& error);
     void Finish(Transfer& transfer, int curlCode);
     void Drop(Transfer& transfer, const std::string& why);
     void Release(Transfer& transfer);
+    // Until libcurl is there: looks the hosts' names up, fails the requests whose name did not
+    // resolve, and has libcurl loaded once a request needs it.
+    void Prepare();
+    // libcurl has come: hands it what has waited.
+    void UseLoaded();
+    struct Loaded {
+        std::shared_ptr<const CurlLibrary> curl;
+        std::string error;
+    };
+    // The outcome of loading libcurl: used, or every request fails with why not.
+    void Take(Loaded loaded);
+    // Gives `transfer` its libcurl handle; false, with the reason in its error text, if refused.
+    bool MakeHandle(Transfer& transfer);
+    // Ends the transfers not yet handed to libcurl, those to `host` or all, with `error`: they
+    // would have asked the same name server the same question, or needed the same library.
+    void FailNotStarted(const std::string& host, bool anyHost, const std::string& error);
 
     // A headless run steps a frame every few dozen microseconds, and advancing every transfer in
     // each of those frames (32 of them while name lookups hang) cost a tenth of such a run. No
@@ -73,6 +98,11 @@ private:
     static constexpr std::chrono::microseconds kAdvanceInterval{1000};
     std::chrono::steady_clock::time_point mLastAdvance{};
     bool mStartPending = false;
+
+    std::string mLibraryFile;
+    std::shared_ptr<const CurlLibrary> mCurl;
+    std::string mLoadError;  // set once libcurl failed to load: every request fails with it
+    std::map<std::string, std::future<bool>> mNameChecks;
 
     void* mMulti = nullptr;
     std::vector<std::unique_ptr<Transfer>> mTransfers;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Guard.h"
 #include "engine/core/Ref.h"
 
 namespace eng {
@@ -62,6 +63,12 @@ protected:
     // Runs a per-frame callback (a setter) in a guard; a failure kills the tween, so that it is
     // reported once rather than every frame.
     void CallOrKill(const std::function<void()>& fn);
+    // The same for a callable of any type, called as it is: a tween's per-frame step, which
+    // would otherwise be wrapped in a std::function every frame.
+    template <class Fn>
+    void RunOrKill(Fn&& fn) {
+        if (!Guard::Run([this] { return Where(); }, fn)) mKilled = true;
+    }
 
 private:
     void Finish();

@@ -58,8 +58,11 @@ void TweenSystem::OnTweens() {
             mPlaying[i].startTime += Time::DeltaTime();
             continue;
         }
-        const Entry e = mPlaying[i];  // a copy: callbacks may add tweens
-        if (!e.tween->nested) e.tween->Advance(now - e.startTime);
+        // Callbacks may add tweens, moving the entries, but nothing leaves the list before the
+        // pass ends, so the tween itself stays where it is.
+        TweenNode* tween = mPlaying[i].tween.get();
+        const double startTime = mPlaying[i].startTime;
+        if (!tween->nested) tween->Advance(now - startTime);
     }
     std::erase_if(mPlaying, [](const Entry& e) { return !Playing(e.tween); });
 }

@@ -14,7 +14,7 @@ void ValueTweenNode::OnBegin() {
 void ValueTweenNode::OnRender(double cycleTime) {
     const float progress = mSeconds <= 0 ? 1.0f : static_cast<float>(cycleTime / mSeconds);
     const float eased = EaseAt(ease, progress);
-    CallOrKill([&] { mApply(eased); });
+    RunOrKill([&] { mApply(eased); });
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/base/FileUtil.h"
 #include "engine/base/FirstShown.h"
 #include "engine/base/JsonField.h"
+#include "engine/base/Log.h"
 #include "engine/base/WriteFailures.h"
 #include "game/persistence/BexTools.h"
 #include "game/persistence/SaveCodec.h"
@@ -111,6 +112,11 @@ void DataManager::LoadDataItem(const std::string& key_whit_dot, const std::strin
 }
 
 void DataManager::SaveDataItem(const std::string& key_whit_dot, const std::string& file_save) {
+    if (mBatches > 0) {
+        const std::pair<std::string, std::string> group(key_whit_dot, file_save);
+        if (std::find(mBatched.begin(), mBatched.end(), group) == mBatched.end()) mBatched.push_back(group);
+        return;
+    }
     DataItemPtr item = GetDataItemDeep(key_whit_dot);
     if (!item) return;
     if (auto waiting = mFirstStartWaiting.find(file_save); waiting != mFirstStartWaiting.end()) {
@@ -122,6 +128,25 @@ void DataManager::SaveDataItem(const std::string& key_whit_dot, const std::strin
     // A group whose earlier write failed is tried again with every later save, not only at
     // its own next change: the disk may have room again.
     RetryUnsaved();
+}
+
+DataManager::SaveBatch::~SaveBatch() {
+    if (--mData.mBatches > 0) return;
+    const auto batched = std::move(mData.mBatched);
+    mData.mBatched.clear();
+    for (const auto& [key, file] : batched) {
+        try {
+            mData.SaveDataItem(key, file);
+        } catch (const std::exception& e) {
+            mData.mUnsaved[file] = key;
+            std::string message = "cannot save '" + key;
+            message += "' to '" + file + "': ";
+            message += e.what();
+            eng::Log::Error(message);
+        } catch (...) {
+            mData.mUnsaved[file] = key;
+        }
+    }
 }
 
 bool DataManager::TrySave(const DataItemPtr& item, const std::string& file_save) {

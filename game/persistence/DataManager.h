@@ -5,6 +5,8 @@
 // saves its group right away.
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/persistence/DataItem.h"
 #include "game/shell/Singleton.h"
@@ -87,6 +89,23 @@ public:
     // Groups whose last write failed, by file.
     const std::map<std::string, std::string>& Unsaved() const { return mUnsaved; }
 
+    // While one is open, SaveDataItem only notes the group, and each group noted is saved once
+    // when the last one closes, in the order first noted: a step that changes one group twice
+    // (a chest box spends a key and wins gold) writes its file once, not twice with two flushes
+    // to the disk each. Close it before anything that may end the game.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(DataManager& data) : mData(data) { ++mData.mBatches; }
+        // A failed write is handled as by SaveDataItem (logged once, written again later); a
+        // group that cannot even be put into words is logged and kept for the same retries.
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        DataManager& mData;
+    };
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -103,6 +122,8 @@ private:
     };
     std::map<std::string, std::string> mUnsaved;                // file -> group key
     std::map<std::string, FirstStartGroup> mFirstStartWaiting;  // by file
+    int mBatches = 0;                                           // open SaveBatch scopes
+    std::vector<std::pair<std::string, std::string>> mBatched;  // (group key, file) to save
 };
 
 }  // namespace Tovric

@@ -74,6 +74,7 @@ void AppsflyerManager::Start() {
         mGameTime = static_cast<float>(eng::Prefs::GetInt(kGameTime, 0));
     } else {
         mGameTime = 0;
+        const eng::Prefs::Batch together;
         eng::Prefs::SetInt(kGameTime, 0);
         eng::Prefs::SetString(kGameTimeDate, today);
     }
@@ -109,6 +110,7 @@ void AppsflyerManager::CountPlayTime() {
     mGameTime += eng::Time::DeltaTime();
     const int reached = static_cast<int>(mGameTime);
     if (std::find(mGTPoint.begin(), mGTPoint.end(), reached) == mGTPoint.end()) return;
+    const eng::Prefs::Batch together;  // the point's marker and the time it marks: one write
     if (SingleEvent(kTimestampPrefix + std::to_string(reached))) eng::Prefs::SetInt(kGameTime, reached);
 }
 

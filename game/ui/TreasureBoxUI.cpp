@@ -45,11 +45,15 @@ void TreasureBoxUI::OnClick() {
     TreasureRewardType rewardType = TreasureRewardType::Gold;
     int num = 0;
     panel.GetReward(rewardType, num);
-    panel.UseKey();
-    if (rewardType == TreasureRewardType::Train)
+    if (rewardType == TreasureRewardType::Train) {
+        panel.UseKey();
         GetTrain();
-    else
+    } else {
+        // The key spent and the gold won are one change of the money group: one write.
+        const DataManager::SaveBatch together(data);
+        panel.UseKey();
         GetGold(num);
+    }
 }
 
 void TreasureBoxUI::GetGold(int num) {
@@ -80,9 +84,11 @@ void TreasureBoxUI::GetGold(int num) {
 }
 
 void TreasureBoxUI::GetTrain() {
-    if (trainRoot) trainRoot->SetActive(true);
     const TrainInfo* train = MainUI::Require().treasureChestPanel->GetBestReward();
-    if (trainImg && train) trainImg->SetColor(train->look.headBody);
+    // A tag saying NEW over no train would promise what never comes.
+    if (!train) return;
+    if (trainRoot) trainRoot->SetActive(true);
+    if (trainImg) trainImg->SetColor(train->look.headBody);
 }
 
 void TreasureBoxUI::Visit(eng::FieldVisitor& v) {

@@ -61,10 +61,15 @@ int TreasureChestPanel::OpenedBoxes() const {
     return opened;
 }
 
+bool TreasureChestPanel::ChestTrainLeft() {
+    return !TrainStore::NotOwned(TrainStoreSubPanelType::TreasureChest).empty();
+}
+
 void TreasureChestPanel::Refresh() {
     DataManager& data = DataManager::Require();
     const int opened = OpenedBoxes(), total = static_cast<int>(boxes.size()), k = data.Key();
-    bestRewardCheck->GetObject()->SetActive(hasGetBestReward);
+    // With every chest train owned the best reward reads as done, ticked, like the store's page.
+    bestRewardCheck->GetObject()->SetActive(hasGetBestReward || !ChestTrainLeft());
     btnGetKey->GetObject()->SetActive(opened < total && k == 0);
     btnBack->GetObject()->SetActive(opened < total && k == 0);
     btnNextLevel->GetObject()->SetActive(opened >= total);
@@ -79,7 +84,9 @@ void TreasureChestPanel::Refresh() {
 
 void TreasureChestPanel::GetReward(TreasureRewardType& rewardType, int& num) const {
     // The train is always in the last closed box, and otherwise found once in a hundred boxes.
-    if (OpenedBoxes() >= static_cast<int>(boxes.size()) || eng::Random::Range(0, 100) == 99) {
+    // The draw is made whether or not a train is left, so that it does not change the others.
+    const bool train = OpenedBoxes() >= static_cast<int>(boxes.size()) || eng::Random::Range(0, 100) == 99;
+    if (train && ChestTrainLeft()) {
         rewardType = TreasureRewardType::Train;
         num = 1;
         return;

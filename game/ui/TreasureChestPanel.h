@@ -25,9 +25,11 @@ class TreasureChestPanel : public BasePanel {
 public:
     static constexpr int kGoldReward = 100;
     static constexpr int kFullKeys = 3;
-    static constexpr const char* kAllChestTrainsOwned = "every chest train is yours";
+    // Said as the store's draw page says it once its trains are all the player's.
+    static constexpr const char* kAllChestTrainsOwned = "Every chest train is yours!";
 
-    eng::Ref<eng::Image> bestRewardCheck;  // shown once the train was found during this visit
+    // Shown once the train was found during this visit, and while every chest train is owned.
+    eng::Ref<eng::Image> bestRewardCheck;
     // Optional: which train the best reward is (the next chest train not owned yet), painted
     // in its colour, and once found the notice that it is the player's.
     eng::Ref<eng::Text> bestRewardText;
@@ -47,7 +49,8 @@ public:
     // Every visit starts with all boxes closed and the best reward not yet found.
     void Open() override;
     void Refresh();
-    // The reward of the box just opened, which counts among the open ones.
+    // The reward of the box just opened, which counts among the open ones. Once every chest
+    // train is the player's there is no train left to give, and the box that held it gives gold.
     void GetReward(TreasureRewardType& rewardType, int& num) const;
     void UseKey();
     // Three more keys for a watched video. Free, they would open every box of every visit, and
@@ -65,6 +68,7 @@ public:
 
 private:
     int OpenedBoxes() const;
+    static bool ChestTrainLeft();
     // The best reward shows `train` (left as it is for none) above `note`.
     void ShowBestReward(const TrainInfo* train, const std::string& note);
     // The chest train a visit can give: the first one not owned yet.

@@ -31,6 +31,38 @@ TEST(BinaryTest, VersionAndBadOptions) {
     EXPECT_NE(s.code, 0);
 }
 
+// The play log's first record to a server loads libcurl; a run that ends in the next frames,
+// while libcurl would be loading and setting itself up, still ends cleanly: that never
+// overlaps the process's exit handlers (OpenSSL's among them).
+TEST(BinaryTest, ARunEndingAsThePlayLogStartsExitsCleanly) {
+    const std::string dir = test::MakeTempDir("bin");
+    std::ofstream(dir + "/settings.json") << R"({"playlog_url": "http://127.0.0.1:9/h5/send"})" << '\n';
+    for (int frames = 1; frames <= 20; ++frames) {
+        const test::CommandResult r =
+            RunQuorbel("--headless --frames " + std::to_string(frames) + " --settings " + dir +
+                       "/settings.json --data-dir " + dir + "/d" + std::to_string(frames));
+        ASSERT_EQ(r.code, 0) << "a run of " << frames << " frames:\n" << r.out;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The save files' cipher is fixed by their format: a system OpenSSL configuration that allows
+// only FIPS algorithms (no single DES) leaves the game's saves as readable as anywhere else.
+TEST(BinaryTest, TheSystemsOpenSslPolicyLeavesSavesReadable) {
+    const std::string dir = test::MakeTempDir("bin");
+    std::ofstream(dir + "/openssl.cnf") << "openssl_conf = openssl_init\n[openssl_init]\nalg_section = evp\n"
+                                        << "[evp]\ndefault_properties = fips=yes\n";
+    const std::string env = "OPENSSL_CONF=" + dir + "/openssl.cnf ";
+    for (const char* run : {"first, writing the saves", "second, reading them"}) {
+        const test::CommandResult r = RunQuorbel("--headless --frames 60 --data-dir " + dir + "/d", env);
+        EXPECT_EQ(r.code, 0) << run << ":\n" << r.out;
+        EXPECT_NE(r.out.find("headless run: 60 frames"), std::string::npos) << run << ":\n" << r.out;
+        EXPECT_EQ(r.out.find("DES"), std::string::npos) << run << ":\n" << r.out;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir + "/d/Save/Settings.txt"));
+    std::filesystem::remove_all(dir);
+}
+
 TEST(BinaryTest, QuitOnTheSettingsPanelEndsTheRunAtOnceWithExitZero) {
     const std::string dir = test::MakeTempDir("bin");
     // The quit button in the settings panel of the 540x960 headless screen.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
@@ -16,6 +17,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/base/Assets.h"
 #include "engine/base/FileUtil.h"
 #include "engine/base/Log.h"
 #include "tests/support/TestSupport.h"
@@ -156,6 +158,71 @@ TEST_F(MixerAudioBackendTest, AVoiceWhoseClipIsStillDecodingStartsWhereItWouldBe
     late->LockDevice(true);  // waits for the clip
     EXPECT_TRUE(late->Mixer().IsPlaying(voice));
     ExpectAboutATenthOfASecondLeft(*late);
+}
+
+// A 16-bit PCM WAV file of `samples` (interleaved when `channels` is 2).
+std::string Wav(int channels, int rate, const std::vector<int16_t>& samples) {
+    std::string w;
+    auto put = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) w.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    const auto data = static_cast<uint32_t>(samples.size() * 2);
+    w += "RIFF";
+    put(36 + data, 4);
+    w += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(static_cast<uint32_t>(channels), 2);
+    put(static_cast<uint32_t>(rate), 4);
+    put(static_cast<uint32_t>(rate * channels * 2), 4);
+    put(static_cast<uint32_t>(channels * 2), 2);
+    put(16, 2);
+    w += "data";
+    put(data, 4);
+    for (const int16_t s : samples) put(static_cast<uint16_t>(s), 2);
+    return w;
+}
+
+// Every clip becomes interleaved 16-bit stereo at the device's rate, whole: as it is when it
+// already is, converted (more channels, another rate) when not.
+TEST_F(MixerAudioBackendTest, ClipsDecodeWholeToStereoAtTheDevicesRate) {
+    std::vector<int16_t> ramp(4410 * 2);  // a tenth of a second of stereo at 44.1 kHz
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>((i % 2 ? -1 : 1) * int(i % 3000));
+    std::vector<int16_t> tone(2205);  // a tenth of a second of mono at 22.05 kHz
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<int16_t>(8000 * std::sin(double(i) * 0.2));
+    struct Case {
+        const char* name;
+        std::string wav;
+        int rate;
+        size_t frames;  // stereo frames expected
+    };
+    const Case cases[] = {{"stereo-44100.wav", Wav(2, 44100, ramp), 44100, 4410},
+                          {"stereo-to-48000.wav", Wav(2, 44100, ramp), 48000, 4800},
+                          {"mono-22050.wav", Wav(1, 22050, tone), 44100, 4410}};
+    for (const Case& c : cases) {
+        WriteAsset(std::string("audio/") + c.name, c.wav);
+        const auto decoded =
+            eng::MixerAudioBackend::DecodeWav(eng::Assets::Path(std::string("audio/") + c.name), c.rate);
+        ASSERT_TRUE(decoded.samples) << c.name << ": " << decoded.error;
+        EXPECT_NEAR(static_cast<double>(decoded.samples->size()) / 2, static_cast<double>(c.frames), 2) << c.name;
+        if (c.rate == 44100 && std::string(c.name).starts_with("stereo")) {
+            EXPECT_EQ(*decoded.samples, ramp) << c.name;
+        }
+        if (std::string(c.name).starts_with("mono")) {
+            // Both channels carry the tone, at its loudness, all the way to its end.
+            const auto& s = *decoded.samples;
+            int loudest = 0;
+            for (size_t i = 0; i < s.size(); i += 2) {
+                EXPECT_EQ(s[i], s[i + 1]) << c.name << " frame " << i / 2;
+                loudest = std::max(loudest, std::abs(int(s[i])));
+            }
+            EXPECT_NEAR(loudest, 8000, 400) << c.name;
+            int lastLoud = 0;
+            for (size_t i = 0; i < s.size(); i += 2)
+                if (std::abs(int(s[i])) > 4000) lastLoud = static_cast<int>(i / 2);
+            EXPECT_GT(lastLoud, 4410 - 60) << c.name;
+        }
+    }
 }
 
 TEST_F(MixerAudioBackendTest, AClipTheMixerCannotReadIsLoggedOnceAndSkipped) {

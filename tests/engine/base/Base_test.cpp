@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/Settings.h"
+#include "tests/support/FaultyDisk.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -25,6 +26,30 @@ TEST_F(BaseTest, PrefsSurviveReopeningAndLeaveNoTemporaryFiles) {
     EXPECT_FALSE(eng::Prefs::HasKey("GameTime"));
     for (auto& e : fs::directory_iterator(dataDir))
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+TEST_F(BaseTest, PrefsChangedInABatchAreWrittenOnceWhenTheLastBatchCloses) {
+    eng::Prefs::SetInt("GameTime", 5);
+    test::FaultyDisk disk;  // counts the writes
+    {
+        const eng::Prefs::Batch outer;
+        eng::Prefs::SetString("timestamp_10", "1");
+        {
+            const eng::Prefs::Batch inner;
+            eng::Prefs::SetInt("GameTime", 10);
+            eng::Prefs::DeleteKey("timestamp_5");
+        }
+        EXPECT_EQ(disk.writes, 0) << "an inner batch leaves the write to the outer one";
+        EXPECT_EQ(eng::Prefs::GetInt("GameTime"), 10) << "memory holds the change at once";
+    }
+    EXPECT_EQ(disk.writes, 1);
+    { const eng::Prefs::Batch nothingChanged; }
+    EXPECT_EQ(disk.writes, 1) << "a batch without changes writes nothing";
+    eng::Prefs::SetInt("GameTime", 15);
+    EXPECT_EQ(disk.writes, 2) << "outside a batch every change is written at once";
+    eng::Prefs::Open(dataDir);
+    EXPECT_EQ(eng::Prefs::GetInt("GameTime"), 15);
+    EXPECT_EQ(eng::Prefs::GetString("timestamp_10"), "1");
 }
 
 TEST_F(BaseTest, DamagedPrefsAreSetAsideAndLeftoverTempFilesRemoved) {

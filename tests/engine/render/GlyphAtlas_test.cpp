@@ -63,22 +63,26 @@ TEST(GlyphAtlasTest, TheDirtyPartHoldsEveryGlyphSinceTheLastUpload) {
 
     eng::GlyphAtlas growing(32, 64);
     growing.Uploaded();
-    while (growing.Size() == 32) ASSERT_TRUE(growing.Reserve(9, 9));
-    EXPECT_TRUE(Inside({0, 0, 64, 64}, growing.DirtyRect())) << "a grown atlas is sent whole";
+    while (growing.Height() == 32) ASSERT_TRUE(growing.Reserve(9, 9));
+    EXPECT_TRUE(Inside({0, 0, growing.Width(), growing.Height()}, growing.DirtyRect()))
+        << "a grown atlas is sent whole";
 }
 
 TEST(GlyphAtlasTest, GrowsToItsLargestSizeKeepingWhatItHolds) {
     eng::GlyphAtlas atlas(32, 128);
     std::vector<std::pair<eng::AtlasRect, uint8_t>> got;
+    // Each growth doubles the room, taller first, then a column at a time: all of it usable.
+    std::vector<std::pair<int, int>> sizes{{32, 32}};
     while (auto r = atlas.Reserve(9, 9)) {
         // Each glyph filled with its own value, to find it again after the atlas has grown.
         const auto value = static_cast<uint8_t>(got.size() % 250 + 1);
         for (int y = 0; y < r->height; ++y)
-            std::fill_n(atlas.At(*r) + static_cast<size_t>(y) * static_cast<size_t>(atlas.Size()), r->width, value);
+            std::fill_n(atlas.At(*r) + static_cast<size_t>(y) * static_cast<size_t>(atlas.Width()), r->width, value);
         got.emplace_back(*r, value);
+        if (sizes.back() != std::pair{atlas.Width(), atlas.Height()}) sizes.emplace_back(atlas.Width(), atlas.Height());
     }
-    EXPECT_EQ(atlas.Size(), 128);
-    ASSERT_GT(got.size(), 60u) << "far more than the nine a 32-pixel atlas holds";
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{32, 32}, {32, 64}, {32, 128}, {64, 128}, {128, 128}}));
+    ASSERT_GT(got.size(), 120u) << "far more than the nine a 32-pixel atlas holds";
     for (size_t i = 0; i < got.size(); ++i) {
         const auto& [r, value] = got[i];
         EXPECT_LE(r.x + r.width, 127);
@@ -91,7 +95,8 @@ TEST(GlyphAtlasTest, GrowsToItsLargestSizeKeepingWhatItHolds) {
     }
     EXPECT_FALSE(atlas.Reserve(130, 2)) << "wider than the largest size";
     atlas.Clear();
-    EXPECT_EQ(atlas.Size(), 128);
+    EXPECT_EQ(atlas.Width(), 128);
+    EXPECT_EQ(atlas.Height(), 128);
     EXPECT_TRUE(atlas.Reserve(9, 9));
 }
 

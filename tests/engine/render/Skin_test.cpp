@@ -2,10 +2,14 @@
 // rounded corners, outline, drop shadow, a held button's look, sparks of a canvas effect, and
 // SVG pictures drawn at their size on the screen.
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/anim/ParticleEffect.h"
+#include "engine/render/Font.h"
 #include "engine/render/SvgDraw.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/UiPass.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -186,6 +190,45 @@ TEST_F(SkinRenderTest, AShapeDrawnInPiecesMatchesTheShapeDrawnWhole) {
         EXPECT_EQ(off, 0) << "channels more than one level apart";
         EXPECT_GT(changed, 1000) << "the shape was drawn";
     }
+}
+
+// Glyphs queued in a frame before the glyph atlas grows (taller, then by a column) move into
+// the larger texture: the frame looks as it does once the atlas holds them all from the start.
+TEST_F(SkinRenderTest, TextQueuedBeforeTheGlyphAtlasGrowsLooksAsAfter) {
+    const std::string latin = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    if (!std::filesystem::exists(latin)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    Load(
+        R"({"id": 1, "name": "Cam", "components": [{"type": "Camera", "fields": {"backgroundColor": [0, 0, 0, 1]}}]})");
+    eng::Font font({latin});
+    const int firstWidth = font.Atlas().Width(), firstHeight = font.Atlas().Height();
+    auto draw = [&] {
+        engine->Step(1.0f / 60.0f);
+        eng::UiPass& ui = renderer->Ui();
+        ui.Begin(540, 960);
+        // A line at each of many sizes: more glyphs than the first atlas holds.
+        for (int px = 40; px <= 100; px += 3) {
+            eng::TextStyle style;
+            style.pixelHeight = px;
+            const float y = static_cast<float>((px - 40) * 15);
+            ui.Text(font, eng::LayoutText(font, "QUORBEL quorbel 0123456789", {0, y, 540, 200}, style), {1, 1, 1, 1});
+        }
+        ui.End();
+        return eng::ReadFrame(540, 960);
+    };
+    const eng::Picture growing = draw();
+    const int width = font.Atlas().Width(), height = font.Atlas().Height();
+    ASSERT_GT(height, firstHeight) << "the atlas grew taller";
+    ASSERT_GT(width, firstWidth) << "and by a column";
+    const eng::Picture grown = draw();
+    ASSERT_EQ(font.Atlas().Width(), width);
+    ASSERT_EQ(font.Atlas().Height(), height);
+    int off = 0, lit = 0;
+    for (size_t i = 0; i < grown.rgba.size(); ++i) {
+        off += growing.rgba[i] != grown.rgba[i];
+        lit += i % 4 == 0 && grown.rgba[i] > 128;
+    }
+    EXPECT_EQ(off, 0) << "channels that differ";
+    EXPECT_GT(lit, 20000) << "the text was drawn";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(TextTest, MissingCharactersGetAHollowBox) {
     ASSERT_TRUE(g.missing);
     ASSERT_GT(g.rect.width, 4);
     const uint8_t* p = font->Atlas().At(g.rect);
-    const size_t stride = static_cast<size_t>(font->Atlas().Size());
+    const size_t stride = static_cast<size_t>(font->Atlas().Width());
     EXPECT_EQ(p[0], 255) << "corner";
     EXPECT_EQ(p[(g.rect.height / 2) * stride + g.rect.width / 2], 0) << "hollow middle";
     EXPECT_GT(g.advance, 0.0f);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/services/CurlLibrary.h"
 
 #include "tests/support/FramesUntil.h"
 #include "tests/support/LoopbackServer.h"
@@ -41,6 +42,57 @@ TEST_F(HttpPosterTest, PostsTheBodyAsItIsAndReadsTheAnswer) {
     EXPECT_EQ(got[0].body, body);
     // No form content type: the body is not a form.
     EXPECT_EQ(got[0].headers.count("Content-Type"), 0u);
+}
+
+// libcurl is loaded when the first request can go somewhere; where it cannot be, every request
+// fails with the reason, which is logged once, and the frames go on.
+TEST_F(HttpPosterTest, WithoutLibcurlEveryRequestFailsNamingItAndTheFramesGoOn) {
+    const std::string missing = "libcurl-that-is-not-here.so.4";
+    engine->GetSystem<eng::HttpPoster>().UseLibrary(missing);
+    auto first = eng::HttpPoster::Post(server.Url(), "x", 30);
+    FramesToFinish(first);
+    auto second = eng::HttpPoster::Get(server.Url(), 30, 0);
+    FramesToFinish(second);
+    for (const auto& r : {first, second}) {
+        EXPECT_TRUE(r->failed);
+        EXPECT_NE(r->error.find(missing + ") cannot be loaded"), std::string::npos) << r->error;
+    }
+    int errors = 0;
+    for (const auto& line : eng::Log::Lines())
+        errors += line.level == eng::LogLevel::Error && line.text.find(missing) != std::string::npos;
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_EQ(engine->GetSystem<eng::HttpPoster>().InFlight(), 0u);
+    const long frame = engine->FrameCount();
+    Frames(3);
+    EXPECT_EQ(engine->FrameCount(), frame + 3);
+}
+
+// A name that does not resolve needs no libcurl to fail, and fails in libcurl's own words
+// whether libcurl asked the resolver (once loaded) or the poster did (before).
+TEST_F(HttpPosterTest, ANameThatDoesNotResolveFailsAlikeWithAndWithoutLibcurl) {
+    struct Case {
+        const char* what;
+        const char* library;
+        bool loadFirst;
+    };
+    for (const Case& c :
+         {Case{"before libcurl is loaded (and with none to load)", "libcurl-that-is-not-here.so.4", false},
+          Case{"through libcurl", eng::CurlLibrary::kFile, true}}) {
+        engine.reset();  // a poster of its own, that has loaded nothing
+        engine = std::make_unique<eng::Engine>();
+        engine->GetSystem<eng::HttpPoster>().UseLibrary(c.library);
+        if (c.loadFirst) {
+            server.SetReply(200, "ok");
+            auto loading = eng::HttpPoster::Post(server.Url(), "x", 30);
+            FramesToFinish(loading);
+            ASSERT_FALSE(loading->failed) << loading->error;
+        }
+        auto request = eng::HttpPoster::Post("http://playlog.invalid/h5/send", "x", 30);
+        FramesToFinish(request);
+        EXPECT_TRUE(request->failed) << c.what;
+        EXPECT_EQ(request->error, "Could not resolve host: playlog.invalid") << c.what;
+    }
 }
 
 TEST_F(HttpPosterTest, AnHttpErrorStatusFails) {

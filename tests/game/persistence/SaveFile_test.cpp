@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "engine/base/Settings.h"
 #include "game/persistence/SaveFileError.h"
@@ -67,6 +68,32 @@ TEST_F(SaveFileTest, NestedGroupSurvivesSaveAndLoad) {
     data.LoadDataItem("ignored", "Chests.txt");
     ASSERT_EQ(data.mData.size(), 1u);
     EXPECT_EQ(*data.mData[0], saved);
+}
+
+TEST_F(SaveFileTest, GroupsSavedInABatchAreWrittenOnceEachWhenTheLastBatchCloses) {
+    auto& data = Data();
+    data.RefreshGold(5);
+    fs::create_directories(saveDir);
+    test::FolderWatch watch(saveDir);
+    {
+        const DataManager::SaveBatch outer(data);
+        data.RefreshKey(2);
+        {
+            const DataManager::SaveBatch inner(data);
+            data.RefreshGold(300);
+            data.AddData("Chest.Count", "1", "");
+            data.SaveDataItem("Chest", "Chests.txt");
+        }
+        data.RefreshGold(305);
+        EXPECT_TRUE(watch.Replaced().empty()) << "nothing is written while a batch is open";
+        EXPECT_EQ(data.Gold(), 305) << "the tree holds the changes at once";
+    }
+    EXPECT_EQ(watch.Replaced(), (std::map<std::string, int>{{"Money.txt", 1}, {"Chests.txt", 1}}));
+    data.mData.clear();
+    EXPECT_EQ(data.Gold(), 305) << "read back from the file";
+    EXPECT_EQ(data.Key(), 2);
+    data.RefreshGold(1);
+    EXPECT_EQ(watch.Replaced(), (std::map<std::string, int>{{"Money.txt", 1}})) << "no batch: written at once";
 }
 
 TEST_F(SaveFileTest, SavingAMissingKeyWritesNothing) {

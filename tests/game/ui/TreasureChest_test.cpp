@@ -202,6 +202,37 @@ TEST_F(TreasureChestTest, ABoxThatGaveTheTrainShowsThatTrainInItsColoursAsTheBes
     }
 }
 
+TEST_F(TreasureChestTest, WithEveryChestTrainOwnedTheTrainsBoxGivesGoldAndPromisesNoTrain) {
+    OpenChest(3);
+    for (const Tovric::TrainInfo* train : Tovric::TrainCatalog::OnPage(Tovric::TrainStoreSubPanelType::TreasureChest))
+        Tovric::TrainsData::Own(Data(), train->id);
+    const auto owned = Tovric::TrainsData::Owned(Data());
+    Chest().Open();
+    EXPECT_EQ(Chest().bestRewardText->GetText(), Tovric::TreasureChestPanel::kAllChestTrainsOwned);
+    EXPECT_TRUE(Shown(Chest().bestRewardCheck)) << "nothing left to find reads as done";
+
+    // Not even the one-in-a-hundred draw finds a train.
+    for (int i = 0; i < 1000; ++i) {
+        Tovric::TreasureRewardType type = Tovric::TreasureRewardType::Train;
+        int num = 0;
+        Chest().GetReward(type, num);
+        ASSERT_EQ(type, Tovric::TreasureRewardType::Gold);
+        ASSERT_EQ(num, 100);
+    }
+    for (int i = 0; i < 9; ++i) {
+        if (Data().Key() == 0) Chest().OnKeyVideoRewarded();
+        Tap(Box(i).btn);
+        EXPECT_TRUE(GaveGold(i)) << "box " << i;
+        EXPECT_FALSE(Shown(Box(i).trainRoot)) << "box " << i << " shows no NEW train tag";
+    }
+    UntilCoinsLand();
+    EXPECT_EQ(Data().Gold(), 900) << "the last box's gold is the player's too";
+    EXPECT_EQ(Chest().goldNumText->GetText(), "900");
+    EXPECT_EQ(Tovric::TrainsData::Owned(Data()), owned);
+    EXPECT_TRUE(Shown(Chest().btnNextLevel));
+    EXPECT_EQ(Chest().bestRewardText->GetText(), Tovric::TreasureChestPanel::kAllChestTrainsOwned);
+}
+
 TEST_F(TreasureChestTest, ADrawOfNinetyNineGivesTheTrainAndOtherwiseGold) {
     OpenChest(3);
     // Over many draws the train turns up about once in a hundred boxes that are not the last.
