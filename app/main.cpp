@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/OpenSsl.h"
 #include "engine/host/Runner.h"
+#include "engine/scene/SceneReadAhead.h"
 #include "game/GameRegistration.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/debug/GameDebugView.h"
@@ -90,7 +91,11 @@ int main(int argc, char** argv) {
         Tovric::AssetBundleLauncher::CheckSettings();
         Tovric::StartUp::CheckStartScene();
         Tovric::RegisterGameComponents();
-        return options.headless ? eng::Runner::RunHeadless(options) : eng::Runner::RunWindow(options);
+        if (options.headless) return eng::Runner::RunHeadless(options);
+        Tovric::StartUp::ReadScenesAhead();
+        const int code = eng::Runner::RunWindow(options);
+        eng::SceneReadAhead::Stop();
+        return code;
     } catch (const std::exception& e) {
         eng::Log::Error(e.what());
         std::fprintf(stderr, "quorbel: %s\n", e.what());

@@ -1,7 +1,9 @@
 #include "engine/base/FirstShown.h"
 
 #include <cstdio>
+#include <vector>
 
+#include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessClock.h"
 
@@ -14,6 +16,7 @@ struct State {
     bool drawn = false;  // the frame being presented shows it
     long frame = 0;
     double seconds = 0;
+    std::vector<std::function<void()>> whenShown;
 };
 State& S() {
     static State s;
@@ -23,7 +26,9 @@ State& S() {
 
 void FirstShown::Watch(std::string what, std::function<bool()> visible) {
     State& s = S();
+    auto waiting = std::move(s.whenShown);  // work put off before the watch began still waits
     s = State{};
+    s.whenShown = std::move(waiting);
     s.what = std::move(what);
     s.visible = std::move(visible);
 }
@@ -40,6 +45,19 @@ void FirstShown::AfterPresent(long frame, const std::function<void()>& finishDra
     s.frame = frame;
     s.seconds = ProcessClock::SecondsSinceStart();
     Log::Info(LogCategory::Host, Line());
+    auto work = std::move(s.whenShown);
+    s.whenShown.clear();
+    for (const auto& w : work) w();
+}
+
+bool FirstShown::Awaited() {
+    const State& s = S();
+    return !Application::IsHeadless() && s.visible && s.frame == 0;
+}
+
+void FirstShown::WhenShown(std::function<void()> work) {
+    if (!Awaited()) return work();
+    S().whenShown.push_back(std::move(work));
 }
 
 bool FirstShown::Seen() {

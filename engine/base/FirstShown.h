@@ -21,6 +21,13 @@ public:
     // `finishDrawing` waits until that frame is drawn, so the time counts its drawing too.
     static void AfterPresent(long frame, const std::function<void()>& finishDrawing = nullptr);
 
+    // True while a window waits to show what is watched. Work that can wait for it (a first
+    // start's files, each costing flushes to the disk) is done once it is shown.
+    static bool Awaited();
+    // Runs `work` right after the watched thing is first shown and timed; at once when nothing
+    // is awaited.
+    static void WhenShown(std::function<void()> work);
+
     static bool Seen();
     static const std::string& What();
     static long Frame();                       // 0 until seen

@@ -8,6 +8,7 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/FileUtil.h"
+#include "engine/base/FirstShown.h"
 #include "engine/base/JsonField.h"
 #include "engine/base/KeptAside.h"
 #include "engine/base/Log.h"
@@ -26,6 +27,7 @@ struct PrefsState {
     std::string path;
     nlohmann::json values = nlohmann::json::object();
     bool unsaved = false;  // the last write failed; memory holds what counts
+    bool waiting = false;  // a write waits for the start to be shown
     int batches = 0;       // open Prefs::Batch scopes
     bool batched = false;  // changed while one was open, not yet written
 };
@@ -45,6 +47,7 @@ void Save() {
         return;
     }
     try {
+        s.waiting = false;
         WriteFileAtomic(s.path, s.values.dump(2));
         s.unsaved = false;
         WriteFailures::Succeeded(s.path);
@@ -83,8 +86,11 @@ T Get(const std::string& key, T fallback) {
 template <class T>
 void Set(const std::string& key, T value) {
     EnsureOpen();
-    State().values[key] = value;
-    Save();
+    auto& s = State();
+    s.values[key] = value;
+    if (!FirstShown::Awaited()) return Save();
+    if (!s.waiting) FirstShown::WhenShown(&Prefs::Flush);
+    s.waiting = true;
 }
 }  // namespace
 
@@ -109,12 +115,13 @@ Prefs::Batch::~Batch() {  // NOLINT(bugprone-exception-escape)
 }
 
 void Prefs::Flush() {
-    if (!State().path.empty() && State().unsaved) Save();
+    if (!State().path.empty() && (State().unsaved || State().waiting)) Save();
 }
 
 void Prefs::Open(const std::string& dataDir) {
     auto& s = State();
     s.unsaved = false;
+    s.waiting = false;
     s.path = (fs::path(dataDir) / "prefs.json").string();
     s.values = nlohmann::json::object();
     RemoveStaleTempFiles(dataDir);

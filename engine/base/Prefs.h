@@ -2,6 +2,9 @@
 // Key-value preferences kept as prefs.json in the data folder; each change is written at once
 // (atomically), so nothing set is lost when the game is killed. A write that fails keeps the
 // values in memory; the next change, or Flush at the end of the run, writes them again.
+// Changes made while a window waits to show its start (FirstShown::Awaited: the game's own
+// markers and counters, nothing the player can have set yet) are written together once it is
+// shown, or by Flush.
 #include <string>
 
 namespace eng {
@@ -19,7 +22,8 @@ public:
     static void SetFloat(const std::string& key, float value);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
-    // Writes the preferences if the last write failed; the engine calls it when it closes.
+    // Writes the preferences if the last write failed or a write waits; the engine calls it
+    // when it closes.
     static void Flush();
 
     // While one is open, changes are written once, when the last one closes, instead of one

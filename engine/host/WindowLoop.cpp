@@ -75,6 +75,8 @@ public:
             mDevices = nullptr;
         }
         RememberSize();
+        // A window closed before its start was shown still has its preferences to write.
+        Prefs::Flush();
         mWindow.reset();
         SDL_Quit();
         return code;

@@ -62,10 +62,13 @@ void main() {
 }
 )";
 
+// Behind every quad without a picture. Sampled as the pictures are (linear): a single texel
+// reads the same either way, and a software rasteriser compiles the UI's shader once for each
+// kind of sampler it meets.
 const uint8_t kWhitePixel[4] = {255, 255, 255, 255};
 }  // namespace
 
-UiPass::UiPass() : mShader("ui", kVertex, kFragment), mWhite(GlTexture::Kind::Rgba, 1, 1, kWhitePixel, false) {
+UiPass::UiPass() : mShader("ui", kVertex, kFragment), mWhite(GlTexture::Kind::Rgba, 1, 1, kWhitePixel) {
     glGenVertexArrays(1, &mVao);
     glGenBuffers(1, &mVbo);
     glBindVertexArray(mVao);

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/scene/SceneReadAhead.h"
 #include "engine/scene/SceneWriter.h"
 
 namespace eng {
@@ -35,6 +36,11 @@ public:
 }  // namespace
 
 json SceneLoader::ReadDocument(const std::string& relativePath) {
+    if (auto read = SceneReadAhead::Take(relativePath)) return std::move(*read);
+    return ReadFromDisk(relativePath);
+}
+
+json SceneLoader::ReadFromDisk(const std::string& relativePath) {
     const std::string where = "scene file '" + relativePath + "'";
     std::string text;
     try {

@@ -37,8 +37,11 @@ using SceneError = JsonFileError;
 
 class SceneLoader {
 public:
-    // Reads and parses a file given relative to assets/.
+    // Reads and parses a file given relative to assets/, or takes it from what was read
+    // ahead (SceneReadAhead.h).
     static nlohmann::json ReadDocument(const std::string& relativePath);
+    // Reads and parses the file itself; safe on any thread.
+    static nlohmann::json ReadFromDisk(const std::string& relativePath);
     // Creates the document's objects in `scene` and wakes them (Awake, OnEnable) in file order.
     // Returns the root objects in file order. Throws SceneError.
     static std::vector<SceneObject*> Load(const nlohmann::json& doc, const std::string& file, Scene* scene);

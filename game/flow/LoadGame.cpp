@@ -13,7 +13,7 @@ void LoadGame::Start() {
     overlay.mSpeed = mSpeed;
     // The bar runs to 99 % and stays there until the first level is in.
     overlay.UpdateProgress(0.99f, "load_main_ui");
-    eng::SceneManager::LoadSceneAsync("Scenes/MainUI", eng::LoadSceneMode::Additive);
+    eng::SceneManager::LoadSceneAsync(kMainUiScene, eng::LoadSceneMode::Additive);
     AppsflyerManager::Require().SingleEvent("load_game");
 }
 

@@ -8,6 +8,8 @@ namespace Tovric {
 class LoadGame : public Singleton<LoadGame> {
     ENG_COMPONENT(LoadGame)
 public:
+    static constexpr const char* kMainUiScene = "Scenes/MainUI";
+
     float mSpeed = 10;  // copied into the overlay's fill speed
 
     void Visit(eng::FieldVisitor& v) override;

@@ -12,6 +12,12 @@ public:
     // "Gold_2"): nothing would load the data, the tables or the UI, and the level would run
     // for ever without a game around it.
     static void CheckStartScene();
+    // Reads the scene files of the first frames ahead, on a thread of their own, while the
+    // window opens: the start scene and, from the game's own start scene, the loading scene and
+    // the main UI it loads.
+    static void ReadScenesAhead();
+
+    static constexpr const char* kLoadingScene = "Scenes/LoadGame";
 
 protected:
     void Start() override;

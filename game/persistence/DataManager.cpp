@@ -5,6 +5,7 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/FileUtil.h"
+#include "engine/base/FirstShown.h"
 #include "engine/base/JsonField.h"
 #include "engine/base/Log.h"
 #include "engine/base/WriteFailures.h"
@@ -101,8 +102,9 @@ void DataManager::DeleteDataItem(const DataItemPtr& dataItem, DataItem& from_dat
 }
 
 void DataManager::LoadDataItem(const std::string& key_whit_dot, const std::string& file_read) {
-    // A group whose last write failed is newer in memory than on disk (if it is there at all).
-    if (mUnsaved.count(file_read)) return;
+    // A group whose last write failed, or whose first write still waits, is newer in memory than
+    // on disk (if it is there at all).
+    if (mUnsaved.count(file_read) || mFirstStartWaiting.count(file_read)) return;
     // Decoded and checked in full before the merge, so a failure leaves the tree as it was.
     DataItemPtr item = LoadDataItemFullPath(key_whit_dot, SavePath(file_read));
     if (const SavedGroup* group = SavedValues::Find(key_whit_dot)) group->Check(*item);
@@ -117,6 +119,10 @@ void DataManager::SaveDataItem(const std::string& key_whit_dot, const std::strin
     }
     DataItemPtr item = GetDataItemDeep(key_whit_dot);
     if (!item) return;
+    if (auto waiting = mFirstStartWaiting.find(file_save); waiting != mFirstStartWaiting.end()) {
+        if (waiting->second.json == item->ToJson().dump()) return RetryUnsaved();
+        mFirstStartWaiting.erase(waiting);
+    }
     mUnsaved.erase(file_save);
     if (!TrySave(item, file_save)) mUnsaved[file_save] = key_whit_dot;
     // A group whose earlier write failed is tried again with every later save, not only at
@@ -168,7 +174,26 @@ void DataManager::RetryUnsaved() {
     }
 }
 
+void DataManager::SaveFirstStartGroup(const std::string& key_whit_dot, const std::string& file_save) {
+    const DataItemPtr item = GetDataItemDeep(key_whit_dot);
+    // A first start's files cost the main thread two flushes to the disk each, before the
+    // player sees anything; they wait for the first frames the window loop is watching for.
+    if (!item || !eng::FirstShown::Awaited()) return SaveDataItem(key_whit_dot, file_save);
+    if (mFirstStartWaiting.empty())
+        eng::FirstShown::WhenShown([] {
+            if (DataManager* data = instance()) data->WriteFirstStartGroups();
+        });
+    mFirstStartWaiting[file_save] = {key_whit_dot, item->ToJson().dump()};
+}
+
+void DataManager::WriteFirstStartGroups() {
+    auto waiting = std::move(mFirstStartWaiting);
+    mFirstStartWaiting.clear();
+    for (const auto& [file, group] : waiting) SaveDataItem(group.key, file);
+}
+
 void DataManager::OnDestroy() {
+    WriteFirstStartGroups();
     RetryUnsaved();
     Singleton::OnDestroy();
 }

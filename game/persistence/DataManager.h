@@ -50,6 +50,17 @@ public:
     // the tree keeps the values, and the group is written again with the next save of any
     // group and when the game closes.
     void SaveDataItem(const std::string& key_whit_dot, const std::string& file_save);
+    // Saves a group holding only what a first start makes: its first-run values (its file was
+    // missing), or a marker the game sets as it starts (the account's registration). In a
+    // window the write waits until the start-up's first frames are on screen: nothing the
+    // player did is in it, and a start cut short before then makes the same again. Until then
+    // the tree holds the group and its file is not read; the group's own next save, the end of
+    // the wait and the game closing each write it; a save of the group that holds nothing new
+    // (a screen storing the settings it was shown) lets it wait on. Without a window it is
+    // saved at once.
+    void SaveFirstStartGroup(const std::string& key_whit_dot, const std::string& file_save);
+    // True while the first-start group of `file` waits to be written.
+    bool FirstStartWriteWaits(const std::string& file) const { return mFirstStartWaiting.count(file) > 0; }
     bool IsFileExist(const std::string& file_name) const;
 
     // The value at `fileName`.`subName` as the ceiling of a decimal number; when the key is
@@ -103,8 +114,14 @@ private:
     static std::string FileContent(const DataItemPtr& dataItem);
     bool TrySave(const DataItemPtr& item, const std::string& file_save);
     void RetryUnsaved();
+    void WriteFirstStartGroups();
 
+    struct FirstStartGroup {
+        std::string key;
+        std::string json;  // as made, to tell a save with nothing new in it
+    };
     std::map<std::string, std::string> mUnsaved;                // file -> group key
+    std::map<std::string, FirstStartGroup> mFirstStartWaiting;  // by file
     int mBatches = 0;                                           // open SaveBatch scopes
     std::vector<std::pair<std::string, std::string>> mBatched;  // (group key, file) to save
 };

@@ -12,9 +12,10 @@ namespace Tovric {
 void FirstRunData::Prepare(DataManager& data, const SavedGroup& group) {
     if (!data.IsFileExist(group.file)) {
         group.Create(data);
-        // A first-run group whose write failed lives on in memory, and is saved with the next
-        // change; there is no file to load it back from (LoadDataItem leaves it be).
-        if (data.Unsaved().count(group.file)) return;
+        // A first-run group whose write failed or still waits lives on in memory, and is saved
+        // with the next change (or the end of the wait); there is no file to load it back from
+        // (LoadDataItem leaves it be).
+        if (data.Unsaved().count(group.file) || data.FirstStartWriteWaits(group.file)) return;
     }
     try {
         DataItemPtr item = DataManager::LoadDataItemFullPath(group.name, DataManager::SavePath(group.file));

@@ -106,9 +106,9 @@ void SavedGroup::Create(DataManager& data) const {
     for (const auto& value : values) {
         if (!value.firstRun.Created()) continue;
         data.AddData(name + "." + value.key, value.firstRun.Text(), "");
-        if (savedPerValue) data.SaveDataItem(name, file);
+        if (savedPerValue) data.SaveFirstStartGroup(name, file);
     }
-    if (!savedPerValue) data.SaveDataItem(name, file);
+    if (!savedPerValue) data.SaveFirstStartGroup(name, file);
 }
 
 void SavedGroup::Check(const DataItem& group) const {

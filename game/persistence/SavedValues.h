@@ -43,7 +43,7 @@ struct SavedGroup {
     bool savedPerValue = false;
 
     const SavedValue* Find(const std::string& key) const;
-    // Adds the group with its first-run values to the tree and saves it.
+    // Adds the group with its first-run values to the tree and saves it (SaveFirstStartGroup).
     void Create(DataManager& data) const;
     // Throws SaveFileError naming the key and the value when `group` breaks any rule, or when
     // it is not this group at all (another group's file copied over this one).

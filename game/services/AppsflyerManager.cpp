@@ -89,7 +89,9 @@ void AppsflyerManager::Start() {
     std::string reason = "LOGIN";
     if (!data.GetDataItemDeep("Account.REGISTER")) {
         data.AddData("Account.REGISTER", "1", "");
-        data.SaveDataItem("Account", StringManager::mAccountFile);
+        // A start cut short before its first frames show registers again, as it should: the
+        // account made with it waits for those frames too.
+        data.SaveFirstStartGroup("Account", StringManager::mAccountFile);
         reason = "REGISTER";
     }
     SendBasicPlayerLog(reason, "");
