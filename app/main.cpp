@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "engine/base/Log.h"
-#include "engine/base/OpenSsl.h"
 #include "engine/host/Runner.h"
 #include "engine/scene/SceneReadAhead.h"
 #include "game/GameRegistration.h"
@@ -17,7 +16,6 @@
 #include "game/ui/StartShown.h"
 
 int main(int argc, char** argv) {
-    eng::StartOpenSsl();
     CLI::App cli{"quorbel: steer a growing train through curved tracks"};
     eng::RunOptions options;
     options.executablePath = argv[0];

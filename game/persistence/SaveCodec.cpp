@@ -27,9 +27,11 @@ std::string OpenSslError() {
     return out.empty() ? "no detail from OpenSSL" : out;
 }
 
-// Single DES is only in OpenSSL 3's legacy provider. Loading any provider switches off the
-// implicit default one, so the default provider is loaded right after it for everything else
-// in the process (AES of the bundles, TLS). Done once; a failure is remembered and reported
+// Single DES is only in OpenSSL 3's legacy provider. The cipher is fetched from a library
+// context of the save format's own, which reads no system configuration: a machine policy (a
+// FIPS-only default, say) cannot make the saves unreadable, and the process's default context,
+// which TLS and the bundles' AES use, keeps the machine's configuration and its default
+// provider without legacy ciphers beside it. Done once; a failure is remembered and reported
 // on every use, never mistaken for a damaged save.
 class DesCipher {
 public:
@@ -41,18 +43,21 @@ public:
 
 private:
     DesCipher() {
-        if (!OSSL_PROVIDER_load(nullptr, "legacy")) {
+        mContext = OSSL_LIB_CTX_new();
+        if (!mContext) {
+            mError = "cannot make an OpenSSL library context for the save files (" + OpenSslError() + ")";
+            return;
+        }
+        if (!OSSL_PROVIDER_load(mContext, "legacy")) {
             mError = "save files need single DES from OpenSSL's \"legacy\" provider, which cannot be loaded (" +
                      OpenSslError() + "); check the OpenSSL installation or OPENSSL_MODULES";
             return;
         }
-        if (!OSSL_PROVIDER_load(nullptr, "default")) {
-            mError = "OpenSSL's \"default\" provider cannot be loaded (" + OpenSslError() + ")";
-            return;
-        }
-        mCipher = EVP_CIPHER_fetch(nullptr, "DES-CBC", nullptr);
+        mCipher = EVP_CIPHER_fetch(mContext, "DES-CBC", nullptr);
         if (!mCipher) mError = "OpenSSL offers no DES-CBC cipher (" + OpenSslError() + ")";
     }
+    // Kept for the whole run (the cipher lives in it), like the process's own default context.
+    OSSL_LIB_CTX* mContext = nullptr;
     EVP_CIPHER* mCipher = nullptr;
     std::string mError;
 };

@@ -1,5 +1,7 @@
 // The save file format, its damaged forms, and interoperation with the openssl tool.
 #include <gtest/gtest.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +56,17 @@ TEST_F(SaveFileTest, FileIsByteOrderMarkThenBase64OfTheEncryptedPrettyJson) {
     EXPECT_EQ(body.size() % 4, 0u);
     EXPECT_EQ(DecodedSave("Money.txt"), kMoneyJson);
     EXPECT_EQ(body, SaveCodec::Encrypt(kMoneyJson, "Tq4mWx8r"));
+}
+
+// Single DES serves the save format only: the process's default OpenSSL context, which TLS and
+// the bundles use, is left as the machine set it up, without the legacy ciphers.
+TEST_F(SaveFileTest, TheSaveCipherLeavesTheProcesssOwnOpenSslWithoutLegacyCiphers) {
+    const std::string plain = "{\"mKey\": \"Money\"}";
+    EXPECT_EQ(SaveCodec::Decrypt(SaveCodec::Encrypt(plain, "Tq4mWx8r"), "Tq4mWx8r"), plain);
+    EVP_CIPHER* des = EVP_CIPHER_fetch(nullptr, "DES-CBC", nullptr);
+    EXPECT_EQ(des, nullptr) << "single DES was made available to the whole process";
+    EVP_CIPHER_free(des);
+    ERR_clear_error();
 }
 
 TEST_F(SaveFileTest, NestedGroupSurvivesSaveAndLoad) {
