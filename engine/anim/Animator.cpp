@@ -141,6 +141,12 @@ bool Animator::Exit() {
 
 bool Animator::ShowCurrent() {
     const AnimatorState& s = Machine()[mCurrent];
+    // Most states have no behaviours: they need only the time, not the state's description
+    // (which copies its name every frame).
+    if (s.behaviours.empty()) {
+        ShowAt(s, Normalized());
+        return true;
+    }
     const AnimatorStateInfo info = GetCurrentStateInfo();
     const long change = mChanges;
     for (const StateBehaviourSlot& slot : s.behaviours) {
@@ -148,9 +154,12 @@ bool Animator::ShowCurrent() {
                    [&] { slot.behaviour->OnStateUpdate(*this, info); });
         if (mChanges != change || mCurrent < 0) return false;
     }
-    const float n = info.normalizedTime;
-    mClip.Show(MotionTransform(), s.loop ? n - std::floor(n) : n, ClipSettings{showTROffset, winHopHeight});
+    ShowAt(s, info.normalizedTime);
     return true;
+}
+
+void Animator::ShowAt(const AnimatorState& s, float n) {
+    mClip.Show(MotionTransform(), s.loop ? n - std::floor(n) : n, ClipSettings{showTROffset, winHopHeight});
 }
 
 int Animator::NextState() {

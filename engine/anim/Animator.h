@@ -86,6 +86,8 @@ private:
     bool Exit();
     // Tells the behaviours and moves the clip; false when a behaviour changed the state.
     bool ShowCurrent();
+    // Moves the clip to `normalized` play-throughs of state `s`.
+    void ShowAt(const AnimatorState& s, float normalized);
     void Validate(FieldVisitor& v) const;
 
     std::set<std::string> mTriggers;

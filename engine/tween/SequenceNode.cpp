@@ -45,8 +45,13 @@ void SequenceNode::OnRender(double cycleTime) {
     for (Part& part : mParts) {
         if (!Active()) return;
         if (part.tween) {
+            // A part already over, or not yet reached, shows nothing: skipping it here keeps a
+            // long-running sequence's frame to the part that plays. (A part not yet reached whose
+            // target is gone is dropped when it is reached, which shows the same.)
+            const double partTime = cycleTime - part.start;
+            if (!part.tween->Active() || partTime - part.tween->delay < -kEpsilon) continue;
             // A part whose own target is gone drops out; the rest of the timeline goes on.
-            part.tween->Advance(cycleTime - part.start);
+            part.tween->Advance(partTime);
         } else if (!part.fired && cycleTime + kEpsilon >= part.start) {
             part.fired = true;
             Call(part.callback);

@@ -79,6 +79,34 @@ TEST_F(TweenTest, FiniteLoopsCompleteOnceAfterTheLastLoop) {
     EXPECT_TRUE(t.IsComplete());
 }
 
+TEST_F(TweenTest, PartsWaitForTheirStartAndDelayAndALostPartLetsTheRestPlay) {
+    auto* coin = eng::CreateObject("Coin");
+    float first = -1, delayed = -1;
+    bool after = false;
+    // 0.1 s, then a part held back 0.1 s more, then a move of a coin destroyed before its
+    // turn, then a callback: the parts not yet reached must wait to the frame.
+    auto seq = eng::Sequence::Create();
+    seq.Append(eng::Tween::To(0, 1, 0.1f, [&](float v) { first = v; }).SetEase(eng::Ease::Linear));
+    seq.Append(eng::Tween::To(0, 1, 0.1f, [&](float v) { delayed = v; }).SetEase(eng::Ease::Linear).SetDelay(0.1f));
+    seq.Append(eng::Tween::Move(coin, {0, 1, 0}, 0.1f));
+    seq.AppendCallback([&] { after = true; });
+    Frames(3);
+    eng::Destroy(coin);
+    Frames(8);  // 0.183 s
+    EXPECT_EQ(first, 1.0f);
+    EXPECT_EQ(delayed, -1.0f) << "a delayed part shows nothing before its delay is over";
+    Frames(1);  // 0.2 s: the delay is over in this frame
+    EXPECT_EQ(delayed, 0.0f);
+    Frames(3);
+    EXPECT_NEAR(delayed, 0.5f, 1e-4f);
+    Frames(3);
+    EXPECT_EQ(delayed, 1.0f);
+    EXPECT_FALSE(after);
+    Frames(6);  // 0.4 s: past the lost part's time
+    EXPECT_TRUE(after);
+    EXPECT_FALSE(seq.IsActive());
+}
+
 TEST_F(TweenTest, PickupHopMovesUpAndBackThenHidesThePiece) {
     auto* gold = eng::CreateObject("Gold");
     gold->GetTransform().SetPosition({2, 0, 7});
