@@ -19,10 +19,14 @@ class HttpPosterTest : public test::EngineTest {
 protected:
     test::LoopbackServer server;
 
-    // Frames run from the post to the end of the exchange.
+    // Frames run from the post to the end of the exchange. Bounded by about 40 s of frames (each
+    // step sleeps at least half a millisecond), not by a few seconds: a name lookup waits on the
+    // machine's name server, which can take seconds to answer when it is busy, and every request
+    // here gives up by itself after its 30 s timeout.
     int FramesToFinish(const std::shared_ptr<eng::HttpRequest>& request) {
         const long start = engine->FrameCount();
-        EXPECT_TRUE(test::FramesUntil(*engine, [&] { return request->isDone(); }));
+        EXPECT_TRUE(test::FramesUntil(
+            *engine, [&] { return request->isDone(); }, 80000));
         return static_cast<int>(engine->FrameCount() - start);
     }
 };
